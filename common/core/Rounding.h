@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "Export.h"
+
+namespace pc {
+
+// The system's one rounding rule: half to even at `places` decimal places
+// (0 to 22), decided on the value's decimal form at 15 significant digits,
+// so 2.345 at 2 places is a half and gives 2.34. A value that is not finite
+// raises overflow (6); negative places raise invalid call (5).
+PC_EXPORT double roundTo(double value, int places);
+
+// roundTo(value, 0) as a whole number, range-checked: overflow (6) outside int64.
+PC_EXPORT int64_t roundToInteger(double value);
+
+}  // namespace pc

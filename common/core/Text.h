@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "Export.h"
+
+namespace pc::text {
+
+// ASCII case folding: names, keys and sections compare this way.
+PC_EXPORT std::string lower(std::string_view s);
+PC_EXPORT bool equalsNoCase(std::string_view a, std::string_view b);
+// Blanks (space and tab) removed from both ends.
+PC_EXPORT std::string_view trim(std::string_view s);
+
+// Orders text case-insensitively, for maps keyed by names.
+struct PC_EXPORT LessNoCase {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
+}  // namespace pc::text
