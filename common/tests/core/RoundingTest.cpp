@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "common/core/Error.h"
 
@@ -15,6 +16,10 @@ struct RoundCase {
   int places;
   double expected;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) {
+  *os << c.value << " at " << c.places << " places";
+}
 
 class RoundToTest : public ::testing::TestWithParam<RoundCase> {};
 
