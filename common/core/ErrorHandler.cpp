@@ -1,0 +1,40 @@
+#include "ErrorHandler.h"
+
+namespace pc {
+
+ErrorHandler::ErrorHandler(std::string title, const std::filesystem::path& folder,
+                           MessageTable messages)
+    : ErrorHandlerBase(title + " Error", {}),
+      messages_(messages),
+      logFile_((folder / (title + "_Error.log")).string()),
+      log_(title) {
+  setLogMode(ErrorLog::Automatic);
+  version_ = systemVersion();
+}
+
+void ErrorHandler::setLogMode(int32_t logMode) { log_.start(logFile_, logMode); }
+
+void ErrorHandler::LogError() {
+  WriteToLog("An error has occurred: " + errorText(), logevent::Error);
+}
+
+void ErrorHandler::WriteToLog(std::string_view logMsg, int32_t eventType) {
+  log_.write(logMsg, eventType);
+}
+
+std::string ErrorHandler::ErrorMsg(int32_t errNum) const { return errorMessage(messages_, errNum); }
+
+std::string ErrorHandler::messageText(int32_t appErrorNum) const { return ErrorMsg(appErrorNum); }
+
+ErrorHandler::ShowActions ErrorHandler::actionsFor(int32_t showMode) const {
+  switch (showMode) {
+    case 1: return {.show = false, .raise = true, .clear = false};
+    case 2: return {.show = true, .raise = true, .clear = false};
+    case 3: return {.show = true, .raise = false, .clear = true};
+    case 4: return {.show = false, .raise = true, .clear = false};
+    case 5: return {.show = false, .raise = false, .clear = true};
+    default: return {};
+  }
+}
+
+}  // namespace pc

@@ -1,0 +1,27 @@
+#include "ErrorHandler.h"
+
+#include "PCError.h"
+
+namespace pc::engine {
+
+ErrorHandler::ErrorHandler() : ErrorHandlerBase("QVRPCalc Error", "->") {}
+
+std::string ErrorHandler::messageText(int32_t appErrorNum) const {
+  return PCErrorDescription(appErrorNum);
+}
+
+ErrorHandler::ShowActions ErrorHandler::actionsFor(int32_t showMode) const {
+  switch (showMode) {
+    case 1: return {.show = false, .raise = true, .clear = false};
+    case 2: return {.show = true, .raise = true, .clear = false};
+    case 3: return {.show = true, .raise = false, .clear = true};
+    default: return {};
+  }
+}
+
+ErrorHandler& errorHandler() {
+  thread_local ErrorHandler instance;
+  return instance;
+}
+
+}  // namespace pc::engine
