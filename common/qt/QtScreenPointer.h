@@ -1,0 +1,17 @@
+#pragma once
+#include "ScreenPointer.h"
+
+namespace pc {
+
+// The pointer over every window of the application: any code but Default is
+// shown as an override cursor, Default removes it.
+class QtScreenPointer : public ScreenPointer {
+ public:
+  int32_t pointer() const override { return code_; }
+  void setPointer(int32_t code) override;
+
+ private:
+  int32_t code_ = pointer::Default;
+};
+
+}  // namespace pc

@@ -1,0 +1,12 @@
+#pragma once
+#include "ShellOpen.h"
+
+namespace pc {
+
+// Opens checked targets through the desktop's handler of their type.
+class QtShellService : public ShellService {
+ public:
+  void open(QWidget* owner, const ShellTarget& target) override;
+};
+
+}  // namespace pc

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <fstream>
+
+#include "RecordingServices.h"
+#include "common/core/Error.h"
+#include "common/qt/HelpTopics.h"
+#include "common/qt/QtHelpEngine.h"
+#include "common/qt/clsHelpDialog.h"
+
+namespace pc {
+namespace {
+
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+void writePage(const fs::path& file, const std::string& title) {
+  std::ofstream(file) << "<html><head><title>" << title << "</title></head><body><p>" << title
+                      << "</p></body></html>";
+}
+
+// A help folder of a few topics.
+class HelpPagesTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  void SetUp() override {
+    writePage(folder / "contents.html", "Contents");
+    writePage(folder / "9000.html", "Support");
+    writePage(folder / "2000.html", "Claimant name");
+    writePage(folder / "2001.html", "Claimant number");
+    writePage(folder / "notes.html", "Claimant notes");
+  }
+};
+
+TEST_F(HelpPagesTest, TopicsAreFoundByContextNumber) {
+  const HelpTopics topics(folder.path());
+  EXPECT_EQ(topics.topicPage(9000), folder / "9000.html");
+  EXPECT_EQ(topics.contentsPage(), folder / "contents.html");
+}
+
+TEST_F(HelpPagesTest, AMissingTopicOrHelpFolderRaisesFileNotFound) {
+  const HelpTopics topics(folder.path());
+  try {
+    topics.topicPage(1234);
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), err::FileNotFound);
+    EXPECT_NE(e.description().find("Help topic 1234 not found"), std::string::npos);
+  }
+  fs::remove(folder / "contents.html");
+  EXPECT_THROW(topics.contentsPage(), Error);
+  const HelpTopics nowhere(folder / "absent");
+  try {
+    nowhere.topicPage(9000);
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), err::FileNotFound);
+    EXPECT_NE(e.description().find("Help file not found"), std::string::npos);
+  }
+}
+
+TEST_F(HelpPagesTest, KeywordsMatchTitlesOfNumberedPages) {
+  const HelpTopics topics(folder.path());
+  EXPECT_EQ(topics.keywordPage("support", false), folder / "9000.html");
+  EXPECT_EQ(topics.keywordPage("claimant", true), folder / "2000.html");  // lowest number first
+  EXPECT_EQ(topics.keywordPage("claimant", false), std::nullopt);
+  EXPECT_EQ(topics.keywordPage("claimant notes", false), std::nullopt);  // not a numbered page
+  EXPECT_EQ(topics.keywordPage("", true), std::nullopt);
+}
+
+class QtHelpEngineTest : public HelpPagesTest {
+ protected:
+  QtHelpEngine engine;
+  ScopedWindowServices services{WindowServices{.help = &engine}};
+  QWidget owner;
+
+  std::string shownPage() const {
+    return engine.window() ? engine.window()->currentPage().toLocalFile().toStdString() : "";
+  }
+};
+
+TEST_F(QtHelpEngineTest, SupportAndContentsOpenTheirPages) {
+  clsHelpDialog help;
+  help.InitialiseHelp(&owner, folder.path().string());
+  help.ShowHelp(helpcmd::Context, 9000);
+  ASSERT_NE(engine.window(), nullptr);
+  EXPECT_TRUE(engine.window()->isVisible());
+  EXPECT_EQ(shownPage(), (folder / "9000.html").string());
+  EXPECT_EQ(engine.window()->parentWidget(), &owner);
+  EXPECT_EQ(engine.window()->windowTitle().toStdString(), "Support");
+
+  help.ShowHelp(helpcmd::Contents, 1001);
+  EXPECT_EQ(shownPage(), (folder / "contents.html").string());
+}
+
+TEST_F(QtHelpEngineTest, KeywordsShowTheirTopicOrTheContents) {
+  clsHelpDialog help;
+  help.InitialiseHelp(&owner, folder.path().string());
+  help.ShowHelp(helpcmd::Key, "Support");
+  EXPECT_EQ(shownPage(), (folder / "9000.html").string());
+  help.ShowHelp(helpcmd::PartialKey, "nothing like it");
+  EXPECT_EQ(shownPage(), (folder / "contents.html").string());
+}
+
+TEST_F(QtHelpEngineTest, SetContentsChangesWhatContentsShows) {
+  clsHelpDialog help;
+  help.InitialiseHelp(&owner, folder.path().string());
+  help.ShowHelp(helpcmd::SetContents, 2000);
+  EXPECT_EQ(engine.window(), nullptr);  // nothing shown yet
+  help.ShowHelp(helpcmd::Contents, 0);
+  EXPECT_EQ(shownPage(), (folder / "2000.html").string());
+}
+
+TEST_F(QtHelpEngineTest, AMissingPageIsAnErrorAndNoWindow) {
+  clsHelpDialog help;
+  help.InitialiseHelp(&owner, folder.path().string());
+  try {
+    help.ShowHelp(helpcmd::Context, 1234);
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), err::FileNotFound);
+    EXPECT_EQ(e.source(), "clsHelpDialog:ShowHelp");
+  }
+  EXPECT_EQ(engine.window(), nullptr);
+}
+
+TEST_F(QtHelpEngineTest, MacrosNeverReachTheWindow) {
+  clsHelpDialog help;
+  help.InitialiseHelp(&owner, folder.path().string());
+  help.ShowHelp(helpcmd::Command, "ExecProgram(\"xterm\", 1)");
+  engine.call(&owner, folder.path().string(), helpcmd::Command, std::string("ExecFile(\"sh\")"));
+  EXPECT_EQ(engine.window(), nullptr);
+}
+
+TEST_F(QtHelpEngineTest, ReleasingTheHelpObjectClosesTheWindow) {
+  {
+    clsHelpDialog help;
+    help.InitialiseHelp(&owner, folder.path().string());
+    help.ShowHelp(helpcmd::Context, 9000);
+    ASSERT_TRUE(engine.window()->isVisible());
+  }
+  ASSERT_NE(engine.window(), nullptr);
+  EXPECT_FALSE(engine.window()->isVisible());
+}
+
+TEST(ShippedHelpPages, HoldTheContentsAndTheSupportTopic) {
+  QtHelpEngine engine;
+  ScopedWindowServices services{WindowServices{.help = &engine}};
+  QWidget owner;
+  clsHelpDialog help;
+  help.InitialiseHelp(&owner, PC_HELP_PAGES_DIR);
+  help.ShowHelp(helpcmd::Context, 9000);
+  ASSERT_NE(engine.window(), nullptr);
+  EXPECT_EQ(engine.window()->windowTitle().toStdString(), "Support");
+  help.ShowHelp(helpcmd::Contents, 1001);
+  EXPECT_EQ(engine.window()->windowTitle().toStdString(), "Contents");
+}
+
+}  // namespace
+}  // namespace pc

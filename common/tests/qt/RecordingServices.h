@@ -1,0 +1,121 @@
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "common/core/Error.h"
+#include "common/qt/WindowServices.h"
+
+namespace pc::testing {
+
+// A file dialog that answers as told and keeps what it was asked.
+class FakeFileDialogs : public FileDialogs {
+ public:
+  FileDialogAnswer answer;
+  std::string folder;  // what the folder browser answers
+  std::vector<FileDialogRequest> requests;
+  std::vector<std::pair<QWidget*, std::string>> browses;
+
+  FileDialogAnswer run(const FileDialogRequest& request) override {
+    requests.push_back(request);
+    return answer;
+  }
+  std::string browseForFolder(QWidget* owner, const std::string& title) override {
+    browses.emplace_back(owner, title);
+    return folder;
+  }
+};
+
+class FakeShellService : public ShellService {
+ public:
+  std::vector<ShellTarget> opened;
+  void open(QWidget*, const ShellTarget& target) override { opened.push_back(target); }
+};
+
+struct HelpCall {
+  QWidget* owner;
+  std::string helpFile;
+  int32_t command;
+  HelpData data;
+};
+
+class FakeHelpEngine : public HelpEngine {
+ public:
+  std::vector<HelpCall> calls;
+  std::optional<Error> failure;  // raised by every call when set
+  void call(QWidget* owner, const std::string& helpFile, int32_t command,
+            const HelpData& data) override {
+    calls.push_back({owner, helpFile, command, data});
+    if (failure) throw *failure;
+  }
+};
+
+class FakeScreenPointer : public ScreenPointer {
+ public:
+  int32_t code = 0;
+  std::vector<int32_t> set;  // every code set, in order
+  int32_t pointer() const override { return code; }
+  void setPointer(int32_t value) override {
+    code = value;
+    set.push_back(value);
+  }
+};
+
+// A desktop of a given work area and resolution.
+class FixedDesktop : public Desktop {
+ public:
+  PixelRect area{0, 0, 1024, 738};
+  double dotsPerInch = 96;
+  PixelRect workArea() const override { return area; }
+  double twipsPerPixelX() const override { return kTwipsPerInch / dotsPerInch; }
+  double twipsPerPixelY() const override { return kTwipsPerInch / dotsPerInch; }
+};
+
+// A folder of its own for one test, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pc_qt_XXXXXX").string();
+    path_ = std::filesystem::canonical(mkdtemp(pattern.data()));
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Sets an environment variable for a scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace pc::testing
