@@ -31,7 +31,7 @@ std::string folderName(std::string_view title) {
   std::string name(title);
   for (char& c : name)
     if (c == '/' || c == '\0') c = '_';
-  if (name.empty() || name == "." || name == "..") name.insert(0, "_");
+  if (name.empty() || name == "." || name == "..") return "_" + name;
   return name;
 }
 
