@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "Checked.h"
 #include "Error.h"
@@ -24,9 +25,12 @@ std::string numberText(double value) {
   char full[64], buf[64];
   std::snprintf(full, sizeof full, "%.15g", value);
   const double target = std::strtod(full, nullptr);
+  // A shorter precision must not switch to exponent form: 100 is "100", not "1E+2".
+  const bool exponent = std::strchr(full, 'e') != nullptr;
   for (int precision = 1; precision <= 15; ++precision) {
     std::snprintf(buf, sizeof buf, "%.*g", precision, value);
-    if (std::strtod(buf, nullptr) == target) break;
+    if ((std::strchr(buf, 'e') != nullptr) == exponent && std::strtod(buf, nullptr) == target)
+      break;
   }
   std::string s = buf;
   // C writes 1e+20; the system writes 1E+20 and drops leading exponent zeros.
