@@ -4,5 +4,5 @@ function(pc_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PCALC_HOME=${PC_PROGRAM_DIR}")
+    PROPERTIES ENVIRONMENT "PCALC_HOME=${PC_PROGRAM_DIR}")
 endfunction()
