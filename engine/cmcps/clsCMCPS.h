@@ -1,0 +1,40 @@
+#pragma once
+#include <string_view>
+
+#include "common/core/PropertyTable.h"
+#include "engine/cmcps/CMCPSMemberList.h"
+#include "engine/core/MemberList.h"
+#include "engine/core/SchemeCalculator.h"
+
+namespace pc::engine {
+
+// The CMCPS scheme calculator: one valuation of a claimant's CMCPS pension,
+// actual or expected (the engine holds CMCPSActual and CMCPSExpected).
+// Every result is written through its own setter, which applies its store
+// rule, so later steps read the stored, rounded values.
+class clsCMCPS : public SchemeCalculator {
+ public:
+  clsCMCPS() : SchemeCalculator("clsCMCPS") {}
+
+  PC_CMCPS_MEMBERS(PC_MEMBER_GETTER)
+  PC_CMCPS_MEMBERS(PC_MEMBER_PUBLIC_SETTER)
+
+  // By name, as the statement and the test runs read the results; only the
+  // public Lets (LWParam, PARC, DI1C, DI2C, DI3C, CalcType) are writable.
+  Variant getProperty(std::string_view name) const override;
+  void setProperty(std::string_view name, const Variant& value) override;
+  static const PropertyTable<clsCMCPS>& properties();
+
+ private:
+  friend class PCalc;
+  friend struct TestPeer;
+
+  // Engine-internal: numbers to 0, flags False, the eight dates today's
+  // date; CalcType and the references stay.
+  void ClearResults();
+
+  PC_CMCPS_MEMBERS(PC_MEMBER_PRIVATE_SETTER)
+  PC_CMCPS_MEMBERS(PC_MEMBER_STORAGE)
+};
+
+}  // namespace pc::engine

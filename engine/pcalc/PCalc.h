@@ -1,0 +1,261 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/core/Currency.h"
+#include "common/core/PropertyTable.h"
+#include "engine/api/PCalcInterface.h"
+#include "engine/bcsss/clsBCSSS.h"
+#include "engine/cmcps/clsCMCPS.h"
+#include "engine/core/LossArray.h"
+#include "engine/core/MemberList.h"
+#include "engine/mps/clsPension.h"
+#include "engine/pcalc/PCalcMemberLists.h"
+#include "engine/serps/clsSERPS.h"
+#include "pensiondata/api/DataTypes.h"
+
+namespace pc::engine {
+
+class clsInput;
+class clsModelParms;
+class clsPenUtil;
+
+// The engine facade: the one creatable class of the engine. It owns the
+// data link it is bound to, the model parameters, the case input record,
+// the utility object and the eleven scheme calculators, and holds every
+// value of a case and its results as a declared member (PCalcMemberLists.h).
+//
+// One class over several files, by concern: PCalcLifecycle.cpp (creation,
+// binding, release), PCalcInput.cpp (the case input record),
+// PCalcReset.cpp (reset and warnings), PCalcVersions.cpp (versions and
+// release names), PCalcGrades.cpp, PCalcState.cpp (state accessors and
+// the by-name table), PCalcResults.cpp (factors and loss tables),
+// PCalcCalcValues.cpp, PCalcCaseWrites.cpp and PCalcCaseDerived.cpp
+// (case properties), engine/index/ (index tables and their lookups),
+// PCalcValidateCalculate.cpp.
+class PCalc : public PCalcInterface {
+ public:
+  PCalc();
+  ~PCalc() override;
+  PCalc(const PCalc&) = delete;
+  PCalc& operator=(const PCalc&) = delete;
+
+  // Host interface (see PCalcInterface).
+  void setPCDataLink(std::shared_ptr<PCData> link) override;
+  std::shared_ptr<PCData> PCDataLink() const override;
+  void setPensionDatabase(const std::string& path) override;
+  std::string PensionDatabase() const override;
+  void setDataEntryVersion(const std::string& version) override;
+  void ReleaseObjects() override;
+
+  std::shared_ptr<InputRecord> DataInput() override;
+  void setDataInput(const std::shared_ptr<InputRecord>& ignored) override;
+  std::shared_ptr<InputRecord> GetNewDataInput() override;
+  void Reset() override;
+  bool Validate() override;
+  bool Calculate() override;
+
+  std::string EngineVersion() const override;
+  std::string PensionDataVersion() const override;
+  int16_t MinimumPensionDataVersion() const override;
+  std::string Release() const override;
+  std::string ReleaseMap(const std::string& engineVer, const std::string& dataVer,
+                         const std::string& dataEntryVer = {}) const override;
+
+  std::string GradeList() override;
+  std::string GradeListForUser() override;
+
+  std::shared_ptr<Dispatchable> Object(std::string_view name) override;
+  Variant getProperty(std::string_view name) const override;
+  void setProperty(std::string_view name, const Variant& value) override;
+  static const PropertyTable<PCalc>& properties();
+
+  // Declared members: validation state, warnings, case properties, results
+  // (ValidationResult, ValidateMsg, ValidateWarning, Warnings and the
+  // totals are the host interface's too).
+  PC_PCALC_STATE(PC_MEMBER_GETTER)
+  PC_PCALC_STATE(PC_MEMBER_PUBLIC_SETTER)
+  PC_PCALC_CASE_DERIVED(PC_COMPUTED_GETTER)
+#define PC_PCALC_FACTOR_GETTER(L) double Factor##L() const;
+  PC_PCALC_FACTORS(PC_PCALC_FACTOR_GETTER)
+#undef PC_PCALC_FACTOR_GETTER
+  int16_t SERPSArraySize() const;
+  int16_t SERPSArrayStartYear() const;
+  int16_t SERPSArrayEndYear() const;
+  int16_t CISERPSArraySize() const;
+  int16_t CISERPSArrayStartYear() const;
+  int16_t CISERPSArrayEndYear() const;
+
+  // Rows of the loss tables; subscript out of range (9) outside a table.
+  LossArray aMPS(int16_t index) const;
+  LossArray aBCSSS(int16_t index) const;
+  LossArray aCMCPS(int16_t index) const;
+  LossArray ASERPS(int16_t index) const;    // of SERPSLost
+  LossArray ACISERPS(int16_t index) const;  // of CISERPSLost
+
+  // Engine-internal: what the engine's own classes reach.
+  std::shared_ptr<clsModelParms> ModelParm() const { return modelParm_; }
+  PCData* DataLink() const { return dataLink_.get(); }
+  const clsPenUtil* PenUtil() const { return penUtil_.get(); }
+  const std::shared_ptr<clsPension>& Actual() const { return Actual_; }
+  const std::shared_ptr<clsPension>& Expected() const { return Expected_; }
+  const std::shared_ptr<clsBCSSS>& BCSSSActual() const { return BCSSSActual_; }
+  const std::shared_ptr<clsBCSSS>& BCSSSExpected() const { return BCSSSExpected_; }
+  const std::shared_ptr<clsCMCPS>& CMCPSActual() const { return CMCPSActual_; }
+  const std::shared_ptr<clsCMCPS>& CMCPSExpected() const { return CMCPSExpected_; }
+  const std::shared_ptr<clsSERPS>& SERPSLost() const { return SERPSLost_; }
+  const std::shared_ptr<clsSERPS>& SERPSActual() const { return SERPSActual_; }
+  const std::shared_ptr<clsSERPS>& CISERPSLost() const { return CISERPSLost_; }
+  const std::shared_ptr<clsSERPS>& CISERPSLostYears() const { return CISERPSLostYears_; }
+  const std::shared_ptr<clsSERPS>& CISERPSActual() const { return CISERPSActual_; }
+  // The engine's own case input record, made when there is none.
+  clsInput& input();
+  // Appends one warning, after "; " unless it is the first.
+  void AddWarning(const std::string& text);
+  // Whether the last binding ran to its end and nothing was released since.
+  bool isBound() const { return binding_ == Binding::Bound; }
+
+  // Engine-internal lookups in the index tables of the calculation date
+  // (engine/index/), for the scheme calculators and the loss tables.
+  double GetIncreaseInDeferment(int16_t year, int32_t column) const;
+  double GetIncreaseInPayment(Date date) const;
+  double GetCMCPSIncreaseInPayment(Date date) const;
+  double GetAdditionalIncrease(Date date) const;
+  double GetExtraIncreaseInDeferment(Date fromDate, Date toDate) const;
+  Currency GetSRF(Date date) const;
+  Currency GetSRFData(int16_t year) const;
+  double GetMPSPaymentIncrease(int16_t year) const;
+  double GetMPSAdditionalIncrease(int16_t year) const;
+  double GetCMCPSPaymentIncrease(int16_t year) const;
+  double GetCMCPSSpecialIncrease(int16_t year) const;
+  double GetBCSSSExtraPIF(int16_t year, Date fromDate, Date toDate) const;
+
+ private:
+  friend struct TestPeer;
+
+  enum class Binding { None, Bound, Failed };
+  enum class Factor {
+#define PC_PCALC_FACTOR_ENUM(L) L,
+    PC_PCALC_FACTORS(PC_PCALC_FACTOR_ENUM)
+#undef PC_PCALC_FACTOR_ENUM
+    Count
+  };
+  static constexpr size_t kFactorCount = static_cast<size_t>(Factor::Count);
+
+  // "PCalc:<procedure>".
+  static std::string source(std::string_view procedure);
+
+  // Lifecycle (PCalcLifecycle.cpp).
+  void createObjects();
+  void beginBinding();
+  void DoInitialise();
+  // Raises a clear object-not-set error unless the engine is bound.
+  void requireBinding() const;
+  template <class F>
+  void forEachCalculator(F&& visit);
+  template <class F>
+  void forEachCalculatorInReleaseOrder(F&& visit);
+
+  // The case input record (PCalcInput.cpp).
+  std::shared_ptr<clsInput> newDataInput();
+
+  // Reset (PCalcReset.cpp).
+  void DataChanged();
+  void ClearResults();
+
+  // State (PCalcState.cpp).
+  double factor(Factor which, char letter) const;
+  void setFactor(Factor which, double value);
+  PCData& dataLinkRef() const;
+  clsModelParms& modelParmRef() const;
+
+  PC_PCALC_STATE(PC_MEMBER_PRIVATE_SETTER)
+  PC_PCALC_STATE(PC_MEMBER_STORAGE)
+
+  // The index tables of the calculation date (engine/index/): the loaders,
+  // in the order the DoC write runs them, and the clear that leaves no
+  // calculation date, no table and no interest basis.
+  void LoadDeferIncreaseTable();
+  void LoadMPSPaymentIncreaseTable();
+  void LoadCMCPSPaymentIncreaseTable();
+  void LoadMPSAdditionalIncreaseTable();
+  void LoadSERPSRFTable();
+  void LoadBCSSSExtraPIFTable();
+  void LoadMPSExtraDeferIncreaseTable();
+  void clearCalculationDate();
+
+  // Objects the engine owns. The data link is shared with the host.
+  std::shared_ptr<PCData> dataLink_;
+  std::shared_ptr<clsModelParms> modelParm_;
+  std::shared_ptr<clsInput> dataInput_;
+  std::unique_ptr<clsPenUtil> penUtil_;
+  std::shared_ptr<clsPension> Actual_, Expected_;
+  std::shared_ptr<clsBCSSS> BCSSSActual_, BCSSSExpected_;
+  std::shared_ptr<clsCMCPS> CMCPSActual_, CMCPSExpected_;
+  std::shared_ptr<clsSERPS> SERPSLost_, SERPSActual_, CISERPSLost_, CISERPSLostYears_,
+      CISERPSActual_;
+  Binding binding_ = Binding::None;
+
+  std::string pensionDatabase_;
+  std::string dataEntryVersion_;
+
+  // State without a by-name reader.
+  bool validated_ = false;
+  bool DoCSet_ = false;
+  std::array<double, kFactorCount> factors_{};
+  std::array<bool, kFactorCount> factorSet_{};
+  double DiscountBase_ = 0.0;
+  std::vector<LossArray> aMPS_, aBCSSS_, aCMCPS_;
+
+  // Written by each read of CurrentInterest.
+  mutable std::string RateBasis_;
+
+  // The index tables of the calculation date.
+  DeferIncreaseTable DeferIncreaseTable_;
+  int16_t DeferIncreaseOffset_ = 0;
+  std::vector<IndexType> MPSPaymentIncreaseTable_;
+  std::vector<IndexType> CMCPSPaymentIncreaseTable_;
+  std::vector<MPSAdditionalIncreaseType> MPSAdditionalIncreaseTable_;
+  std::vector<IndexType> SERPSRFTable_;
+  int16_t SERPSRFOffset_ = 0;
+  std::vector<IndexType> BCSSSExtraPIFTable_;
+  std::vector<IndexType> MPSExtraDeferIncreaseTable_;
+};
+
+// The calculators in the order every operation walks them.
+template <class F>
+inline void PCalc::forEachCalculator(F&& visit) {
+  visit("Actual", Actual_);
+  visit("Expected", Expected_);
+  visit("BCSSSActual", BCSSSActual_);
+  visit("BCSSSExpected", BCSSSExpected_);
+  visit("CMCPSActual", CMCPSActual_);
+  visit("CMCPSExpected", CMCPSExpected_);
+  visit("SERPSLost", SERPSLost_);
+  visit("SERPSActual", SERPSActual_);
+  visit("CISERPSLost", CISERPSLost_);
+  visit("CISERPSLostYears", CISERPSLostYears_);
+  visit("CISERPSActual", CISERPSActual_);
+}
+
+// The BCSSS pair first, then the MPS pair, then the rest in table order.
+template <class F>
+inline void PCalc::forEachCalculatorInReleaseOrder(F&& visit) {
+  visit("BCSSSActual", BCSSSActual_);
+  visit("BCSSSExpected", BCSSSExpected_);
+  visit("Actual", Actual_);
+  visit("Expected", Expected_);
+  visit("CMCPSActual", CMCPSActual_);
+  visit("CMCPSExpected", CMCPSExpected_);
+  visit("SERPSLost", SERPSLost_);
+  visit("SERPSActual", SERPSActual_);
+  visit("CISERPSLost", CISERPSLost_);
+  visit("CISERPSLostYears", CISERPSLostYears_);
+  visit("CISERPSActual", CISERPSActual_);
+}
+
+}  // namespace pc::engine

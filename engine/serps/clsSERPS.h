@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "common/core/PropertyTable.h"
+#include "engine/core/LossArray.h"
+#include "engine/core/MemberList.h"
+#include "engine/core/SchemeCalculator.h"
+#include "engine/serps/SERPSMemberList.h"
+
+namespace pc::engine {
+
+// The SERPS calculator: the state earnings-related pension of one period of
+// work, and its year-by-year loss table. The engine holds five, one per
+// Mode: SERPSLost (1), SERPSActual (2), CISERPSLost (3), CISERPSActual (4)
+// and CISERPSLostYears (5). Every result is written through its own setter,
+// which applies its store rule.
+class clsSERPS : public SchemeCalculator {
+ public:
+  clsSERPS() : SchemeCalculator("clsSERPS") {}
+
+  PC_SERPS_MEMBERS(PC_MEMBER_GETTER)
+  PC_SERPS_MEMBERS(PC_MEMBER_PUBLIC_SETTER)
+
+  // A copy of row `index` of the loss table; subscript out of range (9)
+  // outside 0 to SERPSArraySize or while there is no table.
+  LossArray ASERPS(int16_t index) const;
+
+  // By name, as the statement and the test runs read the results; Mode is
+  // writable, and writes of CalcType and CalcMode are refused (999).
+  Variant getProperty(std::string_view name) const override;
+  void setProperty(std::string_view name, const Variant& value) override;
+  static const PropertyTable<clsSERPS>& properties();
+
+ private:
+  friend class PCalc;
+  friend struct TestPeer;
+
+  // Engine-internal: no loss table (size -1, years 0), SDoE and SDoL
+  // today's date, every amount, period, rate and factor 0; Mode, CalcType,
+  // CalcMode and the references stay.
+  void ClearResults();
+
+  PC_SERPS_MEMBERS(PC_MEMBER_PRIVATE_SETTER)
+  PC_SERPS_MEMBERS(PC_MEMBER_STORAGE)
+
+  std::vector<LossArray> lossTable_;
+};
+
+}  // namespace pc::engine

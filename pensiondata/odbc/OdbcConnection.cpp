@@ -1,0 +1,309 @@
+#include "pensiondata/odbc/OdbcConnection.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <charconv>
+#include <filesystem>
+#include <limits>
+
+#include "common/core/Error.h"
+#include "common/core/Text.h"
+#include "pensiondata/query/DbErrors.h"
+#include "pensiondata/query/Secrets.h"
+#include "pensiondata/query/StoredReal.h"
+
+namespace pc::pensiondata {
+namespace {
+
+constexpr std::string_view kBackend = "ODBC";
+
+// The driver's diagnostic records of a handle, joined.
+std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
+  std::string text;
+  SQLCHAR state[6] = {};
+  SQLCHAR message[1024];
+  SQLINTEGER native = 0;
+  SQLSMALLINT length = 0;
+  for (SQLSMALLINT i = 1;
+       SQL_SUCCEEDED(SQLGetDiagRec(type, handle, i, state, &native, message, sizeof message, &length));
+       ++i) {
+    if (!text.empty()) text += " ";
+    text += reinterpret_cast<const char*>(message);
+  }
+  return text.empty() ? "no diagnostic from the driver" : text;
+}
+
+// The environment and connection handles; statements keep them alive.
+struct Link {
+  SQLHENV env = SQL_NULL_HENV;
+  SQLHDBC dbc = SQL_NULL_HDBC;
+  bool connected = false;
+  std::string password;  // kept only to keep it out of driver messages
+
+  ~Link() {
+    if (connected) SQLDisconnect(dbc);
+    if (dbc != SQL_NULL_HDBC) SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    if (env != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, env);
+  }
+
+  [[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle) const {
+    raiseDriverFailure(kBackend, withoutSecret(diagnostics(type, handle), password));
+  }
+};
+
+bool isIntegerType(SQLSMALLINT t) {
+  return t == SQL_INTEGER || t == SQL_SMALLINT || t == SQL_TINYINT || t == SQL_BIGINT ||
+         t == SQL_BIT;
+}
+bool isRealType(SQLSMALLINT t) {
+  return t == SQL_DOUBLE || t == SQL_FLOAT || t == SQL_REAL || t == SQL_NUMERIC ||
+         t == SQL_DECIMAL;
+}
+
+// A number the driver gave as text: Long when whole and within 32 bits,
+// else Double; text that is no number stays text.
+Variant numberFromText(std::string&& s) {
+  int64_t whole = 0;
+  const char* end = s.data() + s.size();
+  if (auto [p, ec] = std::from_chars(s.data(), end, whole); ec == std::errc() && p == end) {
+    if (whole >= std::numeric_limits<int32_t>::min() && whole <= std::numeric_limits<int32_t>::max())
+      return Variant(static_cast<int32_t>(whole));
+    return Variant(static_cast<double>(whole));
+  }
+  double real = 0;
+  if (auto [p, ec] = std::from_chars(s.data(), end, real); ec == std::errc() && p == end)
+    return Variant(storedReal(real));
+  return Variant(std::move(s));
+}
+
+class OdbcStatement : public Statement {
+ public:
+  OdbcStatement(std::shared_ptr<Link> link, SQLHSTMT statement)
+      : link_(std::move(link)), statement_(statement) {
+    SQLSMALLINT count = 0;
+    if (!SQL_SUCCEEDED(SQLNumParams(statement_, &count))) fail();
+    parameterCount_ = static_cast<size_t>(count);
+  }
+  ~OdbcStatement() override { SQLFreeHandle(SQL_HANDLE_STMT, statement_); }
+
+  size_t parameterCount() const override { return parameterCount_; }
+
+  void run(std::span<const BindValue> values, Snapshot& result) override {
+    SQLFreeStmt(statement_, SQL_CLOSE);
+    SQLFreeStmt(statement_, SQL_RESET_PARAMS);
+    // The bound buffers must live until the statement has run.
+    bound_.assign(values.begin(), values.end());
+    indicators_.assign(values.size(), 0);
+    for (size_t i = 0; i < bound_.size(); ++i) bind(static_cast<SQLUSMALLINT>(i + 1), i);
+    if (!SQL_SUCCEEDED(SQLExecute(statement_))) fail();
+    readRows(result);
+    SQLFreeStmt(statement_, SQL_CLOSE);
+  }
+
+ private:
+  [[noreturn]] void fail() const { link_->fail(SQL_HANDLE_STMT, statement_); }
+
+  void bind(SQLUSMALLINT number, size_t i) {
+    BindValue& value = bound_[i];
+    SQLLEN& indicator = indicators_[i];
+    SQLRETURN rc;
+    if (auto* whole = std::get_if<int64_t>(&value)) {
+      rc = SQLBindParameter(statement_, number, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                            whole, 0, &indicator);
+    } else if (auto* real = std::get_if<double>(&value)) {
+      rc = SQLBindParameter(statement_, number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
+                            real, 0, &indicator);
+    } else if (auto* text = std::get_if<std::string>(&value)) {
+      indicator = static_cast<SQLLEN>(text->size());
+      rc = SQLBindParameter(statement_, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                            text->size() + 1, 0, text->data(),
+                            static_cast<SQLLEN>(text->size() + 1), &indicator);
+    } else {
+      indicator = SQL_NULL_DATA;
+      rc = SQLBindParameter(statement_, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0,
+                            nullptr, 0, &indicator);
+    }
+    if (!SQL_SUCCEEDED(rc)) fail();
+  }
+
+  void describe(std::vector<std::string>& names, std::vector<SQLSMALLINT>& types) {
+    SQLSMALLINT count = 0;
+    if (!SQL_SUCCEEDED(SQLNumResultCols(statement_, &count))) fail();
+    for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c) {
+      SQLCHAR name[256];
+      SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+      SQLULEN size = 0;
+      if (!SQL_SUCCEEDED(SQLDescribeCol(statement_, c, name, sizeof name, &nameLength, &type,
+                                        &size, &digits, &nullable)))
+        fail();
+      names.emplace_back(reinterpret_cast<const char*>(name));
+      types.push_back(type);
+    }
+  }
+
+  Variant readValue(SQLUSMALLINT column, SQLSMALLINT type) {
+    SQLLEN indicator = 0;
+    if (isRealType(type)) {
+      double real = 0;
+      if (!SQL_SUCCEEDED(SQLGetData(statement_, column, SQL_C_DOUBLE, &real, 0, &indicator))) fail();
+      return indicator == SQL_NULL_DATA ? Variant::null() : Variant(storedReal(real));
+    }
+    // Everything else as text, read in pieces; texts may hold NUL characters.
+    std::string value;
+    char buffer[512];
+    for (;;) {
+      const SQLRETURN rc =
+          SQLGetData(statement_, column, SQL_C_CHAR, buffer, sizeof buffer, &indicator);
+      if (rc == SQL_NO_DATA) break;
+      if (!SQL_SUCCEEDED(rc)) fail();
+      if (indicator == SQL_NULL_DATA) return Variant::null();
+      const size_t room = sizeof buffer - 1;
+      if (indicator == SQL_NO_TOTAL || static_cast<size_t>(indicator) > room) {
+        value.append(buffer, room);
+        if (rc == SQL_SUCCESS) break;
+      } else {
+        value.append(buffer, static_cast<size_t>(indicator));
+        break;
+      }
+    }
+    return isIntegerType(type) ? numberFromText(std::move(value)) : Variant(std::move(value));
+  }
+
+  void readRows(Snapshot& result) {
+    std::vector<std::string> names;
+    std::vector<SQLSMALLINT> types;
+    describe(names, types);
+    result.begin(names);
+    for (;;) {
+      const SQLRETURN rc = SQLFetch(statement_);
+      if (rc == SQL_NO_DATA) break;
+      if (!SQL_SUCCEEDED(rc)) fail();
+      std::vector<Variant> row;
+      row.reserve(names.size());
+      for (size_t c = 0; c < names.size(); ++c)
+        row.push_back(readValue(static_cast<SQLUSMALLINT>(c + 1), types[c]));
+      result.addRow(std::move(row));
+    }
+  }
+
+  std::shared_ptr<Link> link_;
+  SQLHSTMT statement_;
+  size_t parameterCount_ = 0;
+  std::vector<BindValue> bound_;
+  std::vector<SQLLEN> indicators_;
+};
+
+class OdbcConnection : public Connection {
+ public:
+  explicit OdbcConnection(std::shared_ptr<Link> link) : link_(std::move(link)) {}
+
+  std::unique_ptr<Statement> prepare(const std::string& sql) override {
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, link_->dbc, &statement)))
+      link_->fail(SQL_HANDLE_DBC, link_->dbc);
+    if (!SQL_SUCCEEDED(SQLPrepare(statement, const_cast<SQLCHAR*>(
+                                                 reinterpret_cast<const SQLCHAR*>(sql.c_str())),
+                                  static_cast<SQLINTEGER>(sql.size())))) {
+      const std::string why = withoutSecret(diagnostics(SQL_HANDLE_STMT, statement), link_->password);
+      SQLFreeHandle(SQL_HANDLE_STMT, statement);
+      raiseDriverFailure(kBackend, why);
+    }
+    return std::make_unique<OdbcStatement>(link_, statement);
+  }
+
+  std::string_view backend() const override { return kBackend; }
+
+ private:
+  std::shared_ptr<Link> link_;
+};
+
+// A connection-string value in braces when it holds a separator.
+std::string itemValue(const std::string& value) {
+  if (value.find_first_of(";{}") == std::string::npos) return value;
+  std::string quoted = "{";
+  for (char c : value) {
+    quoted += c;
+    if (c == '}') quoted += '}';
+  }
+  return quoted + "}";
+}
+
+// The database file a connection string names (its Database or DBQ item),
+// "" when it names none. Braces quote a value; "}}" is a brace inside them.
+std::string namedDatabaseFile(std::string_view connection) {
+  size_t i = 0;
+  while (i < connection.size()) {
+    const size_t eq = connection.find('=', i);
+    if (eq == std::string_view::npos) break;
+    const std::string key = text::lower(text::trim(connection.substr(i, eq - i)));
+    std::string value;
+    size_t j = eq + 1;
+    if (j < connection.size() && connection[j] == '{') {
+      for (++j; j < connection.size(); ++j) {
+        if (connection[j] == '}') {
+          if (j + 1 < connection.size() && connection[j + 1] == '}') {
+            value += '}';
+            ++j;
+            continue;
+          }
+          ++j;
+          break;
+        }
+        value += connection[j];
+      }
+      j = connection.find(';', j);
+    } else {
+      const size_t end = connection.find(';', j);
+      value = std::string(text::trim(connection.substr(j, end - j)));
+      j = end;
+    }
+    if (key == "database" || key == "dbq") return value;
+    if (j == std::string_view::npos) break;
+    i = j + 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::string& user,
+                                     const std::string& password) {
+  // File drivers create a database they cannot find; opening must never do that.
+  const std::string file = namedDatabaseFile(connection);
+  std::error_code ec;
+  if (!file.empty() && file != ":memory:" && !std::filesystem::exists(file, ec))
+    raiseFileNotFound(kBackend, file);
+
+  auto link = std::make_shared<Link>();
+  link->password = password;
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &link->env)))
+    raiseDriverFailure(kBackend, "the ODBC driver manager cannot be started");
+  SQLSetEnvAttr(link->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, link->env, &link->dbc)))
+    link->fail(SQL_HANDLE_ENV, link->env);
+  // Read-only is asked for; a driver that cannot promise it still opens.
+  SQLSetConnectAttr(link->dbc, SQL_ATTR_ACCESS_MODE,
+                    reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+
+  // The setting goes to the driver as written; a user and password given
+  // separately follow it as items of their own.
+  std::string full = connection;
+  if (!user.empty() || !password.empty()) {
+    if (!full.empty() && full.back() != ';') full += ';';
+    if (!user.empty()) full += "UID=" + itemValue(user) + ";";
+    if (!password.empty()) full += "PWD=" + itemValue(password) + ";";
+  }
+  const SQLRETURN rc = SQLDriverConnect(
+      link->dbc, nullptr, reinterpret_cast<SQLCHAR*>(full.data()),
+      static_cast<SQLSMALLINT>(full.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+  if (!SQL_SUCCEEDED(rc)) {
+    raiseDriverFailure(kBackend, withoutSecret(diagnostics(SQL_HANDLE_DBC, link->dbc), password) +
+                                     " (connecting with " +
+                                     withoutSecret(maskConnectionString(full), password) + ")");
+  }
+  link->connected = true;
+  return std::make_unique<OdbcConnection>(std::move(link));
+}
+
+}  // namespace pc::pensiondata

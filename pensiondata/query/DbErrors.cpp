@@ -1,0 +1,39 @@
+#include "pensiondata/query/DbErrors.h"
+
+#include "common/core/Error.h"
+
+namespace pc::pensiondata {
+namespace {
+
+[[noreturn]] void raise(int32_t number, std::string_view source, std::string text) {
+  throw Error(number, std::string(source), std::move(text));
+}
+
+}  // namespace
+
+void raiseEngineFailure(std::string_view source, std::string_view message) {
+  raise(dberr::EngineFailure, source, "Database engine error: " + std::string(message));
+}
+
+void raiseNoCurrentRecord(std::string_view source) {
+  raise(dberr::NoCurrentRecord, source, "No current record.");
+}
+
+void raiseFileNotFound(std::string_view source, std::string_view path) {
+  raise(dberr::FileNotFound, source, "Could not find file '" + std::string(path) + "'.");
+}
+
+void raiseItemNotFound(std::string_view source, std::string_view item) {
+  raise(dberr::ItemNotFound, source,
+        "Item not found in this collection: '" + std::string(item) + "'.");
+}
+
+void raiseDriverFailure(std::string_view source, std::string_view message) {
+  raise(dberr::DriverFailure, source, "ODBC--call failed. " + std::string(message));
+}
+
+void raiseNotADatabase(std::string_view source, std::string_view path) {
+  raise(dberr::NotADatabase, source, "Unrecognized database format '" + std::string(path) + "'.");
+}
+
+}  // namespace pc::pensiondata

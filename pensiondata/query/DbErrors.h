@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pc::pensiondata {
+
+// Numbers of the errors the stored-query layer raises, the same whichever
+// back end does the work, so callers can tell the causes apart.
+namespace dberr {
+inline constexpr int32_t EngineFailure = 3000;    // the database engine refused
+inline constexpr int32_t NoCurrentRecord = 3021;  // a row was needed and there is none
+inline constexpr int32_t FileNotFound = 3024;     // the database file does not exist
+inline constexpr int32_t ItemNotFound = 3265;     // no such stored query, parameter or column
+inline constexpr int32_t DriverFailure = 3146;    // the ODBC driver manager or driver refused
+inline constexpr int32_t NotADatabase = 3343;     // the file is not a database
+}  // namespace dberr
+
+// Raise one of them; `source` names the back end ("SQLite", "ODBC").
+[[noreturn]] void raiseEngineFailure(std::string_view source, std::string_view message);
+[[noreturn]] void raiseNoCurrentRecord(std::string_view source);
+[[noreturn]] void raiseFileNotFound(std::string_view source, std::string_view path);
+[[noreturn]] void raiseItemNotFound(std::string_view source, std::string_view item);
+[[noreturn]] void raiseDriverFailure(std::string_view source, std::string_view message);
+[[noreturn]] void raiseNotADatabase(std::string_view source, std::string_view path);
+
+}  // namespace pc::pensiondata

@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/core/Variant.h"
+#include "pensiondata/query/Backend.h"
+#include "pensiondata/query/ParameterDeclarations.h"
+#include "pensiondata/query/Snapshot.h"
+
+namespace pc::pensiondata {
+
+// A saved query of the pension data database as the database defines it.
+struct QueryDefinition {
+  std::string name;
+  std::vector<ParameterDeclaration> parameters;
+  std::string sql;
+};
+
+// One stored query, prepared once on its connection: set its parameters
+// by name, run it, read the rows of the last run.
+class StoredQuery {
+ public:
+  StoredQuery(QueryDefinition definition, std::unique_ptr<Statement> statement);
+
+  const std::string& name() const { return definition_.name; }
+
+  // The value of a declared parameter (name in any case), converted to its
+  // declared type now; 3265 for a name the query does not declare.
+  void setParameter(std::string_view name, const Variant& value);
+
+  // Runs with the current values (Null where none was set) and returns the
+  // rows; they stay until the next run.
+  const Snapshot& run();
+  const Snapshot& result() const { return result_; }
+
+ private:
+  QueryDefinition definition_;
+  std::unique_ptr<Statement> statement_;
+  std::vector<BindValue> values_;
+  Snapshot result_;
+};
+
+// An open pension data database seen through its stored queries, the rows
+// of its table StoredQuery(Name, Parameters, SqlText).
+class QueryStore {
+ public:
+  explicit QueryStore(std::unique_ptr<Connection> connection);
+  ~QueryStore();
+
+  // The stored query of that name, matched in any case, prepared; 3265
+  // when the database has none of that name.
+  std::unique_ptr<StoredQuery> query(std::string_view name);
+
+ private:
+  std::unique_ptr<Connection> connection_;
+  std::unique_ptr<Statement> catalogue_;
+  Snapshot catalogueRow_;
+};
+
+}  // namespace pc::pensiondata

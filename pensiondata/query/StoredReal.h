@@ -1,0 +1,11 @@
+#pragma once
+
+namespace pc::pensiondata {
+
+// A real read from the database, as its decimal form at 15 significant
+// digits. The SQLite ODBC driver passes reals on as that text, so both back
+// ends read every stored figure through it and answer alike; it is also the
+// decimal form the system's rounding decides on. Not finite: unchanged.
+double storedReal(double value);
+
+}  // namespace pc::pensiondata

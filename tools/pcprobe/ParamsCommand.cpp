@@ -1,0 +1,34 @@
+// `pcprobe params`: every model parameter, in declaration order, as the data
+// component named by --link fills a new parameter object.
+#include <memory>
+
+#include "common/core/Error.h"
+#include "engine/modelparms/clsModelParms.h"
+#include "tools/pcprobe/ComponentCommands.h"
+#include "tools/pcprobe/DataLink.h"
+
+namespace pc::probe {
+
+Items runParamsThroughDataLink(const ProbeOptions& options) {
+  requireArgumentCount(options.args, 0, "usage: pcprobe params");
+  const auto link = openDataLink(options);
+  const auto parms = std::make_shared<engine::clsModelParms>();
+  link->setModelParm(parms);
+
+  constexpr int32_t kNotGiven = 601;
+  Items items;
+  for (const auto& entry : engine::clsModelParms::properties().entries()) {
+    std::string value;
+    try {
+      value = valueText(parms->getProperty(entry.name));
+    } catch (const Error& e) {
+      if (realErrorNumber(e.number()) != kNotGiven) throw;
+      value = "<unset>";
+    }
+    items.push_back({std::string(entry.name), std::move(value)});
+  }
+  link->ReleaseObjects();
+  return items;
+}
+
+}  // namespace pc::probe
