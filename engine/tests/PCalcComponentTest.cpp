@@ -109,8 +109,9 @@ TEST_F(PCalcComponent, BindsToTheSampleDataThroughEitherComponent) {
     EXPECT_EQ(engine->MinimumPensionDataVersion(), 51);
     const std::string dataVersion = engine->PensionDataVersion();
     EXPECT_FALSE(dataVersion.empty());
-    EXPECT_EQ(engine->Release(), "No Release Map " + releaseKey(c.engineVersion, dataVersion, "5.0.0"))
-        << "the program folder holds no release map";
+    // The shipped map names releases of engine and data alone, so a
+    // front-end version makes the combination a mixed one.
+    EXPECT_EQ(engine->Release(), "Mixed " + releaseKey(c.engineVersion, dataVersion, "5.0.0"));
     EXPECT_NE(engine->GetNewDataInput(), nullptr);
     EXPECT_EQ(engine->Object("Expected")->getProperty("CalcType"), Variant(int32_t{0}));
     const std::string grades = engine->GradeListForUser();

@@ -53,7 +53,8 @@ TEST(VersionCommand, PrintsTheVersionsOfAnEngineBoundToEitherComponent) {
     EXPECT_EQ(values[0], "2.2.0 - " + c.component);
     EXPECT_FALSE(values[1].empty());
     EXPECT_EQ(values[2], "51");
-    EXPECT_TRUE(values[3].starts_with("No Release Map 2.2.0 - " + c.component + "/")) << values[3];
+    EXPECT_TRUE(values[3].starts_with("Release 2026.12 (sample data) (2.2.0 - " + c.component + "/"))
+        << values[3];
     EXPECT_EQ(values[4], c.component);
   }
 }
