@@ -1,39 +1,10 @@
 #include "engine/input/clsInput.h"
 
-#include <type_traits>
-
 #include "common/core/Text.h"
+#include "engine/core/MemberKinds.h"
 #include "engine/errors/ErrorHandler.h"
 
 namespace pc::engine {
-namespace {
-
-// A member's value as a by-name read gives it; enumerations as 32-bit integers.
-template <class T>
-Variant toVariant(const T& value) {
-  if constexpr (std::is_enum_v<T>)
-    return Variant(static_cast<int32_t>(value));
-  else
-    return Variant(value);
-}
-
-// A by-name write converted to the member's type before its rule runs, so a
-// value that does not convert (13, 94, 6) leaves the member as it was.
-template <class T>
-T fromVariant(const Variant& value) {
-  if constexpr (std::is_enum_v<T>)
-    return static_cast<T>(value.toInt32());
-  else if constexpr (std::is_same_v<T, bool>)
-    return value.toBool();
-  else if constexpr (std::is_same_v<T, int16_t>)
-    return value.toInt16();
-  else if constexpr (std::is_same_v<T, double>)
-    return value.toDouble();
-  else
-    return value.toString();
-}
-
-}  // namespace
 
 clsInput::clsInput() {
   ValidateMsgSeparator_.value = "\r\n";
@@ -88,9 +59,9 @@ bool clsInput::IsValidLastEmployer(LastEmployerOptions value) {
 const PropertyTable<clsInput>& clsInput::properties() {
   using Entry = PropertyTable<clsInput>::Entry;
   static const PropertyTable<clsInput> table(std::vector<Entry>{
-#define PC_IN_GET(name) [](const clsInput& r) { return toVariant(r.name()); }
+#define PC_IN_GET(name) [](const clsInput& r) { return kinds::toVariant(r.name()); }
 #define PC_IN_SET(name, kind) \
-  [](clsInput& r, const Variant& v) { r.set##name(fromVariant<kind##Type>(v)); }
+  [](clsInput& r, const Variant& v) { r.set##name(kinds::fromVariant<kind##Type>(v)); }
 #define PC_IN_READ_WRITE(name, kind, ...) Entry{#name, PC_IN_GET(name), PC_IN_SET(name, kind)},
 #define PC_IN_DATE_ENTRY(name, ...) \
   Entry{#name, PC_IN_GET(name), [](clsInput& r, const Variant& v) { r.set##name(v); }},

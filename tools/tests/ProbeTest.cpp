@@ -1,5 +1,3 @@
-#include "tools/pcprobe/Probe.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,20 +5,10 @@
 #include <vector>
 
 #include "tools/pcprobe/ValueText.h"
+#include "tools/tests/ProbeTestSupport.h"
 
 namespace pc::probe {
 namespace {
-
-struct Outcome {
-  int exitCode;
-  std::string out, err;
-};
-
-Outcome probe(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int code = run(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 struct UtilCase {
   std::vector<std::string> args;

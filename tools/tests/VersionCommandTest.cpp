@@ -7,22 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tools/pcprobe/Probe.h"
 #include "tools/pcprobe/ProgramFolder.h"
+#include "tools/tests/ProbeTestSupport.h"
 
 namespace pc::probe {
 namespace {
-
-struct Outcome {
-  int exitCode;
-  std::string out, err;
-};
-
-Outcome probe(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int code = run(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 std::string sampleData() { return (programFolder() / "PENDATA.MDB").string(); }
 

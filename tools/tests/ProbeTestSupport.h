@@ -1,0 +1,22 @@
+#pragma once
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/pcprobe/Probe.h"
+
+namespace pc::probe {
+
+// What one in-process run of the probe printed and returned.
+struct Outcome {
+  int exitCode;
+  std::string out, err;
+};
+
+inline Outcome probe(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int code = run(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+}  // namespace pc::probe
