@@ -41,6 +41,7 @@ constexpr MessageEntry kMessages[] = {
           "given"},
     {934, "An invalid date of leaving CMCPS has been given"},
     {935, "An invalid date of entering CMCPS has been given"},
+    {936, "The pension data hold no court interest rate for the period"},
     {1000, "Additional Factor C in PI2 calculation has come out as zero and would cause a "
            "divide by zeror error"},
     {2000, "The Validate function must be performed before calculating and must have passed"},

@@ -111,8 +111,9 @@
   X(DPNRD, Boolean, Unchanged, Private, zero)
 
 // Case properties worked out on each read from the scheme calculators, the
-// model parameters and the data source (PCalcCaseDerived.cpp); none stores
-// anything but CurrentInterest, which leaves its basis in RateBasis.
+// model parameters and the data source (PCalcCaseDerived.cpp; the last
+// three PCalcLookups.cpp); none stores anything but CurrentInterest, which
+// leaves its basis in RateBasis.
 //   X(name, kind)
 #define PC_PCALC_CASE_DERIVED(X) \
   X(CurrentInterest, Double)     \
@@ -126,4 +127,7 @@
   X(DoLCMCE, Date)               \
   X(NRD, Date)                   \
   X(DPL, Date)                   \
-  X(Scheme, Scheme)
+  X(Scheme, Scheme)              \
+  X(LumpSumWarning, Boolean)     \
+  X(DataAgeWarning, Text)        \
+  X(LastEmpText, Text)

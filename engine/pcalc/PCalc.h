@@ -36,7 +36,9 @@ class clsPenUtil;
 // the by-name table), PCalcResults.cpp (factors and loss tables),
 // PCalcCalcValues.cpp, PCalcCaseWrites.cpp and PCalcCaseDerived.cpp
 // (case properties), engine/index/ (index tables and their lookups),
-// PCalcValidateCalculate.cpp.
+// PCalcValidate.cpp and PCalcValidateSteps.cpp (case validation),
+// PCalcOgden.cpp (life expectancy), PCalcLookups.cpp (lookups for the
+// calculators and the statement), PCalcValidateCalculate.cpp.
 class PCalc : public PCalcInterface {
  public:
   PCalc();
@@ -134,6 +136,18 @@ class PCalc : public PCalcInterface {
   double GetCMCPSSpecialIncrease(int16_t year) const;
   double GetBCSSSExtraPIF(int16_t year, Date fromDate, Date toDate) const;
 
+  // Engine-internal lookups for the scheme calculators (PCalcLookups.cpp).
+  // Earnings of a grade at a date, blended with those a year earlier by
+  // the share of the tax year gone.
+  double GetAvgEarnings(Date atDate, std::string grade) const;
+  // When the miner would have left without COPD, never after `nrd` (the
+  // calling calculator's normal retirement date) nor MAXEDOL.
+  Date GetExpectedLeavingDate(Date nrd) const;
+  // 1 + rate x years; `years` is worked out (both end days counted) and
+  // written back when it is 0 and the dates differ. No court interest data
+  // for the period raises 936.
+  double GetCourtInterestFactor(Date startDate, Date endDate, double& years) const;
+
  private:
   friend struct TestPeer;
 
@@ -162,6 +176,26 @@ class PCalc : public PCalcInterface {
 
   // The case input record (PCalcInput.cpp).
   std::shared_ptr<clsInput> newDataInput();
+
+  // Validation (PCalcValidate.cpp, PCalcValidateSteps.cpp): each step
+  // writes through the members' setters and reads the stored values back.
+  void appendValidateMsg(const std::string& text);
+  void copyCase(const clsInput& in);
+  void deriveBirth(const clsInput& in);
+  void deriveDeath(const clsInput& in);
+  void checkDeathBeforeRetirement(Date retirement);
+  void deriveSpouse(const clsInput& in);
+  void copyStrike(const clsInput& in);
+  void checkSchemeEntry(const clsInput& in, Date retirement);
+  void deriveLeavingDates();
+  // The retirement date of the case, which validation checks against.
+  Date caseRetirementDate() const;
+
+  // Life expectancy (PCalcOgden.cpp) and the spouse's estimated date of
+  // death (PCalcLookups.cpp), run by validation.
+  void OgdenAdjust();
+  void CalcLifeExpectancy();
+  void CalcSpouseEstimatedDoD();
 
   // Reset (PCalcReset.cpp).
   void DataChanged();

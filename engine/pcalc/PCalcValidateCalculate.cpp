@@ -1,4 +1,5 @@
-// PCalc: the entry points of a case's validation and calculation.
+// PCalc: the entry point of a case's calculation (validation is in
+// PCalcValidate.cpp).
 #include "engine/core/Trap.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/pcalc/PCalc.h"
@@ -9,18 +10,6 @@ namespace {
 constexpr int32_t kNotValidated = 2000;
 
 }  // namespace
-
-// The case validation is not part of this engine yet: an engine that is
-// bound says so with a numbered error rather than a made-up result.
-bool PCalc::Validate() {
-  try {
-    requireBinding();
-    raiseError(err::NoSuchMember, {},
-               runtimeErrorText(err::NoSuchMember) + " - case validation is not built yet");
-  } catch (...) {
-    passOn(source("Validate"));
-  }
-}
 
 // Only a case that passed Validate may be calculated.
 bool PCalc::Calculate() {

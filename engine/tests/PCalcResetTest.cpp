@@ -58,6 +58,7 @@ TEST_F(PCalcReset, EveryMemberReadsItsInitialValueAfterReset) {
       {"DoLCMCE", kToday},
       // A last employer not set counts as British Coal.
       {"IsBritishCoal", true},
+      {"LastEmpText", "Invalid last employer option entered"},
       // Not case values.
       {"DiscountFactor", 0.025},
       {"EngineVersion", "2.2.0 - FAKE 1.0"},

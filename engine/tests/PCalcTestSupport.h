@@ -41,6 +41,8 @@ inline std::map<std::string, Variant, text::LessNoCase> bindingParameters() {
   return {
       {"VERSION", "51.5"},
       {"VERSIONDATE", ymd(2024, 3, 1)},
+      {"NEXTDATADATE", ymd(2024, 9, 1)},
+      {"LUMPSUMCHECK", false},
       {"MAXAGE", int16_t{110}},
       {"MINDOE", ymd(1947, 1, 1)},
       {"MAXBIRTHDATE", ymd(1990, 12, 31)},

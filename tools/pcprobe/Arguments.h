@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/core/Variant.h"
@@ -30,6 +31,23 @@ Variant parseVariant(std::string_view text);
 // number out of its type's range; the description names the argument.
 std::vector<Variant> parseArguments(std::span<const ArgSpec> specs,
                                     std::span<const std::string> texts);
+
+// The arguments of one call as parseArguments read them, taken by position
+// as their declared types.
+class ParsedArguments {
+ public:
+  explicit ParsedArguments(std::vector<Variant> values) : values_(std::move(values)) {}
+  size_t count() const { return values_.size(); }
+  const Variant& value(size_t i) const { return values_[i]; }
+  Date date(size_t i) const { return *values_[i].get<Date>(); }
+  double number(size_t i) const { return *values_[i].get<double>(); }
+  int16_t integer(size_t i) const { return *values_[i].get<int16_t>(); }
+  int32_t whole(size_t i) const { return *values_[i].get<int32_t>(); }
+  bool boolean(size_t i) const { return *values_[i].get<bool>(); }
+
+ private:
+  std::vector<Variant> values_;
+};
 
 // "NAME NAME ..." of the specs, for usage lines.
 std::string argumentNames(std::span<const ArgSpec> specs);

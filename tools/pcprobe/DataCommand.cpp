@@ -1,34 +1,26 @@
 // `pcprobe data MEMBER ARG...`: one member of the data component named by
 // --link. Output parameters follow the result on their own lines; a
 // returned array prints one row a line as [i]=v0|v1|...
-#include <algorithm>
 #include <functional>
 #include <vector>
 
-#include "common/core/Text.h"
 #include "tools/pcprobe/Arguments.h"
 #include "tools/pcprobe/ComponentCommands.h"
 #include "tools/pcprobe/DataLink.h"
+#include "tools/pcprobe/NameTable.h"
 
 namespace pc::probe {
 namespace {
 
 // The arguments of one call: parsed values, and the texts as typed for
 // the text parameters.
-class Args {
+class Args : public ParsedArguments {
  public:
   Args(std::vector<Variant> values, std::span<const std::string> texts)
-      : values_(std::move(values)), texts_(texts.begin(), texts.end()) {}
-  size_t count() const { return values_.size(); }
-  Date date(size_t i) const { return *values_[i].get<Date>(); }
-  double number(size_t i) const { return *values_[i].get<double>(); }
-  int16_t integer(size_t i) const { return *values_[i].get<int16_t>(); }
-  int32_t whole(size_t i) const { return *values_[i].get<int32_t>(); }
-  bool boolean(size_t i) const { return *values_[i].get<bool>(); }
+      : ParsedArguments(std::move(values)), texts_(texts.begin(), texts.end()) {}
   const std::string& text(size_t i) const { return texts_[i]; }
 
  private:
-  std::vector<Variant> values_;
   std::vector<std::string> texts_;
 };
 
@@ -234,15 +226,6 @@ const std::vector<Member>& members() {
   return table;
 }
 
-std::string memberList() {
-  std::string list;
-  for (const auto& m : members()) {
-    if (!list.empty()) list += ", ";
-    list += m.name;
-  }
-  return list;
-}
-
 std::string usageOf(const Member& m) {
   return "usage: pcprobe data " + std::string(m.name) + " " + argumentNames(m.params) +
          (m.required < m.params.size() ? "   (the last " +
@@ -254,13 +237,11 @@ std::string usageOf(const Member& m) {
 }  // namespace
 
 Items runDataThroughDataLink(const ProbeOptions& options) {
-  const std::string usage = "usage: pcprobe data MEMBER ARG...   (members: " + memberList() + ")";
+  const std::string usage =
+      "usage: pcprobe data MEMBER ARG...   (members: " + namesOf(members()) + ")";
   if (options.args.empty()) throw UsageError("data needs a member", usage);
-  const auto& table = members();
-  const auto it = std::find_if(table.begin(), table.end(), [&](const Member& m) {
-    return text::equalsNoCase(m.name, options.args[0]);
-  });
-  if (it == table.end()) throw UsageError("unknown data member " + options.args[0], usage);
+  const Member* it = findByName(members(), options.args[0]);
+  if (!it) throw UsageError("unknown data member " + options.args[0], usage);
 
   const auto texts = std::span<const std::string>(options.args).subspan(1);
   if (texts.size() < it->required || texts.size() > it->params.size())

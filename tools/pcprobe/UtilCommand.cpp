@@ -1,12 +1,11 @@
 #include "tools/pcprobe/UtilCommand.h"
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
-#include "common/core/Text.h"
 #include "engine/util/clsPenUtil.h"
 #include "tools/pcprobe/Arguments.h"
+#include "tools/pcprobe/NameTable.h"
 #include "tools/pcprobe/ProbeOptions.h"
 
 namespace pc::probe {
@@ -14,20 +13,7 @@ namespace {
 
 using engine::clsPenUtil;
 
-// The arguments of one call, read by position as their declared types.
-class Args {
- public:
-  explicit Args(std::vector<Variant> values) : values_(std::move(values)) {}
-  Date date(size_t i) const { return *values_[i].get<Date>(); }
-  double number(size_t i) const { return *values_[i].get<double>(); }
-  int16_t integer(size_t i) const { return *values_[i].get<int16_t>(); }
-  int32_t whole(size_t i) const { return *values_[i].get<int32_t>(); }
-  bool boolean(size_t i) const { return *values_[i].get<bool>(); }
-  const Variant& value(size_t i) const { return values_[i]; }
-
- private:
-  std::vector<Variant> values_;
-};
+using Args = ParsedArguments;
 
 // The result's text and the output parameters that follow it.
 struct Result {
@@ -134,28 +120,14 @@ const std::vector<Function>& functions() {
   return table;
 }
 
-std::string functionList() {
-  std::string list;
-  for (const auto& f : functions()) {
-    if (!list.empty()) list += ", ";
-    list += f.name;
-  }
-  return list;
-}
-
 }  // namespace
 
 Items runUtil(std::span<const std::string> args) {
-  if (args.empty())
-    throw UsageError("util needs a function",
-                     "usage: pcprobe util FUNCTION ARG...   (functions: " + functionList() + ")");
-  const auto& table = functions();
-  const auto it = std::find_if(table.begin(), table.end(), [&](const Function& f) {
-    return text::equalsNoCase(f.name, args[0]);
-  });
-  if (it == table.end())
-    throw UsageError("unknown util function " + args[0],
-                     "usage: pcprobe util FUNCTION ARG...   (functions: " + functionList() + ")");
+  const std::string usage =
+      "usage: pcprobe util FUNCTION ARG...   (functions: " + namesOf(functions()) + ")";
+  if (args.empty()) throw UsageError("util needs a function", usage);
+  const Function* it = findByName(functions(), args[0]);
+  if (!it) throw UsageError("unknown util function " + args[0], usage);
 
   const auto callArgs = args.subspan(1);
   requireArgumentCount(callArgs, it->params.size(),
