@@ -5,8 +5,6 @@
 namespace pc::pensiondata::testing {
 namespace {
 
-Date ymd(int y, int m, int d) { return Date::fromYmd(y, m, d); }
-
 class CourtInterest : public ::testing::TestWithParam<Kind> {
  protected:
   FixedToday today_;
@@ -50,8 +48,7 @@ TEST_P(CourtInterest, NullRateFails) {
   const Raised e =
       raisedBy([&] { data_->GetCourtInterestRate(ymd(2008, 1, 1), ymd(2008, 2, 1), text, PC_JurScotland); });
   EXPECT_EQ(e.number, 94);
-  EXPECT_TRUE(e.source.starts_with(GetParam() == Kind::Sqlite ? "PCData:GetCourtInterestRate"
-                                                              : "PCDataA:GetCourtInterestRate"));
+  EXPECT_TRUE(e.source.starts_with(labelOf(GetParam()) + ":GetCourtInterestRate"));
 }
 
 class LifeExpectancy : public ::testing::TestWithParam<Kind> {
@@ -109,7 +106,7 @@ TEST_P(RetirementDates, OnlyBcsssAsksForTheBcsssRow) {
 }
 
 TEST_P(RetirementDates, NoNormalRetirementRowRaises920LoggedTwice) {
-  const std::string label = GetParam() == Kind::Sqlite ? "PCData" : "PCDataA";
+  const std::string label = labelOf(GetParam());
   const size_t before = logOf(*data_).size();
   const Raised e = raisedBy([&] { data_->GetNormalRetirementDate(ymd(1930, 1, 1)); });
   EXPECT_EQ(e.number, 920);

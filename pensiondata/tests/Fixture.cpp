@@ -1,12 +1,11 @@
 #include "Fixture.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "common/tests/support/FileText.h"
+#include "common/tests/support/RaisedError.h"
 #include "pensiondata/component/PCDataComponent.h"
 #include "pensiondata/odbc/OdbcPCData.h"
 #include "pensiondata/sqlite/SqlitePCData.h"
@@ -16,41 +15,23 @@ namespace {
 
 std::string readFixture(std::string_view name) {
   const auto file = std::filesystem::path(PC_DATA_FIXTURES) / std::string(name);
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("no fixture " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("no fixture " + file.string());
+  return pc::testing::fileText(file);
 }
 
 }  // namespace
 
 FixtureDatabase::FixtureDatabase(const std::vector<std::string_view>& fixtures,
-                                 std::string_view moreSql) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pcdata-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-  folder_ = pattern;
-  file_ = folder_ / "PENDATA.MDB";
-  try {
-    sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK) throw std::runtime_error("cannot create " + file_.string());
-    execute(readFixture("schema.sql"));
-    for (std::string_view name : fixtures) execute(readFixture(name));
-    if (!moreSql.empty()) execute(moreSql);
-  } catch (...) {
-    // The destructor does not run for a half-built fixture.
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-    throw;
-  }
-}
-
-FixtureDatabase::~FixtureDatabase() {
-  std::error_code ec;
-  std::filesystem::remove_all(folder_, ec);
+                                 std::string_view moreSql)
+    : file_(folder_ / "PENDATA.MDB") {
+  sqlite3* db = nullptr;
+  const int rc =
+      sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  sqlite3_close(db);
+  if (rc != SQLITE_OK) throw std::runtime_error("cannot create " + file_.string());
+  execute(readFixture("schema.sql"));
+  for (std::string_view name : fixtures) execute(readFixture(name));
+  if (!moreSql.empty()) execute(moreSql);
 }
 
 std::string FixtureDatabase::connectionString() const {
@@ -70,6 +51,8 @@ void FixtureDatabase::execute(std::string_view sql) const {
 
 std::string kindName(Kind kind) { return kind == Kind::Sqlite ? "Sqlite" : "Odbc"; }
 
+std::string labelOf(Kind kind) { return kind == Kind::Sqlite ? "PCData" : "PCDataA"; }
+
 std::unique_ptr<PCData> makeComponent(Kind kind) {
   if (kind == Kind::Sqlite) return std::make_unique<SqlitePCData>();
   return std::make_unique<OdbcPCData>();
@@ -86,19 +69,13 @@ std::unique_ptr<PCData> openComponent(Kind kind, const FixtureDatabase& db) {
 }
 
 Raised raisedBy(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return {true, realErrorNumber(e.number()), e.source(), e.description()};
-  }
-  return {};
+  const auto e = pc::testing::errorRaisedBy(action);
+  if (!e) return {};
+  return {true, realErrorNumber(e->number()), e->source(), e->description()};
 }
 
 std::string logOf(PCData& component) {
-  std::ifstream in(dynamic_cast<PCDataComponent&>(component).errorHandler().LogFile());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return pc::testing::fileText(dynamic_cast<PCDataComponent&>(component).errorHandler().LogFile());
 }
 
 FixedToday::FixedToday()

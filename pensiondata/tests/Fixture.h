@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/core/Date.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
+#include "common/tests/support/TempFolder.h"
 #include "pensiondata/api/PCData.h"
 
 namespace pc::pensiondata::testing {
@@ -19,25 +21,25 @@ class FixtureDatabase {
  public:
   explicit FixtureDatabase(const std::vector<std::string_view>& fixtures = {},
                            std::string_view moreSql = {});
-  ~FixtureDatabase();
-  FixtureDatabase(const FixtureDatabase&) = delete;
-  FixtureDatabase& operator=(const FixtureDatabase&) = delete;
-
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
   std::string path() const { return file_.string(); }
   // The same database through the SQLite3 ODBC driver.
   std::string connectionString() const;
   void execute(std::string_view sql) const;
 
  private:
-  std::filesystem::path folder_;
+  pc::testing::TempFolder folder_;  // made first and removed last
   std::filesystem::path file_;
 };
+
+inline Date ymd(int y, int m, int d) { return Date::fromYmd(y, m, d); }
 
 // The two components, built into this test: the SQLite one
 // ("QVRPData2.PCData") and the ODBC one ("QVRPADO2.PCData").
 enum class Kind { Sqlite, Odbc };
 std::string kindName(Kind kind);
+// The label the component puts in front of its error sources.
+std::string labelOf(Kind kind);
 std::unique_ptr<PCData> makeComponent(Kind kind);
 // What PensionDatabase takes for this database: a path or a connection string.
 std::string databaseSetting(Kind kind, const FixtureDatabase& db);

@@ -5,8 +5,6 @@
 namespace pc::pensiondata::testing {
 namespace {
 
-Date ymd(int y, int m, int d) { return Date::fromYmd(y, m, d); }
-
 class IndexLoaders : public ::testing::TestWithParam<Kind> {
  protected:
   std::unique_ptr<PCData> open(std::initializer_list<std::string_view> fixtures) {
@@ -143,7 +141,7 @@ TEST_P(IndexLoaders, EmptyResults) {
   EXPECT_TRUE(data->LoadMPSExtraDeferIncrease(ymd(2005, 1, 1)).empty());
 
   // These three need a row: moving to the last of none fails with the member's source.
-  const std::string label = GetParam() == Kind::Sqlite ? "PCData:" : "PCDataA:";
+  const std::string label = labelOf(GetParam()) + ":";
   const struct {
     const char* member;
     std::function<void()> call;

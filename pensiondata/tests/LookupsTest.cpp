@@ -5,8 +5,6 @@
 namespace pc::pensiondata::testing {
 namespace {
 
-Date ymd(int y, int m, int d) { return Date::fromYmd(y, m, d); }
-
 class Lookups : public ::testing::TestWithParam<Kind> {
  protected:
   FixedToday today_;
@@ -36,8 +34,7 @@ TEST_P(Lookups, MpsAccrualRateIsTheUnroundedQuotient) {
 TEST_P(Lookups, MpsAccrualRateWithZeroDenominatorFailsWithDivisionByZero) {
   const Raised e = raisedBy([&] { data_->GetMPSAccrualRate(ymd(1995, 1, 1)); });
   EXPECT_EQ(e.number, 11);
-  EXPECT_TRUE(e.source.starts_with(GetParam() == Kind::Sqlite ? "PCData:GetMPSAccrualRate->"
-                                                              : "PCDataA:GetMPSAccrualRate->"))
+  EXPECT_TRUE(e.source.starts_with(labelOf(GetParam()) + ":GetMPSAccrualRate->"))
       << e.source;
   // The lump-sum columns of the same row still divide.
   EXPECT_EQ(data_->GetMPSAccrualRate(ymd(1995, 1, 1), true), 3.0 / 80);

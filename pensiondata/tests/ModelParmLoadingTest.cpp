@@ -8,11 +8,9 @@ namespace {
 
 using engine::clsModelParms;
 
-Date ymd(int y, int m, int d) { return Date::fromYmd(y, m, d); }
-
 class ModelParmLoading : public ::testing::TestWithParam<Kind> {
  protected:
-  std::string label() const { return GetParam() == Kind::Sqlite ? "PCData" : "PCDataA"; }
+  std::string label() const { return labelOf(GetParam()); }
   // Loads a fresh parameter object from a database of the fixture and SQL.
   Raised load(std::initializer_list<std::string_view> fixtures, std::string_view sql = {}) {
     db_ = std::make_unique<FixtureDatabase>(fixtures, sql);

@@ -9,10 +9,6 @@
 namespace pc::pensiondata::testing {
 namespace {
 
-Date ymd(int y, int m, int d) { return Date::fromYmd(y, m, d); }
-
-std::string labelOf(Kind kind) { return kind == Kind::Sqlite ? "PCData" : "PCDataA"; }
-
 // Opening a setting that fails leaves the caller with the source chain of
 // the two steps.
 std::string openingChain(Kind kind) {

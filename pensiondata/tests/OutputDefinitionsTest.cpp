@@ -75,7 +75,7 @@ TEST_P(OutputDefinitions, AWriterErrorStopsTheSetupAfterWhatCameBefore) {
   RecordingWriter writer;
   const Raised e = raisedBy([&] { data_->SetupOutputObject(&writer); });
   EXPECT_EQ(e.number, 9);
-  const std::string label = GetParam() == Kind::Sqlite ? "PCData" : "PCDataA";
+  const std::string label = labelOf(GetParam());
   EXPECT_EQ(e.source, label + ":SetupOutputObject->clsQVROutput:AddStyle");
   EXPECT_EQ(std::count(writer.calls.begin(), writer.calls.end(), "AddCurrentStyle"), 2);
 }

@@ -11,8 +11,6 @@
 namespace pc::pensiondata::testing {
 namespace {
 
-Date ymd(int y, int m, int d) { return Date::fromYmd(y, m, d); }
-
 // Every member's answers, or its error, as text. Sources differ only by the
 // component's label, so that is taken out.
 class Answers {
@@ -63,8 +61,7 @@ std::string text(const std::vector<IndexType>& rows) {
 
 std::vector<std::string> answersOf(Kind kind, const FixtureDatabase& db) {
   auto data = openComponent(kind, db);
-  Answers a(kind == Kind::Sqlite ? "PCData" : "PCDataA",
-            kind == Kind::Sqlite ? "QVRPData2" : "QVRPADO2");
+  Answers a(labelOf(kind), kind == Kind::Sqlite ? "QVRPData2" : "QVRPADO2");
   a.add("CheckGrade", [&] { return std::to_string(data->CheckGrade("Faceworker")) +
                                    std::to_string(data->CheckGrade("Nobody")); });
   a.add("GradeList", [&] { return data->GradeList(); });

@@ -6,6 +6,7 @@
 
 #include "common/core/Error.h"
 #include "common/core/Text.h"
+#include "tools/pcprobe/NameTable.h"
 
 namespace pc::probe {
 namespace {
@@ -97,12 +98,7 @@ std::vector<Variant> parseArguments(std::span<const ArgSpec> specs,
 }
 
 std::string argumentNames(std::span<const ArgSpec> specs) {
-  std::string names;
-  for (const auto& spec : specs) {
-    if (!names.empty()) names += ' ';
-    names += spec.name;
-  }
-  return names;
+  return namesOf(specs, " ");
 }
 
 }  // namespace pc::probe

@@ -10,12 +10,13 @@ namespace pc::probe {
 
 // Helpers for a command's table of entries that each have a `name`.
 
-// "A, B, C": the names in table order, for usage lines.
-template <class Entry>
-std::string namesOf(const std::vector<Entry>& table) {
+// The names in table order with the separator between them, for usage
+// lines: "A, B, C" by default.
+template <class Table>
+std::string namesOf(const Table& table, std::string_view separator = ", ") {
   std::string list;
   for (const auto& entry : table) {
-    if (!list.empty()) list += ", ";
+    if (!list.empty()) list += separator;
     list += entry.name;
   }
   return list;

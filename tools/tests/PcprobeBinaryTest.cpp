@@ -5,19 +5,18 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "common/tests/support/FileText.h"
+#include "common/tests/support/TempFolder.h"
+#include "tools/tests/ProbeTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exitCode;
-  std::string out, err;
-};
+using pc::probe::Outcome;
 
 std::string quoted(const std::string& text) {
   std::string q = "'";
@@ -27,15 +26,7 @@ std::string quoted(const std::string& text) {
 
 class PcprobeBinary : public ::testing::Test {
  protected:
-  void SetUp() override {
-    scratch_ = fs::path(::testing::TempDir()) /
-               ("pcprobe-" + std::string(::testing::UnitTest::GetInstance()
-                                             ->current_test_info()
-                                             ->name()));
-    fs::remove_all(scratch_);
-    fs::create_directories(scratch_ / "emptyhome");
-  }
-  void TearDown() override { fs::remove_all(scratch_); }
+  void SetUp() override { fs::create_directories(scratch_ / "emptyhome"); }
 
   // Runs the probe with `env` (NAME=VALUE ...) in front of it.
   Outcome probe(const std::vector<std::string>& args,
@@ -54,15 +45,14 @@ class PcprobeBinary : public ::testing::Test {
     for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) o.out.append(buf, n);
     const int status = pclose(pipe);
     if (WIFEXITED(status)) o.exitCode = WEXITSTATUS(status);
-    std::ifstream in(errFile);
-    o.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    o.err = pc::testing::fileText(errFile);
     return o;
   }
 
   // A program folder without any component in it.
   std::string emptyHome() const { return "PCALC_HOME=" + quoted((scratch_ / "emptyhome").string()); }
 
-  fs::path scratch_;
+  pc::testing::TempFolder scratch_;
 };
 
 TEST_F(PcprobeBinary, UtilPrintsTheHelpersFigures) {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "ErrorTestSupport.h"
+#include "common/tests/support/RaisedError.h"
 
 namespace pc {
 namespace {

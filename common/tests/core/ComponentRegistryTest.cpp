@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/Services.h"
-#include "ErrorTestSupport.h"
+#include "common/tests/support/RaisedError.h"
 #include "fixtures/Greeter.h"
 
 namespace pc {

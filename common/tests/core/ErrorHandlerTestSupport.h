@@ -1,15 +1,13 @@
 #pragma once
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/core/Error.h"
 #include "common/core/Services.h"
+#include "common/tests/support/FileText.h"
+#include "common/tests/support/RaisedError.h"
+#include "common/tests/support/ScopedEnv.h"
+#include "common/tests/support/TempFolder.h"
 
 namespace pc::testing {
 
@@ -41,63 +39,5 @@ class FailingMessageBox : public MessageBox {
     throw Error(err::Internal, "FailingMessageBox", "no display");
   }
 };
-
-// A fresh folder, removed with everything in it at the end of the scope.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "pc-test-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = name;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Sets (or, with nullopt, unsets) an environment variable for a scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = getenv(name)) previous_ = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (previous_) setenv(name_, previous_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
-
-// The lines of a text file, none when it does not exist.
-inline std::vector<std::string> readLines(const std::filesystem::path& file) {
-  std::vector<std::string> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The error an action raises, nullopt when it raises none.
-inline std::optional<Error> errorRaisedBy(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e;
-  }
-  return std::nullopt;
-}
 
 }  // namespace pc::testing

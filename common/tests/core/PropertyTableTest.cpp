@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ErrorTestSupport.h"
+#include "common/tests/support/RaisedError.h"
 
 namespace pc {
 namespace {

@@ -9,9 +9,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "common/core/Error.h"
+#include "common/tests/support/FileText.h"
+#include "common/tests/support/RaisedError.h"
+#include "common/tests/support/TempFolder.h"
 
 namespace pc {
 namespace {
@@ -23,26 +25,12 @@ using Pairs = clsINI2::Pairs;
 // A private folder per test with helpers to write and read files byte for byte.
 class IniTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ =
-        fs::temp_directory_path() / ("pc-ini-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
   std::string write(const std::string& name, const std::string& bytes) const {
     std::ofstream(path(name), std::ios::binary) << bytes;
     return path(name);
   }
-  static std::string read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
+  static std::string read(const std::string& file) { return pc::testing::fileText(file); }
   // The INI object set to a file with the given content.
   clsINI2 open(const std::string& bytes, const std::string& name = "test.ini") const {
     clsINI2 ini;
@@ -52,19 +40,15 @@ class IniTest : public ::testing::Test {
   // Files left in the folder besides the named ones (temporary files).
   size_t fileCount() const {
     return static_cast<size_t>(
-        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+        std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()));
   }
 
-  fs::path dir_;
+  pc::testing::TempFolder dir_;
 };
 
 template <class F>
 Error raised(F&& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e;
-  }
+  if (auto e = pc::testing::errorRaisedBy(f)) return *e;
   ADD_FAILURE() << "no error raised";
   return Error(0, "", "");
 }
@@ -190,7 +174,7 @@ TEST_F(IniTest, MissingFileRaises380AndKeepsTheOldName) {
   const std::string good = write("good.ini", "");
   clsINI2 ini;
   ini.setIniFileName(good);
-  for (const std::string& bad : {path("missing.ini"), dir_.string()}) {
+  for (const std::string& bad : {path("missing.ini"), dir_.path().string()}) {
     const Error e = raised([&] { ini.setIniFileName(bad); });
     EXPECT_EQ(e.number(), 380);
     EXPECT_EQ(e.source(), "IniFileName");

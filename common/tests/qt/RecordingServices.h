@@ -1,13 +1,14 @@
 #pragma once
-#include <cstdlib>
-#include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "common/core/Error.h"
 #include "common/qt/WindowServices.h"
+#include "common/tests/support/ScopedEnv.h"
+#include "common/tests/support/TempFolder.h"
 
 namespace pc::testing {
 
@@ -72,50 +73,6 @@ class FixedDesktop : public Desktop {
   PixelRect workArea() const override { return area; }
   double twipsPerPixelX() const override { return kTwipsPerInch / dotsPerInch; }
   double twipsPerPixelY() const override { return kTwipsPerInch / dotsPerInch; }
-};
-
-// A folder of its own for one test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pc_qt_XXXXXX").string();
-    path_ = std::filesystem::canonical(mkdtemp(pattern.data()));
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Sets an environment variable for a scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value->c_str(), 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
 };
 
 }  // namespace pc::testing
