@@ -8,6 +8,7 @@ namespace pc::text {
 
 // ASCII case folding: names, keys and sections compare this way.
 PC_EXPORT std::string lower(std::string_view s);
+PC_EXPORT std::string upper(std::string_view s);
 PC_EXPORT bool equalsNoCase(std::string_view a, std::string_view b);
 // Blanks (space and tab) removed from both ends.
 PC_EXPORT std::string_view trim(std::string_view s);

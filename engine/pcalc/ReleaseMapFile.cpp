@@ -1,22 +1,11 @@
 #include "engine/pcalc/ReleaseMapFile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 
 #include "common/core/Error.h"
+#include "common/core/Text.h"
 
 namespace pc::engine {
-namespace {
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  std::ranges::transform(result, result.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return result;
-}
-
-}  // namespace
 
 std::string releaseKey(std::string_view engineVer, std::string_view dataVer,
                        std::string_view dataEntryVer) {
@@ -27,7 +16,7 @@ std::string releaseKey(std::string_view engineVer, std::string_view dataVer,
     key += '/';
     key += dataEntryVer;
   }
-  return upper(key);
+  return text::upper(key);
 }
 
 std::string releaseName(const std::filesystem::path& mapFile, std::string_view key) {
@@ -40,7 +29,7 @@ std::string releaseName(const std::filesystem::path& mapFile, std::string_view k
   while (std::getline(file, line)) {
     // Lines may end in CR LF.
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (upper(std::string_view(line).substr(0, key.size())) != key) continue;
+    if (text::upper(std::string_view(line).substr(0, key.size())) != key) continue;
     const auto separator = line.find(" : ");
     if (separator == std::string::npos) return "Mixed " + std::string(key);
     return line.substr(separator + 3) + " (" + std::string(key) + ")";

@@ -2,7 +2,6 @@
 // leaves for the statement resolves, and every write applies its one rule.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <span>
 #include <string>
@@ -62,12 +61,6 @@ class PCalcCalcValues : public ::testing::Test {
   std::shared_ptr<FakePCData> data = std::make_shared<FakePCData>();
   PCalc engine;
 };
-
-std::string withCase(std::string name, int (*change)(int)) {
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [change](unsigned char c) { return static_cast<char>(change(c)); });
-  return name;
-}
 
 // The statement and the test runs read these by name, in any case.
 TEST_F(PCalcCalcValues, EveryNameResolvesByNameInAnyCase) {

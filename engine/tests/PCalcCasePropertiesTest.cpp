@@ -30,11 +30,6 @@ const char* const kCasePropertyNames[] = {
     "ValidateWarning",
 };
 
-std::string withCase(std::string name, int (*change)(int)) {
-  for (char& c : name) c = static_cast<char>(change(static_cast<unsigned char>(c)));
-  return name;
-}
-
 class CaseProperties : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "common/core/ComponentRegistry.h"
+#include "common/tests/support/TempFolder.h"
 #include "engine/api/PCalcInterface.h"
 #include "engine/pcalc/ReleaseMapFile.h"
 #include "engine/tests/PCalcTestSupport.h"
@@ -42,10 +43,6 @@ std::filesystem::path sampleData() { return programFolder() / "PENDATA.MDB"; }
 class ChangedSampleData {
  public:
   explicit ChangedSampleData(const std::string& sql) {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("pcalc-data-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
     std::filesystem::copy_file(sampleData(), file(),
                                std::filesystem::copy_options::overwrite_existing);
     const std::string path = file().string();
@@ -56,12 +53,11 @@ class ChangedSampleData {
       waitpid(pid, &status, 0);
     changed_ = status == 0;
   }
-  ~ChangedSampleData() { std::filesystem::remove_all(folder_); }
   std::filesystem::path file() const { return folder_ / "PENDATA.MDB"; }
   bool changed() const { return changed_; }
 
  private:
-  std::filesystem::path folder_;
+  pc::testing::TempFolder folder_;
   bool changed_ = false;
 };
 

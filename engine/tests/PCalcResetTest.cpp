@@ -10,14 +10,6 @@ namespace {
 
 const Date kToday = ymd(2024, 5, 17);
 
-bool isZero(const Variant& v) {
-  switch (v.type()) {
-    case Variant::Type::String: return v.toString().empty();
-    case Variant::Type::Date: return v.toDate() == Date();
-    default: return v.toDouble() == 0.0;
-  }
-}
-
 class PCalcReset : public ::testing::Test {
  protected:
   void SetUp() override { engine.setPCDataLink(data); }

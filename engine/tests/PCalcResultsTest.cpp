@@ -36,12 +36,8 @@ TEST_F(PCalcResults, EveryFactorReadBeforeItIsSetFailsNamingIt) {
                                  " has not been set");
   }
   // The error reaches a client in COM form.
-  try {
-    engine.FactorQ();
-    FAIL() << "FactorQ read while unset";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.number(), comErrorNumber(340));
-  }
+  EXPECT_EQ(pc::testing::errorNumberOf([&] { engine.FactorQ(); }), comErrorNumber(340))
+      << "FactorQ read while unset";
 }
 
 // Each factor is held apart and unrounded; setting one sets no other.

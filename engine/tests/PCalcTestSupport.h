@@ -1,7 +1,7 @@
 #pragma once
 // What the engine facade's and the calculators' tests share: a data
 // component that answers from memory, a reach into the classes' private
-// state, and error helpers.
+// state, error helpers, and names in other cases.
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +12,8 @@
 #include "common/core/Error.h"
 #include "common/core/Services.h"
 #include "common/core/Text.h"
+#include "common/tests/support/Dates.h"
+#include "common/tests/support/RaisedError.h"
 #include "engine/pcalc/PCalc.h"
 #include "pensiondata/api/PCData.h"
 
@@ -19,7 +21,7 @@ namespace pc::engine {
 
 using namespace std::string_literals;
 
-inline Date ymd(int y, int m, int d) { return Date::fromYmd(y, m, d); }
+using pc::testing::ymd;
 
 // The application number and texts of the error an action raises.
 struct Raised {
@@ -28,12 +30,25 @@ struct Raised {
   std::string source;
 };
 inline Raised raisedBy(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return {realErrorNumber(e.number()), e.description(), e.source()};
+  const auto e = pc::testing::errorRaisedBy(action);
+  if (!e) return {};
+  return {realErrorNumber(e->number()), e->description(), e->source()};
+}
+
+// A value that is the zero of its kind: 0, False, "", no date.
+inline bool isZero(const Variant& v) {
+  switch (v.type()) {
+    case Variant::Type::String: return v.toString().empty();
+    case Variant::Type::Date: return v.toDate() == Date();
+    default: return v.toDouble() == 0.0;
   }
-  return {};
+}
+
+// A name with every letter passed through `change` (::toupper, ::tolower):
+// names resolve in any case.
+inline std::string withCase(std::string name, int (*change)(int)) {
+  for (char& c : name) c = static_cast<char>(change(static_cast<unsigned char>(c)));
+  return name;
 }
 
 // Model parameters that bind: every one the binding and a new input record read.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/tests/support/TempFolder.h"
 #include "engine/tests/PCalcTestSupport.h"
 
 namespace pc::engine {
@@ -12,19 +13,12 @@ namespace {
 
 class ReleaseMap : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("releasemap-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
   std::filesystem::path write(const std::string& text) {
     const auto file = folder / "RELEASE.MAP";
     std::ofstream(file, std::ios::binary) << text;
     return file;
   }
-  std::filesystem::path folder;
+  pc::testing::TempFolder folder;
 };
 
 TEST_F(ReleaseMap, KeysAreUpperCaseWithTheFrontEndPartOnlyWhenGiven) {

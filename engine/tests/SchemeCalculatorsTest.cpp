@@ -11,15 +11,6 @@ namespace {
 
 const Date kToday = ymd(2024, 5, 17);
 
-// A value that is the zero of its kind: 0, False, "", no date.
-bool isZero(const Variant& v) {
-  switch (v.type()) {
-    case Variant::Type::String: return v.toString().empty();
-    case Variant::Type::Date: return v.toDate() == Date();
-    default: return v.toDouble() == 0.0;
-  }
-}
-
 // Every declared name of a calculator reads by name, and what a freshly
 // made object reads is the zero of its kind.
 template <class Calculator>

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,12 +18,6 @@ namespace pc::engine {
 namespace {
 
 using namespace testing;
-using pc::testing::errorRaisedBy;
-
-int errorOf(const std::function<void()>& action) {
-  const auto raised = errorRaisedBy(action);
-  return raised ? realErrorNumber(raised->number()) : 0;
-}
 
 // The date members and their errors, straight from the declaration list.
 struct DateMember {

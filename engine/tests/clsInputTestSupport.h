@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 
+#include "common/core/Error.h"
+#include "common/tests/support/RaisedError.h"
 #include "engine/input/clsInput.h"
 
 namespace pc::engine::testing {
@@ -20,5 +23,11 @@ inline clsInput recordWithLists() {
 }
 
 inline Variant date(int y, int m, int d) { return Variant(Date::fromYmd(y, m, d)); }
+
+// The application number (not its COM form) of the error an action raises,
+// 0 when it raises none.
+inline int errorOf(const std::function<void()>& action) {
+  return realErrorNumber(pc::testing::errorNumberOf(action));
+}
 
 }  // namespace pc::engine::testing

@@ -17,11 +17,6 @@ namespace {
 using namespace testing;
 using pc::testing::errorRaisedBy;
 
-int errorOf(const std::function<void()>& action) {
-  const auto raised = errorRaisedBy(action);
-  return raised ? realErrorNumber(raised->number()) : 0;
-}
-
 Variant integer(int16_t value) { return Variant(value); }
 Variant option(int32_t value) { return Variant(value); }
 

@@ -2,26 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 #include <string>
 
 #include "common/core/Error.h"
 #include "common/core/Text.h"
+#include "common/tests/support/Dates.h"
+#include "common/tests/support/RaisedError.h"
 
 namespace pc::engine {
 namespace {
 
-int errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return realErrorNumber(e.number());
-  }
-  return 0;
-}
-
-Date ymd(int y, int m, int d) { return Date::fromYmd(y, m, d); }
+using pc::testing::errorNumberOf;
+using pc::testing::errorRaisedBy;
+using pc::testing::ymd;
 
 const std::set<std::string> kWithDefault = {"EXPECTSTRIKETEXT", "SUPPORTDATAURL"};
 const std::set<std::string> kFixed = {
@@ -64,9 +58,9 @@ TEST(ModelParms, EveryDeclaredNameFollowsTheGivenRule) {
       continue;
     }
     if (kWithDefault.count(name)) {
-      EXPECT_EQ(errorOf([&] { fresh.getProperty(name); }), 0);
+      EXPECT_EQ(realErrorNumber(errorNumberOf([&] { fresh.getProperty(name); })), 0);
     } else {
-      EXPECT_EQ(errorOf([&] { fresh.getProperty(name); }), 601);
+      EXPECT_EQ(realErrorNumber(errorNumberOf([&] { fresh.getProperty(name); })), 601);
     }
     // The default members read as text; the others need a write to learn their type.
     filled.setProperty(text::lower(name), Variant(int32_t{1}));
@@ -106,24 +100,21 @@ TEST(ModelParms, ByNameWritesThatFailLeaveTheParameterUnset) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     clsModelParms p;
-    EXPECT_EQ(errorOf([&] { p.setProperty(c.name, c.value); }), c.error);
+    EXPECT_EQ(realErrorNumber(errorNumberOf([&] { p.setProperty(c.name, c.value); })), c.error);
     if (c.error != 438) {
-      EXPECT_EQ(errorOf([&] { p.getProperty(c.name); }), 601);
+      EXPECT_EQ(realErrorNumber(errorNumberOf([&] { p.getProperty(c.name); })), 601);
     }
   }
 }
 
 TEST(ModelParms, UnsetReadRaises601WithoutSourceOfItsOwn) {
   clsModelParms p;
-  try {
-    p.MAXEDOL();
-    FAIL() << "no error";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.number(), comErrorNumber(601));
-    EXPECT_EQ(e.description(),
-              "0x80040259(601): The system has tried to used a built in model parameter that "
-              "has not been set");
-  }
+  const auto e = errorRaisedBy([&] { p.MAXEDOL(); });
+  ASSERT_TRUE(e) << "no error";
+  EXPECT_EQ(e->number(), comErrorNumber(601));
+  EXPECT_EQ(e->description(),
+            "0x80040259(601): The system has tried to used a built in model parameter that "
+            "has not been set");
 }
 
 TEST(ModelParms, WritingTwiceKeepsTheSecondValue) {
@@ -135,9 +126,9 @@ TEST(ModelParms, WritingTwiceKeepsTheSecondValue) {
 
 TEST(ModelParms, FullVersionJoinsVersionAndDate) {
   clsModelParms p;
-  EXPECT_EQ(errorOf([&] { p.FULLVERSION(); }), 601);
+  EXPECT_EQ(realErrorNumber(errorNumberOf([&] { p.FULLVERSION(); })), 601);
   p.setVERSION("51");
-  EXPECT_EQ(errorOf([&] { p.FULLVERSION(); }), 601);  // no VERSIONDATE
+  EXPECT_EQ(realErrorNumber(errorNumberOf([&] { p.FULLVERSION(); })), 601);  // no VERSIONDATE
   p.setVERSIONDATE(ymd(2009, 3, 31));
   EXPECT_EQ(p.FULLVERSION(), Variant("51(31 Mar 2009)"));
 

@@ -3,25 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "common/core/Error.h"
 #include "common/core/Rounding.h"
+#include "common/tests/support/Dates.h"
+#include "common/tests/support/RaisedError.h"
 
 namespace pc::engine {
 namespace {
 
-Date ymd(int y, int m, int d) { return Date::fromYmd(y, m, d); }
-
-void expectError(int32_t number, const std::function<void()>& call) {
-  try {
-    call();
-    ADD_FAILURE() << "no error raised";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.number(), number) << e.description();
-  }
-}
+using pc::testing::errorNumberOf;
+using pc::testing::ymd;
 
 const clsPenUtil util;
 
@@ -262,19 +255,22 @@ TEST(PenUtilCalendar, EarlierAndLaterOf) {
 // Year and date arithmetic raises overflow instead of wrapping or leaving the calendar.
 TEST(PenUtilCalendar, OutOfRangeRaisesOverflow) {
   const Date lastDay = ymd(9999, 12, 31), firstDay = ymd(100, 1, 1);
-  expectError(err::Overflow, [&] { util.DayAfter(lastDay); });
-  expectError(err::Overflow, [&] { util.DayBefore(firstDay); });
-  expectError(err::Overflow, [&] { util.TaxYearEndBefore(firstDay); });
-  expectError(err::Overflow, [&] { util.YearsPlus(ymd(9999, 1, 1), 1); });
-  expectError(err::Overflow, [&] { util.MonthsPlus(lastDay, 1); });
-  expectError(err::Overflow, [&] { util.PartialYearsPlus(ymd(2000, 1, 1), 40000.0); });
-  expectError(err::Overflow, [&] { util.PartialYearsPlus(ymd(2000, 1, 1), 8000.0); });
-  expectError(err::Overflow, [&] {
-    util.PartialYearsPlus(ymd(2000, 1, 1), std::numeric_limits<double>::quiet_NaN());
-  });
-  expectError(err::Overflow, [&] { util.PeriodBetween(lastDay, lastDay, 3); });
-  expectError(err::Overflow,
-              [&] { util.RoundTo(std::numeric_limits<double>::infinity(), 2); });
+  EXPECT_EQ(errorNumberOf([&] { util.DayAfter(lastDay); }), err::Overflow);
+  EXPECT_EQ(errorNumberOf([&] { util.DayBefore(firstDay); }), err::Overflow);
+  EXPECT_EQ(errorNumberOf([&] { util.TaxYearEndBefore(firstDay); }), err::Overflow);
+  EXPECT_EQ(errorNumberOf([&] { util.YearsPlus(ymd(9999, 1, 1), 1); }), err::Overflow);
+  EXPECT_EQ(errorNumberOf([&] { util.MonthsPlus(lastDay, 1); }), err::Overflow);
+  EXPECT_EQ(errorNumberOf([&] { util.PartialYearsPlus(ymd(2000, 1, 1), 40000.0); }),
+            err::Overflow);
+  EXPECT_EQ(errorNumberOf([&] { util.PartialYearsPlus(ymd(2000, 1, 1), 8000.0); }),
+            err::Overflow);
+  EXPECT_EQ(errorNumberOf([&] {
+              util.PartialYearsPlus(ymd(2000, 1, 1), std::numeric_limits<double>::quiet_NaN());
+            }),
+            err::Overflow);
+  EXPECT_EQ(errorNumberOf([&] { util.PeriodBetween(lastDay, lastDay, 3); }), err::Overflow);
+  EXPECT_EQ(errorNumberOf([&] { util.RoundTo(std::numeric_limits<double>::infinity(), 2); }),
+            err::Overflow);
 }
 
 // ---- Larger and smaller ----
@@ -296,7 +292,7 @@ TEST(PenUtilMinMax, TiesGiveTheFirstArgument) {
   EXPECT_EQ(util.MinOf(dbl, integer).type(), Variant::Type::Double);
   EXPECT_EQ(util.MaxOf(Variant(1.25), Variant(-4.0)), Variant(1.25));
   EXPECT_EQ(util.MinOf(Variant(1.25), Variant(-4.0)), Variant(-4.0));
-  expectError(err::InvalidUseOfNull, [&] { util.MaxOf(Variant::null(), dbl); });
+  EXPECT_EQ(errorNumberOf([&] { util.MaxOf(Variant::null(), dbl); }), err::InvalidUseOfNull);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/core/Date.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
+#include "common/tests/support/Dates.h"
 #include "common/tests/support/TempFolder.h"
 #include "pensiondata/api/PCData.h"
 
@@ -32,7 +33,7 @@ class FixtureDatabase {
   std::filesystem::path file_;
 };
 
-inline Date ymd(int y, int m, int d) { return Date::fromYmd(y, m, d); }
+using pc::testing::ymd;
 
 // The two components, built into this test: the SQLite one
 // ("QVRPData2.PCData") and the ODBC one ("QVRPADO2.PCData").

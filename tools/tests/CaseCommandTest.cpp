@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/tests/core/ErrorHandlerTestSupport.h"
+#include "common/tests/support/TempFolder.h"
 #include "tools/pcprobe/Probe.h"
 
 namespace pc::probe {
