@@ -18,6 +18,8 @@ using Integer = int16_t;
 using Long = int32_t;
 using Boolean = bool;
 using Text = std::string;
+// A date that may be absent (Null), as the case input record holds it.
+using DateOrNull = Variant;
 
 // Enumerations of the data interface and of the engine's interface.
 using Sex = pc::Sex;

@@ -54,7 +54,7 @@
   FIELD(MBCSSS, Boolean, false, NoMark)                                                  \
   DATE(DoEB, 923, Plain)                                                                 \
   DATE(DoLBA, 922, Plain)                                                                \
-  FIELD(RfLBA, LeaveReason, LeaveReasonType{0}, NoMark)                                  \
+  FIELD(RfLBA, LeaveReason, LeaveReason{0}, NoMark)                                  \
   FIELD(MSERPS, Boolean, false, NoMark)                                                  \
   DATE(DoES, 925, Plain)                                                                 \
   DATE(DoLSA, 924, Plain)                                                                \

@@ -25,9 +25,9 @@ void clsInput::storeField(Slot<T>& slot, T value) {
   if constexpr (M != Mark::NoMark) slot.given = true;
 }
 
-#define PC_IN_FIELD(name, kind, initial, mark)                                             \
-  clsInput::kind##Type clsInput::name() const { return readField<Mark::mark>(name##_); } \
-  void clsInput::set##name(kind##Type value) { storeField<Mark::mark>(name##_, std::move(value)); }
+#define PC_IN_FIELD(name, kind, initial, mark)                                  \
+  kinds::kind clsInput::name() const { return readField<Mark::mark>(name##_); }     \
+  void clsInput::set##name(kinds::kind value) { storeField<Mark::mark>(name##_, std::move(value)); }
 PC_INPUT_MEMBERS(PC_IN_FIELD, PC_IN_IGNORE, PC_IN_IGNORE, PC_IN_IGNORE, PC_IN_IGNORE, PC_IN_IGNORE,
                  PC_IN_IGNORE, PC_IN_IGNORE)
 #undef PC_IN_FIELD
@@ -61,7 +61,7 @@ const PropertyTable<clsInput>& clsInput::properties() {
   static const PropertyTable<clsInput> table(std::vector<Entry>{
 #define PC_IN_GET(name) [](const clsInput& r) { return kinds::toVariant(r.name()); }
 #define PC_IN_SET(name, kind) \
-  [](clsInput& r, const Variant& v) { r.set##name(kinds::fromVariant<kind##Type>(v)); }
+  [](clsInput& r, const Variant& v) { r.set##name(kinds::fromVariant<kinds::kind>(v)); }
 #define PC_IN_READ_WRITE(name, kind, ...) Entry{#name, PC_IN_GET(name), PC_IN_SET(name, kind)},
 #define PC_IN_DATE_ENTRY(name, ...) \
   Entry{#name, PC_IN_GET(name), [](clsInput& r, const Variant& v) { r.set##name(v); }},

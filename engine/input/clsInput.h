@@ -8,6 +8,7 @@
 #include "common/core/Variant.h"
 #include "engine/api/EngineEnums.h"
 #include "engine/api/InputRecord.h"
+#include "engine/core/MemberKinds.h"
 #include "engine/input/InputFieldList.h"
 #include "pensiondata/api/DataTypes.h"
 
@@ -33,22 +34,6 @@ namespace pc::engine {
 // code uses the typed members below, which apply exactly the same rules.
 class clsInput : public InputRecord {
  public:
-  // Value types of the member kinds.
-  using TextType = std::string;
-  using DoubleType = double;
-  using BooleanType = bool;
-  using IntegerType = int16_t;
-  using DateType = pc::Date;
-  using DateOrNullType = Variant;
-  using SexType = pc::Sex;
-  using JurisdictionType = pc::Jurisdiction;
-  using LeaveReasonType = pc::LeaveReason;
-  using MarriedOptionsType = pc::MarriedOptions;
-  using SpouseAliveOptionsType = pc::SpouseAliveOptions;
-  using ERLOptionsType = pc::ERLOptions;
-  using LastEmployerOptionsType = pc::LastEmployerOptions;
-  using ValidationResultsType = pc::ValidationResults;
-
   // What a member's given mark does (FIELD lines) and how the date family
   // treats a date (DATE lines); see InputFieldList.h.
   enum class Mark { NoMark, Marked, MarkedElseMinusOne };
@@ -68,8 +53,8 @@ class clsInput : public InputRecord {
   // Case fields with plain or date-family rules. Date members take and give
   // a Variant holding Null or a Date.
 #define PC_IN_FIELD(name, kind, initial, mark) \
-  kind##Type name() const;                     \
-  void set##name(kind##Type value);            \
+  ::pc::engine::kinds::kind name() const;                     \
+  void set##name(::pc::engine::kinds::kind value);            \
   PC_IN_GIVEN_##mark(name)
 #define PC_IN_DATE(name, error, rule)   \
   Variant name() const;                 \
@@ -141,8 +126,8 @@ class clsInput : public InputRecord {
   // The engine's limits: set by the engine only, read by the checks and
   // the validation.
 #define PC_IN_LIMIT(name, kind)                      \
-  const kind##Type& name() const { return name##_; } \
-  void set##name(kind##Type value) { name##_ = std::move(value); }
+  const ::pc::engine::kinds::kind& name() const { return name##_; } \
+  void set##name(::pc::engine::kinds::kind value) { name##_ = std::move(value); }
   PC_INPUT_LIMITS(PC_IN_LIMIT)
 #undef PC_IN_LIMIT
 
@@ -180,14 +165,14 @@ class clsInput : public InputRecord {
   template <DateRule R>
   void writeDate(Slot<Variant>& slot, const Variant& value, int32_t error, std::string_view name);
 
-#define PC_IN_SLOT(name, kind, ...) Slot<kind##Type> name##_;
+#define PC_IN_SLOT(name, kind, ...) Slot<::pc::engine::kinds::kind> name##_;
 #define PC_IN_DATE_SLOT(name, ...) Slot<Variant> name##_;
   PC_INPUT_MEMBERS(PC_IN_SLOT, PC_IN_DATE_SLOT, PC_IN_SLOT, PC_IN_IGNORE, PC_IN_SLOT, PC_IN_SLOT,
                    PC_IN_SLOT, PC_IN_IGNORE)
 #undef PC_IN_SLOT
 #undef PC_IN_DATE_SLOT
 
-#define PC_IN_LIMIT_SLOT(name, kind) kind##Type name##_{};
+#define PC_IN_LIMIT_SLOT(name, kind) ::pc::engine::kinds::kind name##_{};
   PC_INPUT_LIMITS(PC_IN_LIMIT_SLOT)
 #undef PC_IN_LIMIT_SLOT
 
