@@ -11,7 +11,7 @@
 
 namespace pc::testing {
 
-// A message box that records what it was asked to show and answers OK.
+// A message box that records what it was asked to show and gives `answer`.
 class RecordingMessageBox : public MessageBox {
  public:
   struct Shown {
@@ -26,10 +26,11 @@ class RecordingMessageBox : public MessageBox {
            int helpContext) override {
     shown.push_back({std::string(prompt), style, std::string(title), std::string(helpFile),
                      helpContext});
-    return mb::AnswerOk;
+    return answer;
   }
 
   std::vector<Shown> shown;
+  int answer = mb::AnswerOk;
 };
 
 // A message box whose window cannot be opened.
