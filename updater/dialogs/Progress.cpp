@@ -52,7 +52,10 @@ std::string progressCaption(const std::string& caption, int32_t progress, int32_
 }
 
 Progress::Progress(QWidget* parent)
-    : QWidget(parent), lblBar_(new QLabel(this)), lblCaption_(new QLabel(this)) {
+    : QFrame(parent), lblBar_(new QLabel(this)), lblCaption_(new QLabel(this)) {
+  // A single sunken border around the bar area.
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
   setAutoFillBackground(true);
   setPalette(QPalette(palette().color(QPalette::Button)));
   lblBar_->setAutoFillBackground(true);
@@ -88,14 +91,16 @@ void Progress::setFillColor(const QColor& value) {
 QString Progress::CaptionText() const { return lblCaption_->text(); }
 
 void Progress::placeBar() {
-  barWidth_ = progressBarWidth(width(), percent_);
+  const QRect area = contentsRect();
+  barWidth_ = progressBarWidth(area.width(), percent_);
   // A bar wider than the control is cut off at its edge.
-  lblBar_->setGeometry(0, 0, std::min(barWidth_, width()), height());
+  lblBar_->setGeometry(area.x(), area.y(), std::min(barWidth_, area.width()), area.height());
 }
 
-void Progress::resizeEvent(QResizeEvent*) {
+void Progress::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
   placeBar();
-  lblCaption_->setGeometry(0, 0, width(), height());
+  lblCaption_->setGeometry(contentsRect());
 }
 
 void Progress::mousePressEvent(QMouseEvent*) { emit Click(); }

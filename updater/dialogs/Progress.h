@@ -1,6 +1,6 @@
 #pragma once
 #include <QColor>
-#include <QWidget>
+#include <QFrame>
 #include <cstdint>
 #include <string>
 
@@ -20,7 +20,7 @@ std::string progressCaption(const std::string& caption, int32_t progress, int32_
 
 // A horizontal bar for a value between 0 and Max, with a caption whose
 // placeholders show the value, the maximum and the percentage.
-class Progress : public QWidget {
+class Progress : public QFrame {
   Q_OBJECT
  public:
   explicit Progress(QWidget* parent = nullptr);
@@ -34,7 +34,7 @@ class Progress : public QWidget {
   int32_t progress() const { return progress_; }
   void setProgress(int32_t value);
   int32_t Percent() const { return percent_; }
-  // The filled part's width, in pixels.
+  // The filled part's width inside the border, in pixels.
   int32_t BarWidth() const { return barWidth_; }
   QColor FillColor() const;
   void setFillColor(const QColor& value);

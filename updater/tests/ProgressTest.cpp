@@ -31,7 +31,7 @@ TEST(ProgressCaption, ReplacesEveryPlaceholderInAnyCase) {
 
 TEST(ProgressControl, DrawsTheBarAndCaptionAtEachProgress) {
   Progress bar;
-  bar.resize(200, 20);
+  bar.resize(202, 20);  // a bar area of 200 inside the border
   bar.show();
   EXPECT_EQ(bar.Max(), 100);
   EXPECT_EQ(bar.progress(), 0);
@@ -46,7 +46,7 @@ TEST(ProgressControl, DrawsTheBarAndCaptionAtEachProgress) {
   bar.setMax(0);
   bar.setProgress(3);
   EXPECT_EQ(bar.BarWidth(), 200) << "no maximum: full";
-  bar.resize(100, 20);
+  bar.resize(102, 20);
   EXPECT_EQ(bar.BarWidth(), 100) << "a resize recomputes the width";
 }
 
