@@ -56,6 +56,22 @@ TempFile createTempBeside(const std::filesystem::path& target, std::string_view 
   raiseFileAccessError(source, shownPath, std::make_error_code(std::errc::file_exists));
 }
 
+// Reads the descriptor to its end, handing each block to `take`; false
+// (errno set) when a read fails.
+template <class Take>
+bool readAll(int fd, Take take) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    take(std::string_view(buffer, static_cast<size_t>(got)));
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> readFileBytes(const std::string& path, std::error_code& ec) {
@@ -66,19 +82,10 @@ std::optional<std::string> readFileBytes(const std::string& path, std::error_cod
     return std::nullopt;
   }
   std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ec = lastError();
-      ::close(fd);
-      return std::nullopt;
-    }
-    bytes.append(buffer, static_cast<size_t>(got));
-  }
+  const bool read = readAll(fd, [&](std::string_view block) { bytes.append(block); });
+  if (!read) ec = lastError();
   ::close(fd);
+  if (!read) return std::nullopt;
   return bytes;
 }
 
@@ -148,17 +155,10 @@ void copyFileAtomically(const std::string& from, const std::string& to, std::str
     ~Closer() { ::close(fd); }
   } closer{in};
   replaceAtomically(to, source, [&](int out) {
-    char buffer[65536];
-    for (;;) {
-      const ssize_t got = ::read(in, buffer, sizeof buffer);
-      if (got == 0) return;
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        raiseFileAccessError(source, from, lastError());
-      }
-      if (!writeAll(out, std::string_view(buffer, static_cast<size_t>(got))))
-        raiseFileAccessError(source, to, lastError());
-    }
+    const bool read = readAll(in, [&](std::string_view block) {
+      if (!writeAll(out, block)) raiseFileAccessError(source, to, lastError());
+    });
+    if (!read) raiseFileAccessError(source, from, lastError());
   });
 }
 
