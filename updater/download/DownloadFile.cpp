@@ -174,6 +174,7 @@ class Transfer {
   bool openFile() {
     if (!fileMode_ || file_) return true;
     file_ = std::fopen(target_.c_str(), "wb");
+    opened_ = file_ != nullptr;
     return file_ ? true : stop(DLR_FailedFileOpen, errno);
   }
 
@@ -191,13 +192,12 @@ class Transfer {
     return false;
   }
 
-  // A failed transfer leaves no file behind: a partial file is worse than none.
+  // A transfer that fails after it began to write leaves no file behind: a
+  // partial file is worse than none. A file it never opened is not its own.
   Enum_DownloadResults failed(Enum_DownloadResults result, const std::string& text) {
     if (result != DLR_UserAbort && !text.empty()) owner_.lastError_ = text;
-    if (fileMode_) {
-      closeFile();
-      owner_.fileUtil_.DeleteFile(target_);
-    }
+    closeFile();
+    if (opened_) owner_.fileUtil_.DeleteFile(target_);
     return result;
   }
 
@@ -209,6 +209,7 @@ class Transfer {
   const int32_t estK_;               // passed to every progress event
   const size_t pieceSize_;           // bytes per read; 0 reads nothing
   std::FILE* file_ = nullptr;        // the open target file
+  bool opened_ = false;              // this transfer opened (and emptied) the target file
   std::string pending_;              // received bytes short of a whole piece
   double kRead_ = 0;                 // kilobytes received so far
   long status_ = 0;                  // status of the last response

@@ -110,28 +110,32 @@ TEST_F(DownloadFileTest, SendsTheAgentNameAndAsksForNoCachedCopy) {
   EXPECT_NE(headers.find("Cache-Control: no-cache\n"), std::string::npos) << headers;
 }
 
-// Faults: each gives its code and an error text, and leaves no file behind.
+// Faults: each gives its code and an error text. A transfer that began to
+// write leaves no file behind; one that never opened the target leaves it.
 struct FaultCase {
   const char* name;
   std::string path;
   Enum_DownloadResults result;
   const char* errorStart;
+  bool targetKept;
 };
 
 TEST_F(DownloadFileTest, FaultsGiveTheirCodeAndLeaveNoFile) {
   const FaultCase cases[] = {
-      {"missing resource", "/status/404", DLR_FailedURLOpen, "Error 404: Not Found"},
-      {"server error", "/status/500", DLR_FailedURLOpen, "Error 500: Internal Server Error"},
-      {"body cut short", "/short/data.bin", DLR_FailedInternetRead, "Error 18: "},
-      {"stall past the time-out", "/stall/data.bin", DLR_FailedInternetRead, "Error 28: "},
-      {"redirect to file:", "/redirect?to=file:///etc/passwd", DLR_FailedURLOpen, "Error 1: "},
-      {"redirect to ftp:", "/redirect?to=ftp://127.0.0.1/x", DLR_FailedURLOpen, "Error 1: "},
+      {"missing resource", "/status/404", DLR_FailedURLOpen, "Error 404: Not Found", true},
+      {"server error", "/status/500", DLR_FailedURLOpen, "Error 500: Internal Server Error", true},
+      {"body cut short", "/short/data.bin", DLR_FailedInternetRead, "Error 18: ", false},
+      {"stall past the time-out", "/stall/data.bin", DLR_FailedInternetRead, "Error 28: ", false},
+      {"redirect to file:", "/redirect?to=file:///etc/passwd", DLR_FailedURLOpen, "Error 1: ", true},
+      {"redirect to ftp:", "/redirect?to=ftp://127.0.0.1/x", DLR_FailedURLOpen, "Error 1: ", true},
   };
   for (const FaultCase& c : cases) {
     std::string file = target();
+    std::ofstream(file) << "kept";
     EXPECT_EQ(updater_.DownloadFile(server_.url(c.path), file, "", true, 0), c.result) << c.name;
     EXPECT_EQ(updater_.GetError().rfind(c.errorStart, 0), 0u) << c.name << ": " << updater_.GetError();
-    EXPECT_FALSE(fs::exists(file)) << c.name;
+    EXPECT_EQ(fs::exists(file), c.targetKept) << c.name;
+    if (c.targetKept) EXPECT_EQ(fileText(file), "kept") << c.name;
   }
 }
 

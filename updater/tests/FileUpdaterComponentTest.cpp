@@ -27,7 +27,9 @@ TEST(FileUpdaterComponent, SendsItsOwnAgentNameUntilTheHostGivesOne) {
   pc::testing::TempFolder served;
   pc::testing::LoopbackServer server(served.path());
   const auto updater = createUpdater();
-  std::string headers;
+  // /headers answers with the headers of the request before it.
+  std::string page, headers;
+  updater->DownloadFile(server.url("/status/404"), page, "", false, 0);
   ASSERT_EQ(updater->DownloadFile(server.url("/headers"), headers, "", false, 0), DLR_Okay);
   EXPECT_NE(headers.find("User-Agent: QVR DOWNLOADER\n"), std::string::npos) << headers;
 }
