@@ -25,6 +25,38 @@ struct VS_FIXEDFILEINFO {
   uint32_t dwFileDateMS = 0, dwFileDateLS = 0;
 };
 
+// The published constants of the fixed block, each family in a namespace of
+// its own (both window systems and families have a VOS_UNKNOWN).
+namespace VS_VERSION_dwFileFlags {
+enum : uint32_t {
+  VS_FF_DEBUG = 1, VS_FF_PRERELEASE = 2, VS_FF_PATCHED = 4, VS_FF_PRIVATEBUILD = 8,
+  VS_FF_INFOINFERRED = 16, VS_FF_SPECIALBUILD = 32
+};
+}
+namespace VS_VERSION_dwFileOSLo {
+enum : uint32_t { VOS_UNKNOWN = 0, VOS_WINDOWS16 = 1, VOS_PM16 = 2, VOS_PM32 = 3, VOS_WINDOWS32 = 4 };
+}
+namespace VS_VERSION_dwFileOSHi {
+enum : uint32_t {
+  VOS_UNKNOWN = 0, VOS_DOS = 0x10000, VOS_OS216 = 0x20000, VOS_OS232 = 0x30000, VOS_NT = 0x40000
+};
+}
+namespace VS_VERSION_dwFileType {
+enum : uint32_t {
+  VFT_UNKNOWN = 0, VFT_APP = 1, VFT_DLL = 2, VFT_DRV = 3, VFT_FONT = 4, VFT_VXD = 5,
+  VFT_STATIC_LIB = 7
+};
+}
+namespace VS_VERSION_dwFileSubtype {
+enum : uint32_t {
+  VFT2_UNKNOWN = 0,
+  VFT2_DRV_PRINTER = 1, VFT2_DRV_KEYBOARD = 2, VFT2_DRV_LANGUAGE = 3, VFT2_DRV_DISPLAY = 4,
+  VFT2_DRV_MOUSE = 5, VFT2_DRV_NETWORK = 6, VFT2_DRV_SYSTEM = 7, VFT2_DRV_INSTALLABLE = 8,
+  VFT2_DRV_SOUND = 9, VFT2_DRV_COMM = 10,
+  VFT2_FONT_RASTER = 1, VFT2_FONT_VECTOR = 2, VFT2_FONT_TRUETYPE = 3
+};
+}
+
 // Which part of the file type FileTypeString gives.
 enum TypePart : int32_t { FullType = 0, TypeOnly = 1, SubtypeOnly = 2 };
 

@@ -135,7 +135,9 @@ TEST_F(DownloadFileTest, FaultsGiveTheirCodeAndLeaveNoFile) {
     EXPECT_EQ(updater_.DownloadFile(server_.url(c.path), file, "", true, 0), c.result) << c.name;
     EXPECT_EQ(updater_.GetError().rfind(c.errorStart, 0), 0u) << c.name << ": " << updater_.GetError();
     EXPECT_EQ(fs::exists(file), c.targetKept) << c.name;
-    if (c.targetKept) EXPECT_EQ(fileText(file), "kept") << c.name;
+    if (c.targetKept) {
+      EXPECT_EQ(fileText(file), "kept") << c.name;
+    }
   }
 }
 

@@ -34,8 +34,11 @@ TEST(HashFile, GivesTheDigestInUpperCaseHex) {
     clsHashFile hash;
     const std::string digest = hash.HashFile(file.string(), c.algorithm, false);
     EXPECT_EQ(hash.ErrorMessage(), "") << c.name;
-    if (c.digest) EXPECT_EQ(digest, c.digest) << c.name;
-    else EXPECT_EQ(digest.size(), 32u) << c.name;
+    if (c.digest) {
+      EXPECT_EQ(digest, c.digest) << c.name;
+    } else {
+      EXPECT_EQ(digest.size(), 32u) << c.name;
+    }
   }
 }
 

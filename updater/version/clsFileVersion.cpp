@@ -17,17 +17,36 @@ struct Named {
   const char* text;
 };
 
-const Named kFlags[] = {{1, "Debug"}, {2, "PreRelease"}, {4, "Patched"},
-                        {8, "Private"}, {16, "Info"},      {32, "Special"}};
-const Named kFamilies[] = {{1, "DOS "}, {2, "OS/2-16 "}, {3, "OS/2-32 "}, {4, "NT "}};
-const Named kWindowSystems[] = {{1, "Win16"}, {2, "PM-16"}, {3, "PM-32"}, {4, "Win32"}};
-const Named kTypes[] = {{1, "App"}, {2, "DLL"}, {3, "Driver"}, {4, "Font"}, {5, "VxD"}, {7, "Lib"}};
+namespace flag = VS_VERSION_dwFileFlags;
+namespace osLo = VS_VERSION_dwFileOSLo;
+namespace osHi = VS_VERSION_dwFileOSHi;
+namespace type = VS_VERSION_dwFileType;
+namespace sub = VS_VERSION_dwFileSubtype;
+
+const Named kFlags[] = {{flag::VS_FF_DEBUG, "Debug"},         {flag::VS_FF_PRERELEASE, "PreRelease"},
+                        {flag::VS_FF_PATCHED, "Patched"},     {flag::VS_FF_PRIVATEBUILD, "Private"},
+                        {flag::VS_FF_INFOINFERRED, "Info"},   {flag::VS_FF_SPECIALBUILD, "Special"}};
+// Families by the high 16 bits of the OS word.
+const Named kFamilies[] = {{osHi::VOS_DOS >> 16, "DOS "},
+                           {osHi::VOS_OS216 >> 16, "OS/2-16 "},
+                           {osHi::VOS_OS232 >> 16, "OS/2-32 "},
+                           {osHi::VOS_NT >> 16, "NT "}};
+const Named kWindowSystems[] = {{osLo::VOS_WINDOWS16, "Win16"},
+                                {osLo::VOS_PM16, "PM-16"},
+                                {osLo::VOS_PM32, "PM-32"},
+                                {osLo::VOS_WINDOWS32, "Win32"}};
+const Named kTypes[] = {{type::VFT_APP, "App"},  {type::VFT_DLL, "DLL"},
+                        {type::VFT_DRV, "Driver"}, {type::VFT_FONT, "Font"},
+                        {type::VFT_VXD, "VxD"},  {type::VFT_STATIC_LIB, "Lib"}};
 const Named kDriverSubtypes[] = {
-    {1, "Printer driver"}, {2, "Keyboard driver"}, {3, "Language driver"}, {4, "Display driver"},
-    {5, "Mouse driver"},   {6, "Network driver"},  {7, "System driver"},   {8, "Installable"},
-    {9, "Sound driver"},   {10, "Comm driver"}};
-const Named kFontSubtypes[] = {{1, "Raster Font"}, {2, "Vector Font"}, {3, "TrueType Font"}};
-constexpr uint32_t kDriver = 3, kFont = 4;
+    {sub::VFT2_DRV_PRINTER, "Printer driver"},   {sub::VFT2_DRV_KEYBOARD, "Keyboard driver"},
+    {sub::VFT2_DRV_LANGUAGE, "Language driver"}, {sub::VFT2_DRV_DISPLAY, "Display driver"},
+    {sub::VFT2_DRV_MOUSE, "Mouse driver"},       {sub::VFT2_DRV_NETWORK, "Network driver"},
+    {sub::VFT2_DRV_SYSTEM, "System driver"},     {sub::VFT2_DRV_INSTALLABLE, "Installable"},
+    {sub::VFT2_DRV_SOUND, "Sound driver"},       {sub::VFT2_DRV_COMM, "Comm driver"}};
+const Named kFontSubtypes[] = {{sub::VFT2_FONT_RASTER, "Raster Font"},
+                               {sub::VFT2_FONT_VECTOR, "Vector Font"},
+                               {sub::VFT2_FONT_TRUETYPE, "TrueType Font"}};
 
 template <size_t N>
 std::string nameOf(const Named (&table)[N], uint32_t value, std::string otherwise) {
@@ -66,8 +85,8 @@ std::string clsFileVersion::FileOSString(const VS_FIXEDFILEINFO& v) {
 std::string clsFileVersion::FileTypeString(const VS_FIXEDFILEINFO& v, TypePart WhatPart) {
   const std::string type = nameOf(kTypes, v.dwFileType, "Unknown");
   std::string subtype;
-  if (v.dwFileType == kDriver) subtype = nameOf(kDriverSubtypes, v.dwFileSubtype, "Unknown");
-  if (v.dwFileType == kFont) subtype = nameOf(kFontSubtypes, v.dwFileSubtype, "Unknown Font");
+  if (v.dwFileType == type::VFT_DRV) subtype = nameOf(kDriverSubtypes, v.dwFileSubtype, "Unknown");
+  if (v.dwFileType == type::VFT_FONT) subtype = nameOf(kFontSubtypes, v.dwFileSubtype, "Unknown Font");
   if (WhatPart == TypeOnly) return type;
   if (WhatPart == SubtypeOnly) return subtype;
   return subtype.empty() ? type : type + " - " + subtype;
