@@ -11,6 +11,8 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "common/core/Text.h"
 #include "common/core/clsINI2.h"
+#include "common/qt/HelpContext.h"
+#include "common/qt/HelpTopics.h"
 #include "common/qt/WindowServices.h"
 #include "common/tests/qt/RecordingServices.h"
 
@@ -287,6 +289,17 @@ TEST_F(OptionsWindow, F1ShowsTheTopicOfTheControlWithTheFocus) {
   EXPECT_EQ(help.calls[0].command, helpcmd::Context);
   EXPECT_EQ(help.calls[0].data, HelpData(1502));
   EXPECT_EQ(help.calls[1].data, HelpData(1512));
+}
+
+TEST_F(OptionsWindow, EveryHelpContextHasAPage) {
+  const auto window = open();
+  const HelpTopics topics(PC_HELP_PAGES_DIR);
+  std::vector<int32_t> contexts{helpContextOf(window.get())};
+  for (const QWidget* child : window->findChildren<QWidget*>())
+    if (child->property("HelpContextID").isValid()) contexts.push_back(helpContextOf(child));
+  EXPECT_EQ(contexts.size(), 15u);  // the window and its fourteen controls
+  for (const int32_t context : contexts)
+    EXPECT_NO_THROW(topics.topicPage(context)) << context;
 }
 
 TEST_F(OptionsWindow, EscapeIsCancel) {

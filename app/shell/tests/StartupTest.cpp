@@ -129,16 +129,16 @@ TEST_F(Startup, AMalformedSettingStopsWithTheSplashLeftForTheUser) {
 TEST_F(Startup, TheSystemFileIsReadAndWhatItImposesIsWrittenBack) {
   createDatabases();
   const std::string shared = writeFile("SHARED.MDB", "");
-  const std::string system =
-      writeFile("SYSTEM.INI", "[PensionModel]\nPensionDatabase=" + shared +
-                                  "\nDataLinkClass=QVRPADO2.PCData\n[Data]\nJurisdiction=2\n");
+  const std::string systemText = "[PensionModel]\nPensionDatabase=" + shared +
+                                 "\nDataLinkClass=QVRPADO2.PCData\n[Data]\nJurisdiction=2\n";
+  const std::string system = writeFile("SYSTEM.INI", systemText);
   runWith("[Setup]\nSystemIni=" + system + "\n");
   EXPECT_TRUE(messages.shown.empty());
   const auto lines = settingsLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "PensionDatabase=" + shared), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Jurisdiction=2"), lines.end());
   for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("DataLinkClass=")) << line;
-  EXPECT_TRUE(readLines(system).size() == 5u);
+  EXPECT_EQ(fileText(system), systemText);
 }
 
 TEST_F(Startup, AMissingSettingsFileShowsTheOptionsWindowThenGivesUp) {
