@@ -7,6 +7,8 @@
 #include "app/shell/modDataEntry.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "common/core/Module.h"
+#include "common/qt/WindowServices.h"
+#include "common/tests/qt/RecordingServices.h"
 
 namespace pc::app::testing {
 namespace {
@@ -51,6 +53,38 @@ TEST(Assemble, JoinsTheNonEmptyPartsTrimmed) {
 }
 
 TEST(ErrorSource, NamesTheModule) { EXPECT_EQ(ErrorSource("Main"), "modDataEntry:Main"); }
+
+class ProgramHelpers : public ::testing::Test, public ProgramFixture {};
+
+TEST_F(ProgramHelpers, ShellOpenHandsCheckedTargetsOnAndShowsWhatFails) {
+  pc::testing::FakeShellService shell;
+  const ScopedWindowServices services(WindowServices{.shell = &shell});
+  ShellOpen(nullptr, "https://example.org/help");
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0].address, "https://example.org/help");
+
+  ShellOpen(nullptr, "ftp://example.org/statement");
+  EXPECT_EQ(shell.opened.size(), 1u);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].prompt.starts_with(
+      "Failed to show results in internet browser\nError detail: "));
+  EXPECT_EQ(messages.shown[0].title, "Pension Loss Calculator");
+}
+
+TEST_F(ProgramHelpers, UnloadAllFormsKeepsOnlyTheWindowOfTheGivenName) {
+  QWidget kept, sameName, other;
+  kept.setObjectName("frmMAIN");
+  sameName.setObjectName("frmMAIN");
+  other.setObjectName("frmSearch");
+  for (QWidget* w : {&kept, &sameName, &other}) w->show();
+  UnloadAllForms(&kept);
+  EXPECT_TRUE(kept.isVisible());
+  EXPECT_TRUE(sameName.isVisible());
+  EXPECT_FALSE(other.isVisible());
+  UnloadAllForms();
+  EXPECT_FALSE(kept.isVisible());
+  EXPECT_FALSE(sameName.isVisible());
+}
 
 }  // namespace
 }  // namespace pc::app::testing
