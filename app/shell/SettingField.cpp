@@ -26,18 +26,17 @@ void storeSetting(IniSettings& settings, const SettingField& field, const std::s
 }
 
 std::string settingText(const IniSettings& settings, const SettingField& field, BoolForm form) {
-  return std::visit(
-      Overloaded{
-          [&](std::string IniSettings::*m) { return settings.*m; },
-          [&](bool IniSettings::*m) -> std::string {
-            if (form == BoolForm::Digits) return settings.*m ? "1" : "0";
-            return settings.*m ? "True" : "False";
-          },
-          [&](int16_t IniSettings::*m) { return std::to_string(settings.*m); },
-          [&](int32_t IniSettings::*m) { return std::to_string(settings.*m); },
-          [&](Date IniSettings::*m) { return locale::shortDate(settings.*m); },
-      },
-      field);
+  return std::visit(Overloaded{
+                        [&](std::string IniSettings::*m) { return settings.*m; },
+                        [&](bool IniSettings::*m) -> std::string {
+                          if (form == BoolForm::Digits) return settings.*m ? "1" : "0";
+                          return settings.*m ? "True" : "False";
+                        },
+                        [&](int16_t IniSettings::*m) { return std::to_string(settings.*m); },
+                        [&](int32_t IniSettings::*m) { return std::to_string(settings.*m); },
+                        [&](Date IniSettings::*m) { return locale::shortDate(settings.*m); },
+                    },
+                    field);
 }
 
 }  // namespace pc::app

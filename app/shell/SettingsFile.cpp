@@ -41,7 +41,9 @@ std::string updateInfUrl(const modDataEntry& s) {
   return std::string(server) + std::string(kUpdateFilePath);
 }
 
-std::string today(const modDataEntry&) { return locale::formatDate(clock().today(), "dd mmm yyyy"); }
+std::string today(const modDataEntry&) {
+  return locale::formatDate(clock().today(), "dd mmm yyyy");
+}
 
 // The settings file's keys, in the order they are read.
 const auto kReadKeys = std::to_array<ReadKey>({
@@ -118,8 +120,7 @@ const auto kWriteKeys = std::to_array<WriteKey>({
     {"Saving settings: Claimant Data Database", "Data", "Database", &S::Database, BoolForm::Words},
     {"Saving settings: Jurisdiction", "Data", "Jurisdiction", &S::Jurisdiction, BoolForm::Words},
     {"Saving settings: Last Employer", "Data", "LastEmployer", &S::LastEmployer, BoolForm::Words},
-    {"Saving settings: HTML Output file name", "Output", "HTMLFile", &S::HTMLFile,
-     BoolForm::Words},
+    {"Saving settings: HTML Output file name", "Output", "HTMLFile", &S::HTMLFile, BoolForm::Words},
     {"Saving setting: RTF Tables", "Output", "RTFTables", &S::RTFTables, BoolForm::Words},
     {"Saving setting: Auto Calc", "Output", "AutoCalc", &S::AutoCalc, BoolForm::Words},
     {"Saving setting: Output Mode", "Output", "OutputMode", &S::OutputMode, BoolForm::Words},
@@ -180,8 +181,7 @@ bool ReadIniSettings(modDataEntry& state, const std::string& path) {
     checkReadable(path);
     for (const ReadKey& k : kReadKeys) {
       state.CurrentStep = k.step;
-      storeSetting(state.Settings, k.field,
-                   readKey(ini, k.section, k.key, k.defaultValue(state)));
+      storeSetting(state.Settings, k.field, readKey(ini, k.section, k.key, k.defaultValue(state)));
     }
     state.CurrentStep = kPasswordStep;
     state.PensionPassword = readPensionPassword(pensionPasswordFile());

@@ -23,9 +23,9 @@ bool opensDatabaseFile(std::string_view dataLinkClass) {
 void useFallbackWhenMissing(std::string& setting, const std::string& fallback,
                             std::string_view what) {
   if (FileExists(setting)) return;
-  messageBox().show("Warning - " + std::string(what) + " " + setting +
-                        " not found - using default " + fallback,
-                    mb::Information | mb::OkOnly, "Warning", {}, 0);
+  messageBox().show(
+      "Warning - " + std::string(what) + " " + setting + " not found - using default " + fallback,
+      mb::Information | mb::OkOnly, "Warning", {}, 0);
   setting = fallback;
 }
 
@@ -80,8 +80,8 @@ void mainWindowFailed(modDataEntry& state, QPointer<frmSplash>& splash) {
 }  // namespace
 
 void Main(modDataEntry& state, std::span<const std::string> arguments) {
-  state.AppErrorHandler = std::make_unique<ErrorHandler>(std::string(kAppTitle), state.ProgramFolder,
-                                                         MessageTable::MainProgram);
+  state.AppErrorHandler = std::make_unique<ErrorHandler>(
+      std::string(kAppTitle), state.ProgramFolder, MessageTable::MainProgram);
   state.AppErrorHandler->setShowMode(1);
   QPointer<frmSplash> splash;
   ProgramParts& parts = state.Parts;

@@ -154,8 +154,8 @@ void frmOptions::Form_Load() {
     // A jurisdiction without an entry selects none rather than stopping the
     // load, so Okay cannot wipe the settings the load never showed.
     const int position = settings.Jurisdiction - 1;
-    cboJurisdiction_->setCurrentIndex(position >= 0 && position < cboJurisdiction_->count() ? position
-                                                                                            : -1);
+    cboJurisdiction_->setCurrentIndex(
+        position >= 0 && position < cboJurisdiction_->count() ? position : -1);
     for (const LastEmployer& entry : kLastEmployers)
       qcboLastEmployer_->AddItemExtended(entry.text, entry.code);
     qcboLastEmployer_->setBoundID(settings.LastEmployer);

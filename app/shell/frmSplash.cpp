@@ -85,15 +85,19 @@ frmSplash::frmSplash(QWidget* parent)
                      toPixels(kClientHeight, screen.twipsPerPixelY()));
   setFixedSize(client);
   const PixelRect area = screen.workArea();
-  move(area.left + (area.width - client.width()) / 2, area.top + (area.height - client.height()) / 2);
+  move(area.left + (area.width - client.width()) / 2,
+       area.top + (area.height - client.height()) / 2);
   Sizer();
 }
 
-void frmSplash::setLogo(std::string_view path) { logo_ = FileExists(path) ? std::string(path) : ""; }
+void frmSplash::setLogo(std::string_view path) {
+  logo_ = FileExists(path) ? std::string(path) : "";
+}
 
 TextExtent frmSplash::measure(const QString& text) const {
   const QFontMetricsF metrics(font());
-  const QRectF box = metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, text);
+  const QRectF box =
+      metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, text);
   // An empty text still measures one line high.
   const double height = text.isEmpty() ? metrics.height() : box.height();
   const Desktop& screen = desktop();
@@ -105,9 +109,9 @@ void frmSplash::LoadSplash() {
   lblVersion_->setText(version_.empty() ? QStringLiteral("Version ") + qText(AppVersion(info))
                                         : qText(version_));
   lblProductName_->setText(qText(productName_.empty() ? kAppTitle : productName_));
-  const std::string legal = legalNotice_.empty() ? std::string(info.legalNotice) + "\r\n" +
-                                                       std::string(info.comments)
-                                                 : legalNotice_;
+  const std::string legal =
+      legalNotice_.empty() ? std::string(info.legalNotice) + "\r\n" + std::string(info.comments)
+                           : legalNotice_;
   lblLegalNotice_->setText(displayText(legal));
   lblLicenseTo_->setText(displayText(licenseTo_));
   if (!logo_.empty()) {

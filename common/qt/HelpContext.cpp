@@ -10,9 +10,7 @@ constexpr const char* kProperty = "HelpContextID";
 
 }  // namespace
 
-void setHelpContextId(QWidget* widget, int32_t context) {
-  widget->setProperty(kProperty, context);
-}
+void setHelpContextId(QWidget* widget, int32_t context) { widget->setProperty(kProperty, context); }
 
 int32_t helpContextOf(const QWidget* widget) {
   for (; widget; widget = widget->parentWidget())

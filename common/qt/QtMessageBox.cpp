@@ -17,26 +17,34 @@ QString qText(std::string_view s) {
 std::vector<std::pair<QMessageBox::StandardButton, int>> buttonsOf(int style) {
   using B = QMessageBox::StandardButton;
   switch (style & mb::ButtonsMask) {
-    case mb::OkCancel: return {{B::Ok, mb::AnswerOk}, {B::Cancel, mb::AnswerCancel}};
+    case mb::OkCancel:
+      return {{B::Ok, mb::AnswerOk}, {B::Cancel, mb::AnswerCancel}};
     case mb::AbortRetryIgnore:
-      return {{B::Abort, mb::AnswerAbort},
-              {B::Retry, mb::AnswerRetry},
-              {B::Ignore, mb::AnswerIgnore}};
+      return {
+          {B::Abort, mb::AnswerAbort}, {B::Retry, mb::AnswerRetry}, {B::Ignore, mb::AnswerIgnore}};
     case mb::YesNoCancel:
       return {{B::Yes, mb::AnswerYes}, {B::No, mb::AnswerNo}, {B::Cancel, mb::AnswerCancel}};
-    case mb::YesNo: return {{B::Yes, mb::AnswerYes}, {B::No, mb::AnswerNo}};
-    case mb::RetryCancel: return {{B::Retry, mb::AnswerRetry}, {B::Cancel, mb::AnswerCancel}};
-    default: return {{B::Ok, mb::AnswerOk}};
+    case mb::YesNo:
+      return {{B::Yes, mb::AnswerYes}, {B::No, mb::AnswerNo}};
+    case mb::RetryCancel:
+      return {{B::Retry, mb::AnswerRetry}, {B::Cancel, mb::AnswerCancel}};
+    default:
+      return {{B::Ok, mb::AnswerOk}};
   }
 }
 
 QMessageBox::Icon iconOf(int style) {
   switch (style & mb::IconMask) {
-    case mb::Critical: return QMessageBox::Critical;
-    case mb::Question: return QMessageBox::Question;
-    case mb::Exclamation: return QMessageBox::Warning;
-    case mb::Information: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case mb::Critical:
+      return QMessageBox::Critical;
+    case mb::Question:
+      return QMessageBox::Question;
+    case mb::Exclamation:
+      return QMessageBox::Warning;
+    case mb::Information:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 

@@ -168,10 +168,9 @@ TEST_F(OptionsWindow, OkayStoresTheEntriesAsTypedAndWritesTheFile) {
   written.setIniFileName(state.IniPath);
   EXPECT_EQ(written.GetIniKey({}, "Data", "Database"), text::trim(data.toStdString()));
   const auto lines = settingsLines();
-  for (const std::string& line :
-       {std::string("HTMLFile=/tmp/Statement.htm"), std::string("Jurisdiction=1"),
-        std::string("LastEmployer=0"), std::string("AutoCalc=True"),
-        std::string("RTFTables=False")})
+  for (const std::string& line : {std::string("HTMLFile=/tmp/Statement.htm"),
+                                  std::string("Jurisdiction=1"), std::string("LastEmployer=0"),
+                                  std::string("AutoCalc=True"), std::string("RTFTables=False")})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -257,24 +256,39 @@ TEST_P(BrowseButton, PutsTheChosenFileInItsBox) {
   EXPECT_EQ(box->text(), QStringLiteral("/chosen/FILE"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, BrowseButton,
-    ::testing::Values(
-        Browse{"Claimant", &frmOptions::cmdBrowseData, &frmOptions::txtData,
-               "Claimant Data Database", "mdb",
-               {{"Claimant Data (ZORIQ.MDB; ZORIQPC.MDB)", "ZORIQ.MDB;ZORIQPC.MDB"},
-                {"All Access databases (*.mdb)", "*.mdb"}},
-               true},
-        Browse{"Pension", &frmOptions::cmdBrowsePen, &frmOptions::txtPen, "Pension Data Database",
-               "mdb",
-               {{"Pension Data (PENDATA.MDB)", "PENDATA.MDB"},
-                {"All Access databases (*.mdb)", "*.mdb"}},
-               true},
-        Browse{"Settings", &frmOptions::cmdBrowseSysIni, &frmOptions::txtSysIni,
-               "Calculator System INI", "INI", {{"INI Files (*.INI)", "*.INI"}}, true},
-        Browse{"Html", &frmOptions::cmdBrowseHTMLFile, &frmOptions::txtHTMLFile,
-               "Temporary HTML File", "HTM", {{"HTML Files (*.HTM)", "*.HTM"}}, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Buttons, BrowseButton,
+                         ::testing::Values(Browse{"Claimant",
+                                                  &frmOptions::cmdBrowseData,
+                                                  &frmOptions::txtData,
+                                                  "Claimant Data Database",
+                                                  "mdb",
+                                                  {{"Claimant Data (ZORIQ.MDB; ZORIQPC.MDB)",
+                                                    "ZORIQ.MDB;ZORIQPC.MDB"},
+                                                   {"All Access databases (*.mdb)", "*.mdb"}},
+                                                  true},
+                                           Browse{"Pension",
+                                                  &frmOptions::cmdBrowsePen,
+                                                  &frmOptions::txtPen,
+                                                  "Pension Data Database",
+                                                  "mdb",
+                                                  {{"Pension Data (PENDATA.MDB)", "PENDATA.MDB"},
+                                                   {"All Access databases (*.mdb)", "*.mdb"}},
+                                                  true},
+                                           Browse{"Settings",
+                                                  &frmOptions::cmdBrowseSysIni,
+                                                  &frmOptions::txtSysIni,
+                                                  "Calculator System INI",
+                                                  "INI",
+                                                  {{"INI Files (*.INI)", "*.INI"}},
+                                                  true},
+                                           Browse{"Html",
+                                                  &frmOptions::cmdBrowseHTMLFile,
+                                                  &frmOptions::txtHTMLFile,
+                                                  "Temporary HTML File",
+                                                  "HTM",
+                                                  {{"HTML Files (*.HTM)", "*.HTM"}},
+                                                  false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(OptionsWindow, F1ShowsTheTopicOfTheControlWithTheFocus) {
   const auto window = open();
@@ -298,8 +312,7 @@ TEST_F(OptionsWindow, EveryHelpContextHasAPage) {
   for (const QWidget* child : window->findChildren<QWidget*>())
     if (child->property("HelpContextID").isValid()) contexts.push_back(helpContextOf(child));
   EXPECT_EQ(contexts.size(), 15u);  // the window and its fourteen controls
-  for (const int32_t context : contexts)
-    EXPECT_NO_THROW(topics.topicPage(context)) << context;
+  for (const int32_t context : contexts) EXPECT_NO_THROW(topics.topicPage(context)) << context;
 }
 
 TEST_F(OptionsWindow, EscapeIsCancel) {

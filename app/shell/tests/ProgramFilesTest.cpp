@@ -26,8 +26,7 @@ TEST(AppVersion, OfThisProgramMatchesItsVersionRecord) {
                                   std::to_string(v.minor) + "." + std::to_string(v.build) + "." +
                                   std::to_string(v.revision);
   EXPECT_NE(std::find(record.begin(), record.end(), fileVersion), record.end());
-  EXPECT_NE(std::find(record.begin(), record.end(),
-                      "LegalCopyright=" + std::string(v.legalNotice)),
+  EXPECT_NE(std::find(record.begin(), record.end(), "LegalCopyright=" + std::string(v.legalNotice)),
             record.end());
 }
 
@@ -42,8 +41,8 @@ TEST(FileExists, IsTrueForFilesOnly) {
 }
 
 TEST(Assemble, JoinsTheNonEmptyPartsTrimmed) {
-  const std::array parts{Variant(" Mr "), Variant(""), Variant::null(), Variant("John"),
-                         Variant("  "), Variant(int32_t{3})};
+  const std::array parts{Variant(" Mr "), Variant(""),   Variant::null(),
+                         Variant("John"), Variant("  "), Variant(int32_t{3})};
   EXPECT_EQ(Assemble(", ", parts), "Mr, John, 3");
   const std::array blanks{Variant(" "), Variant::null(), Variant()};
   EXPECT_EQ(Assemble(" ", blanks), "");

@@ -112,27 +112,27 @@ TEST_P(MalformedSettings, StopTheReaderNamingTheStep) {
   const std::string expected =
       std::string("An error occurred reading INI while: \n") + GetParam().step + "\nError detail: ";
   EXPECT_EQ(box.prompt.substr(0, expected.size()), expected) << box.prompt;
-  EXPECT_TRUE(box.prompt.ends_with("\nNumber: " + std::to_string(GetParam().number)))
-      << box.prompt;
+  EXPECT_TRUE(box.prompt.ends_with("\nNumber: " + std::to_string(GetParam().number))) << box.prompt;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, MalformedSettings,
-    ::testing::Values(
-        Malformed{"EmptyBoolean", "[Output]\nAutoCalc=\n", "Getting settings: AllowDustEdit", 13},
-        Malformed{"BooleanWord", "[Setup]\nAllowAllCalc=Yes\n",
-                  "Getting settings: System INI file path", 13},
-        Malformed{"IntegerText", "[Data]\nLastEmployer=one\n", "Getting settings: Last Employer", 13},
-        Malformed{"IntegerTooLarge", "[Data]\nJurisdiction=40000\n",
-                  "Getting settings: Jurisdiction", 6},
-        Malformed{"EmptyDate", "[PensionModel]\nNextOldDataWarnDate=\n",
-                  "Getting settings: Pension Data Database", 13},
-        Malformed{"NoDate", "[PensionModel]\nNextOldDataWarnDate=31/02/2010\n",
-                  "Getting settings: Pension Data Database", 13},
-        Malformed{"DustEditIsCheckedToo", "[Data]\nAllowDustEdit=x\n",
-                  "Getting settings: AllowDustEdit", 13},
-        Malformed{"ClipIsCheckedToo", "[Output]\nBCSSSArrayClip=x\n",
-                  "Getting settings: BCSSSArrayClip", 13}),
+    ::testing::Values(Malformed{"EmptyBoolean", "[Output]\nAutoCalc=\n",
+                                "Getting settings: AllowDustEdit", 13},
+                      Malformed{"BooleanWord", "[Setup]\nAllowAllCalc=Yes\n",
+                                "Getting settings: System INI file path", 13},
+                      Malformed{"IntegerText", "[Data]\nLastEmployer=one\n",
+                                "Getting settings: Last Employer", 13},
+                      Malformed{"IntegerTooLarge", "[Data]\nJurisdiction=40000\n",
+                                "Getting settings: Jurisdiction", 6},
+                      Malformed{"EmptyDate", "[PensionModel]\nNextOldDataWarnDate=\n",
+                                "Getting settings: Pension Data Database", 13},
+                      Malformed{"NoDate", "[PensionModel]\nNextOldDataWarnDate=31/02/2010\n",
+                                "Getting settings: Pension Data Database", 13},
+                      Malformed{"DustEditIsCheckedToo", "[Data]\nAllowDustEdit=x\n",
+                                "Getting settings: AllowDustEdit", 13},
+                      Malformed{"ClipIsCheckedToo", "[Output]\nBCSSSArrayClip=x\n",
+                                "Getting settings: BCSSSArrayClip", 13}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SettingsFile, SettingsReadBeforeAFailureKeepTheirNewValues) {
@@ -162,8 +162,7 @@ TEST_F(SettingsFile, AFileThatCannotBeReadIsRefusedRatherThanTakenAsEmpty) {
   EXPECT_FALSE(ReadIniSettings(state, path));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_TRUE(messages.shown[0].prompt.starts_with(
-      "An error occurred reading INI while: \nSetting reference to local INI file " + path +
-      "\n"))
+      "An error occurred reading INI while: \nSetting reference to local INI file " + path + "\n"))
       << messages.shown[0].prompt;
   EXPECT_EQ(state.Settings.Database, "");
 }
@@ -316,8 +315,9 @@ TEST_F(PasswordSettings, AFileOthersMayReadIsRefusedWithoutItsContent) {
     EXPECT_FALSE(read("")) << mode;
     ASSERT_EQ(messages.shown.size(), 1u);
     const std::string& prompt = messages.shown[0].prompt;
-    EXPECT_TRUE(prompt.starts_with("An error occurred reading INI while: \n"
-                                   "Getting settings: Pension database password\n"))
+    EXPECT_TRUE(
+        prompt.starts_with("An error occurred reading INI while: \n"
+                           "Getting settings: Pension database password\n"))
         << prompt;
     EXPECT_NE(prompt.find(pensionPasswordFile().string()), std::string::npos) << prompt;
     EXPECT_NE(prompt.find("mode 0600"), std::string::npos) << prompt;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ class LoggingMessageBox : public MessageBox {
     std::string prompt;
     int style;
     std::string title;
+    friend bool operator==(const Shown&, const Shown&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Shown& box) {
+      return out << "\"" << box.title << "\" (style " << box.style << "): " << box.prompt;
+    }
   };
   explicit LoggingMessageBox(EventLog& log) : log_(log) {}
   int show(std::string_view prompt, int style, std::string_view title, std::string_view,
@@ -81,10 +86,12 @@ class FakeClaimantDatabase : public ClaimantDatabaseSetup {
  public:
   FakeClaimantDatabase(modDataEntry& state, EventLog& log) : state_(state), log_(log) {}
   bool SetupDatabase() override {
-    log_.push_back("database: " + state_.Settings.Database);
+    log_.push_back("database");
+    openedWith = state_.Settings.Database;
     return opens;
   }
   bool opens = true;
+  std::string openedWith;  // the claimant database setting when it was opened
 
  private:
   modDataEntry& state_;

@@ -55,9 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, LitigationLine,
 
 class SplashWindow : public ::testing::Test {
  protected:
-  SplashWindow() : window_(WindowServices{.desktop = &desktop}) {
-    splash = new frmSplash();
-  }
+  SplashWindow() : window_(WindowServices{.desktop = &desktop}) { splash = new frmSplash(); }
   ~SplashWindow() override { delete splash.data(); }
 
   FixedDesktop desktop;
@@ -71,8 +69,9 @@ TEST_F(SplashWindow, ShowsTheProgramsVersionInformationByDefault) {
   splash->LoadSplash();
   EXPECT_EQ(splash->versionLabel()->text().toStdString(), "Version " + AppVersion());
   EXPECT_EQ(splash->productNameLabel()->text().toStdString(), kAppTitle);
-  EXPECT_EQ(splash->legalNoticeLabel()->text().toStdString(),
-            std::string(kProgramVersion.legalNotice) + "\n" + std::string(kProgramVersion.comments));
+  EXPECT_EQ(
+      splash->legalNoticeLabel()->text().toStdString(),
+      std::string(kProgramVersion.legalNotice) + "\n" + std::string(kProgramVersion.comments));
   EXPECT_EQ(splash->licenseToLabel()->text(), QString());
   // The notice ends in a line break, so it measures, and is laid out, two lines high.
   const double line = splash->measure(QStringLiteral("X")).height;

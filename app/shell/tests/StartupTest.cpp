@@ -13,6 +13,8 @@ namespace {
 
 class Startup : public ::testing::Test, public ProgramFixture {
  protected:
+  using Shown = LoggingMessageBox::Shown;
+
   ~Startup() override { UnloadAllForms(); }
 
   void run(std::vector<std::string> arguments = {}) { Main(state, arguments); }
@@ -42,24 +44,22 @@ TEST_F(Startup, AnEmptySettingsFileStartsWithTheDefaultsAndWritesThemBack) {
   writeFile("PENDATA.MDB", "");
   runWith("");
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].title, "Warning");
-  EXPECT_EQ(messages.shown[0].style, mb::Information);
-  EXPECT_EQ(messages.shown[0].prompt, "Warning - claimant database " + inFolder("ZORIQ.MDB") +
-                                          " not found - using default " + inFolder("ZORIQPC.MDB"));
+  EXPECT_EQ(messages.shown[0], (Shown{"Warning - claimant database " + inFolder("ZORIQ.MDB") +
+                                          " not found - using default " + inFolder("ZORIQPC.MDB"),
+                                      mb::Information, "Warning"}));
 
   const auto lines = settingsLines();
   for (const std::string& line :
        {"Database=" + inFolder("ZORIQPC.MDB"), std::string("Detail=0"), std::string("Navigate=1"),
-        std::string("RTFTables=False"), std::string("AutoCalc=False"),
-        std::string("OutputMode=0"), std::string("Jurisdiction=1"),
-        std::string("LastEmployer=1")})
+        std::string("RTFTables=False"), std::string("AutoCalc=False"), std::string("OutputMode=0"),
+        std::string("Jurisdiction=1"), std::string("LastEmployer=1")})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   for (const std::string key : {"DataLinkClass", "AllowAllCalc", "UpdateInfURL", "TestResults"})
     for (const std::string& line : lines) EXPECT_FALSE(line.starts_with(key + "=")) << line;
 
   EXPECT_EQ(log, (EventLog{"excel sections", "updates: load", "updates: install", "box: Warning",
-                           "outlook", "database: " + inFolder("ZORIQPC.MDB"), "main: load",
-                           "main: show"}));
+                           "outlook", "database", "main: load", "main: show"}));
+  EXPECT_EQ(database.openedWith, inFolder("ZORIQPC.MDB"));
   EXPECT_EQ(state.IniPath, inFolder("ZORIQPC.INI"));
   EXPECT_EQ(state.HelpFile, inFolder("help"));
   EXPECT_EQ(splash(), nullptr);
@@ -76,7 +76,8 @@ TEST_F(Startup, BothMissingDatabasesAreWarnedOfClaimantFirstAndStoredBeforeOpeni
                            "Warning - claimant database /gone/C.MDB not found - using default " +
                                inFolder("ZORIQPC.MDB"),
                            "Warning - Pension data database /gone/P.MDB not found - using "
-                           "default " + inFolder("PENDATA.MDB")}));
+                           "default " +
+                               inFolder("PENDATA.MDB")}));
   const auto lines = settingsLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "PensionDatabase=" + inFolder("PENDATA.MDB")),
             lines.end());
@@ -174,40 +175,72 @@ TEST_P(SettingsFileArgument, NamesTheFile) {
     if (const auto at = a.find("<prog>"); at != std::string::npos)
       a.replace(at, 6, folder.path().string());
   run(arguments);
-  const std::string expected = *GetParam().file ? inFolder(GetParam().file) : inFolder("ZORIQPC.INI");
+  const std::string expected =
+      *GetParam().file ? inFolder(GetParam().file) : inFolder("ZORIQPC.INI");
   EXPECT_EQ(state.IniPath, expected);
   EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].prompt;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, SettingsFileArgument,
-    ::testing::Values(CommandLine{"None", {}, ""}, CommandLine{"Blanks", {"  ", " "}, ""},
-                      CommandLine{"Quoted", {"\"<prog>/MY", "SETTINGS.INI\""}, "MY SETTINGS.INI"},
-                      CommandLine{"QuotedWithBlanksAround", {" \"<prog>/MY SETTINGS.INI\" "},
-                                  "MY SETTINGS.INI"},
-                      CommandLine{"SplitByTheShell", {"<prog>/MY", "SETTINGS.INI"},
-                                  "MY SETTINGS.INI"}),
+    ::testing::Values(
+        CommandLine{"None", {}, ""}, CommandLine{"Blanks", {"  ", " "}, ""},
+        CommandLine{"Quoted", {"\"<prog>/MY", "SETTINGS.INI\""}, "MY SETTINGS.INI"},
+        CommandLine{"QuotedWithBlanksAround", {" \"<prog>/MY SETTINGS.INI\" "}, "MY SETTINGS.INI"},
+        CommandLine{"SplitByTheShell", {"<prog>/MY", "SETTINGS.INI"}, "MY SETTINGS.INI"}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(Startup, AnEngineThatFailsOpensTheOptionsWindowAfterTellingTheUser) {
+// A part that cannot be set up: what the user is told, and how the options
+// window opens for the paths to be corrected.
+struct PartFailure {
+  const char* name;
+  std::function<void(FakeMainWindow&, FakeClaimantDatabase&)> fail;
+  const char* prompt;
+  bool modal;
+  bool canUpdate;
+  EventLog lastEvents;
+};
+
+class FailingPart : public Startup, public ::testing::WithParamInterface<PartFailure> {};
+
+TEST_P(FailingPart, IsExplainedThenTheOptionsWindowOpens) {
   createDatabases();
-  mainWindow.engineFails = true;
   updates.canUpdate = true;
+  state.CanUpdate = true;
+  GetParam().fail(mainWindow, database);
   runWith("");
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].prompt,
-            "An error in setting up Pension Loss Calculation Engine means that the program cannot "
-            "load.\nYou may want to check configuration settings - options screen will now show");
-  EXPECT_EQ(messages.shown[0].title, "ZORIQ Pension Loss Calculator Error");
-  EXPECT_EQ(messages.shown[0].style, mb::Critical);
+  EXPECT_EQ(messages.shown, (std::vector<Shown>{{GetParam().prompt, mb::Critical,
+                                                 "ZORIQ Pension Loss Calculator Error"}}));
   ASSERT_EQ(options.openings.size(), 1u);
-  EXPECT_TRUE(options.openings[0].modal);
-  EXPECT_TRUE(options.openings[0].canUpdate);
+  EXPECT_EQ(options.openings[0].modal, GetParam().modal);
+  EXPECT_EQ(options.openings[0].canUpdate, GetParam().canUpdate);
+  const EventLog& last = GetParam().lastEvents;
+  ASSERT_GE(log.size(), last.size());
+  EXPECT_EQ(EventLog(log.end() - static_cast<std::ptrdiff_t>(last.size()), log.end()), last);
   EXPECT_EQ(splash(), nullptr);
-  EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
-            (EventLog{"main: unload", "box: ZORIQ Pension Loss Calculator Error", "options: modal",
-                      "updates: unload"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, FailingPart,
+    ::testing::Values(
+        PartFailure{
+            "Engine", [](FakeMainWindow& w, FakeClaimantDatabase&) { w.engineFails = true; },
+            "An error in setting up Pension Loss Calculation Engine means that the program "
+            "cannot load.\nYou may want to check configuration settings - options screen "
+            "will now show",
+            true, true,
+            EventLog{"main: load", "main: unload", "box: ZORIQ Pension Loss Calculator Error",
+                     "options: modal", "updates: unload"}},
+        // The main window is never loaded; the program lives on in the options window.
+        PartFailure{"ClaimantDatabase",
+                    [](FakeMainWindow&, FakeClaimantDatabase& d) { d.opens = false; },
+                    "An error in setting up the claimant information database means that the "
+                    "program cannot load.\nYou may want to check configuration settings - options "
+                    "screen will now show",
+                    false, false,
+                    EventLog{"database", "box: ZORIQ Pension Loss Calculator Error",
+                             "options: not modal", "updates: unload"}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Startup, AnUpdateCheckJustAfterChangingThePensionPathIsRefused) {
   createDatabases();
@@ -218,11 +251,11 @@ TEST_F(Startup, AnUpdateCheckJustAfterChangingThePensionPathIsRefused) {
   };
   runWith("");
   ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown[1].prompt,
-            "You cannot perform a data update check just after changing the pension data database "
-            "path - first exit the program and restart then retry your update check");
-  EXPECT_EQ(messages.shown[1].title, "ZORIQ Pension Loss Calculator");
-  EXPECT_EQ(messages.shown[1].style, mb::OkOnly);
+  EXPECT_EQ(messages.shown[1],
+            (Shown{"You cannot perform a data update check just after changing the pension data "
+                   "database path - first exit the program and restart then retry your update "
+                   "check",
+                   mb::OkOnly, "ZORIQ Pension Loss Calculator"}));
   for (const std::string& event : log) EXPECT_FALSE(event.starts_with("updates: get")) << event;
 }
 
@@ -263,25 +296,6 @@ TEST_F(Startup, AnErrorWhileInstallingUpdatesEndsStartUpNamingTheStep) {
   EXPECT_NE(fileText(folder / "ZORIQ Pension Loss Calculator_Error.log")
                 .find("Checking for updates to install"),
             std::string::npos);
-}
-
-TEST_F(Startup, AClaimantDatabaseThatCannotOpenLeavesTheOptionsWindowOpen) {
-  createDatabases();
-  database.opens = false;
-  state.CanUpdate = true;
-  runWith("");
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].prompt,
-            "An error in setting up the claimant information database means that the program "
-            "cannot load.\nYou may want to check configuration settings - options screen will now "
-            "show");
-  EXPECT_EQ(messages.shown[0].title, "ZORIQ Pension Loss Calculator Error");
-  ASSERT_EQ(options.openings.size(), 1u);
-  EXPECT_FALSE(options.openings[0].modal);
-  EXPECT_FALSE(options.openings[0].canUpdate);
-  EXPECT_EQ(log.back(), "updates: unload");
-  for (const std::string& event : log) EXPECT_NE(event, "main: load");
-  EXPECT_EQ(splash(), nullptr);
 }
 
 }  // namespace

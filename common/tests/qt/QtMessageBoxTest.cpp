@@ -65,8 +65,7 @@ TEST_P(DefaultButton, IsWhatEnterAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, DefaultButton,
-    ::testing::Values(DefaultCase{mb::OkOnly, mb::AnswerOk},
-                      DefaultCase{mb::YesNo, mb::AnswerYes},
+    ::testing::Values(DefaultCase{mb::OkOnly, mb::AnswerOk}, DefaultCase{mb::YesNo, mb::AnswerYes},
                       DefaultCase{mb::YesNo | mb::DefaultButton2, mb::AnswerNo},
                       DefaultCase{mb::YesNoCancel | mb::DefaultButton3, mb::AnswerCancel},
                       DefaultCase{mb::OkCancel | mb::Critical | mb::DefaultButton2,
