@@ -7,6 +7,7 @@
 #include "app/shell/ProgramFiles.h"
 #include "app/shell/SettingField.h"
 #include "common/core/AtomicFile.h"
+#include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/Locale.h"
 #include "common/core/Services.h"
@@ -170,7 +171,7 @@ bool ReadIniSettings(modDataEntry& state, const std::string& path) {
   if (!FileExists(path)) {
     ShowErrorMessage("Cannot find INI file " + path, false);
     state.CanUpdate = false;
-    if (state.Parts.options) state.Parts.options->ShowOptions(true);
+    checkedRef(state.Parts.options).ShowOptions(true);
     return false;
   }
   try {
@@ -185,7 +186,7 @@ bool ReadIniSettings(modDataEntry& state, const std::string& path) {
     }
     state.CurrentStep = kPasswordStep;
     state.PensionPassword = readPensionPassword(pensionPasswordFile());
-    if (state.Parts.office) state.Parts.office->ReadExcelSections(ini);
+    checkedRef(state.Parts.office).ReadExcelSections(ini);
     if (systemFileApplies(state.Settings.SystemIni, path)) readSystemOverrides(state, ini);
     return true;
   } catch (...) {
