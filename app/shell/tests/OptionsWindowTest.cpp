@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include "app/shell/SettingsFile.h"
 #include "app/shell/frmOptions.h"
@@ -313,6 +315,34 @@ TEST_F(OptionsWindow, EveryHelpContextHasAPage) {
     if (child->property("HelpContextID").isValid()) contexts.push_back(helpContextOf(child));
   EXPECT_EQ(contexts.size(), 15u);  // the window and its fourteen controls
   for (const int32_t context : contexts) EXPECT_NO_THROW(topics.topicPage(context)) << context;
+}
+
+TEST_F(OptionsWindow, OpensModallyOrAloneAsItsCallerAsks) {
+  QtOptionsWindow host(state);
+  // Modal: the call returns once the user has closed the window.
+  bool wasModal = false;
+  QTimer::singleShot(0, [&] {
+    auto* window = dynamic_cast<frmOptions*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    wasModal = true;
+    window->txtData()->setText("/other/ZORIQ.MDB");
+    window->cmdOK()->click();
+  });
+  host.ShowOptions(true);
+  EXPECT_TRUE(wasModal);
+  EXPECT_EQ(state.Settings.Database, "/other/ZORIQ.MDB");
+
+  // Not modal: the call returns with the window open, and it goes when closed.
+  host.ShowOptions(false);
+  QPointer<frmOptions> open;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* options = dynamic_cast<frmOptions*>(window); options && options->isVisible())
+      open = options;
+  ASSERT_FALSE(open.isNull());
+  EXPECT_FALSE(open->isModal());
+  open->cmdCancel()->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(open.isNull());
 }
 
 TEST_F(OptionsWindow, EscapeIsCancel) {
