@@ -23,9 +23,6 @@ constexpr const char* kInstallSource = "Trying to install downloaded updates";
 constexpr const char* kNoConnection =
     "There seems to be no connection to the internet - you must connect to the internet before "
     "trying to update";
-constexpr const char* kPathChanged =
-    "You cannot perform a data update check just after changing the pension data database path - "
-    "first exit the program and restart then retry your update check";
 
 // Log the error and go on: show mode 5.
 constexpr int32_t kLogAndClear = 5;
@@ -149,14 +146,6 @@ bool frmUpdate::GetUpdates(const std::string& currentVersion) {
     messageBox().show(updateFailureMessage(fileName, result, updater.GetError()), mb::OkOnly,
                       kFailureTitle, {}, 0);
   return false;
-}
-
-bool frmUpdate::RunRequestedUpdate(const std::string& currentVersion, bool pensionPathChanged) {
-  if (pensionPathChanged) {
-    messageBox().show(kPathChanged, mb::OkOnly, settings_.applicationTitle, {}, 0);
-    return false;
-  }
-  return GetUpdates(currentVersion);
 }
 
 void frmUpdate::VersionCheck(const std::string& FileBeingChecked, const std::string& NewVersion,

@@ -20,7 +20,6 @@ struct UpdateClientSettings {
   std::filesystem::path programFolder;  // holds the update folder "UPDATES"
   std::string pensionDatabase;          // PensionModel/PensionDatabase: the file kept current
   std::string updateInfUrl;             // PensionModel/UpdateInfURL: the update description
-  std::string applicationTitle;         // title of the program's own messages
   updater::TransferLimits limits;       // time-outs of every transfer
   std::function<bool()> connectionCheck;  // replaces the platform's check when set
   ErrorHandlerBase* errorHandler = nullptr;  // the program's AppErrorHandler
@@ -46,9 +45,6 @@ class frmUpdate : public QWidget, private updater::FileUpdaterEvents {
   // it for the next start; true only when that worked and the user chose
   // to exit now. Needs the updater of an earlier CanWeUpdate (91 without).
   bool GetUpdates(const std::string& currentVersion);
-  // The user asked for an update check: refused with a message just after
-  // the pension data path changed, else GetUpdates.
-  bool RunRequestedUpdate(const std::string& currentVersion, bool pensionPathChanged);
 
   // The replacement list and the download target of a file.
   std::string updateListPath() const;

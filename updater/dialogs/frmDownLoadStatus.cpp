@@ -13,12 +13,6 @@
 #include "updater/dialogs/Progress.h"
 
 namespace pc::updater {
-namespace {
-
-// The second button (No) is the default of the question.
-constexpr int kDefaultButton2 = 256;
-
-}  // namespace
 
 frmDownLoadStatus::frmDownLoadStatus(QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -66,7 +60,7 @@ void frmDownLoadStatus::Complete() {
 
 void frmDownLoadStatus::confirmCancel() {
   const int answer = messageBox().show("Are you sure you want to cancel the download?",
-                                       mb::YesNo | mb::Question | kDefaultButton2,
+                                       mb::YesNo | mb::Question | mb::DefaultButton2,
                                        "Cancel download?", {}, 0);
   if (answer == mb::AnswerYes) cancel_ = true;
 }

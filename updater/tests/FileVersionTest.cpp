@@ -74,10 +74,20 @@ TEST(FileVersionRecord, GivesTheVersionsOfTheRecordBesideAFile) {
   EXPECT_EQ(v.CompareVersions(v.FileVersion(info), v.StringToVersion("1.40000.7.65535")), EqualTo);
 }
 
-TEST(FileVersionRecord, ARecordWithAValueThatIsNoNumberIsNoRecord) {
+TEST(FileVersionRecord, ReadsTheRecordTheBuildWritesBesideTheProgram) {
+  clsFileVersion v;
+  VS_FIXEDFILEINFO info;
+  ASSERT_TRUE(v.GetFileVersionData(PC_PROGRAM_DIR "/ZORIQPC", info));
+  EXPECT_EQ(v.FileTypeString(info), "App");
+  EXPECT_EQ(v.FileVersionString(info).rfind("2.", 0), 0u) << v.FileVersionString(info);
+}
+
+TEST(FileVersionRecord, ARecordWithAValueThatIsNotWhatItsKeyTakesIsNoRecord) {
   pc::testing::TempFolder folder;
   const std::string file = (folder / "x.so").string();
-  for (const char* text : {"FileVersion=1.2.3\n", "FileVersion=1.2.3.70000\n", "FileType=app\n"}) {
+  for (const char* text :
+       {"[Version]\nFileVersion=1.2.3\n", "[Version]\nFileVersion=1.2.3.70000\n",
+        "[Version]\nFileType=Program\n", "[Version]\nFileOS=NT\n", "FileVersion=1.2.3.4\n"}) {
     std::ofstream(versionRecordPath(file)) << text;
     VS_FIXEDFILEINFO info;
     EXPECT_FALSE(clsFileVersion().GetFileVersionData(file, info)) << text;

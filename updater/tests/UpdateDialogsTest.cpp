@@ -122,7 +122,7 @@ TEST_F(ProgressWindowTest, ACancelConfirmedWithYesStopsAtTheNextProgress) {
   ASSERT_EQ(box_.shown.size(), 1u);
   EXPECT_EQ(box_.shown[0].prompt, "Are you sure you want to cancel the download?");
   EXPECT_EQ(box_.shown[0].title, "Cancel download?");
-  EXPECT_EQ(box_.shown[0].style, mb::YesNo | mb::Question | 256);
+  EXPECT_EQ(box_.shown[0].style, mb::YesNo | mb::Question | mb::DefaultButton2);
   EXPECT_TRUE(progress(2, 8));
   EXPECT_FALSE(window_.isVisible());
   // The flag stays until Start: a download without Start cancels at once.

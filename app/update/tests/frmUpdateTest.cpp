@@ -48,7 +48,6 @@ class frmUpdateTest : public ::testing::Test, protected pc::testing::UpdateServe
     s.programFolder = programFolder();
     s.pensionDatabase = currentFile();
     s.updateInfUrl = infUrl;
-    s.applicationTitle = "ZORIQ Pension Loss Calculator";
     s.limits = {5, 100, 2};
     s.connectionCheck = [this] { return connected_; };
     s.errorHandler = &handler_;
@@ -223,16 +222,6 @@ TEST_F(frmUpdateTest, WithoutAConnectionNothingIsTried) {
   EXPECT_EQ(box_.shown[0].title, "ZORIQ File Update");
   EXPECT_NE(box_.shown[0].prompt.find("connect"), std::string::npos);
   expectDatabaseUntouched("offline");
-}
-
-TEST_F(frmUpdateTest, NoCheckJustAfterThePensionPathChanged) {
-  EXPECT_FALSE(window_.RunRequestedUpdate("51", true));
-  ASSERT_EQ(box_.shown.size(), 1u);
-  EXPECT_EQ(box_.shown[0].title, "ZORIQ Pension Loss Calculator");
-  EXPECT_EQ(box_.shown[0].prompt,
-            "You cannot perform a data update check just after changing the pension data database "
-            "path - first exit the program and restart then retry your update check");
-  expectDatabaseUntouched("path changed");
 }
 
 TEST_F(frmUpdateTest, InstallingWithoutAListIsSilent) {
