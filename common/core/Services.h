@@ -20,6 +20,7 @@ class PC_EXPORT Clock {
 namespace mb {
 inline constexpr int OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4;
 inline constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
+inline constexpr int DefaultButton2 = 256;  // the second button is the default
 inline constexpr int AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7;
 }  // namespace mb
 
