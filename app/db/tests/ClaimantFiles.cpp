@@ -6,6 +6,7 @@
 
 #include "app/db/SchemaUpgrade.h"
 #include "app/db/UpgradeSteps.h"
+#include "common/tests/support/TempFolder.h"
 
 namespace pc::claimantdb::testing {
 namespace {
@@ -35,17 +36,24 @@ void createStartFile(const std::filesystem::path& file) {
 }
 
 void createFileAtStep(const std::filesystem::path& file, int16_t step) {
-  createStartFile(file);
-  auto db = Database::open(file.string(), Database::Mode::Exclusive);
-  const auto steps = upgradeSteps();
-  size_t next = 0;
-  runUpgradeSteps(*db, 0, [&] { return steps[next++].number <= step; });
+  // Each step's file is built once per test run and copied after that.
+  static pc::testing::TempFolder templates;
+  const auto made = templates / ("step" + std::to_string(step) + ".mdb");
+  if (!std::filesystem::exists(made)) {
+    createStartFile(made);
+    auto db = Database::open(made.string(), Database::Mode::Exclusive);
+    const auto steps = upgradeSteps();
+    size_t next = 0;
+    runUpgradeSteps(*db, 0, [&] { return steps[next++].number <= step; });
+  }
+  std::filesystem::copy_file(made, file);
 }
 
 void runSql(const std::filesystem::path& file, const std::string& sql) {
   Connection c(file);
   char* message = nullptr;
-  if (sqlite3_exec(c.db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+  // One transaction: the fixture's statements are written in one go.
+  if (sqlite3_exec(c.db, ("BEGIN; " + sql + "; COMMIT;").c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
     const std::string reason = message ? message : "";
     sqlite3_free(message);
     throw std::runtime_error("fixture SQL failed: " + reason + " in " + sql);
