@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "pensiondata/query/StoredReal.h"
+#include "pensiondata/sqlite/SqliteValues.h"
 
 namespace pc::claimantdb {
 namespace {
@@ -20,27 +20,6 @@ bool isIsoDateTime(std::string_view text) {
   const std::string clock(text.substr(11));
   return std::sscanf(clock.c_str(), "%2d:%2d:%2d%c", &h, &m, &s, &tail) == 3 && clock[2] == ':' &&
          clock[5] == ':' && h < 24 && m < 60 && s < 60 && h >= 0 && m >= 0 && s >= 0;
-}
-
-std::string textOf(sqlite3_stmt* statement, int column) {
-  // Texts may hold NUL characters, so the length decides.
-  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-  const int size = sqlite3_column_bytes(statement, column);
-  return std::string(bytes ? bytes : "", static_cast<size_t>(size));
-}
-
-Variant storedValue(sqlite3_stmt* statement, int column) {
-  switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL: return Variant::null();
-    case SQLITE_INTEGER: {
-      const sqlite3_int64 v = sqlite3_column_int64(statement, column);
-      if (v >= INT32_MIN && v <= INT32_MAX) return Variant(static_cast<int32_t>(v));
-      return Variant(static_cast<double>(v));
-    }
-    case SQLITE_FLOAT:
-      return Variant(pensiondata::storedReal(sqlite3_column_double(statement, column)));
-    default: return Variant(textOf(statement, column));
-  }
 }
 
 BindValue naturalBinding(const Variant& value) {
@@ -76,7 +55,7 @@ Variant readColumn(sqlite3_stmt* statement, int column, ColumnType type) {
     case ColumnType::Double:
     case ColumnType::Currency: {
       if (!number) break;
-      const Variant value = storedValue(statement, column);
+      const Variant value = pensiondata::storedSqliteValue(statement, column);
       if (type == ColumnType::Integer) return Variant(value.toInt16());
       if (type == ColumnType::Currency) return Variant(value.toCurrency());
       if (type == ColumnType::Long && stored == SQLITE_INTEGER) return value;
@@ -85,15 +64,15 @@ Variant readColumn(sqlite3_stmt* statement, int column, ColumnType type) {
     }
     case ColumnType::Date:
       if (stored == SQLITE_TEXT) {
-        if (auto date = Date::parseIso(textOf(statement, column))) return Variant(*date);
+        if (auto date = Date::parseIso(pensiondata::sqliteText(statement, column))) return Variant(*date);
       }
       break;
     case ColumnType::Text:
     case ColumnType::Memo:
-      return Variant(textOf(statement, column));
+      return Variant(pensiondata::sqliteText(statement, column));
     case ColumnType::Other: break;
   }
-  return storedValue(statement, column);
+  return pensiondata::storedSqliteValue(statement, column);
 }
 
 BindValue bindValueFor(ColumnType type, const Variant& value) {

@@ -2,6 +2,7 @@
 
 #include "app/db/DbErrors.h"
 #include "app/db/JetLike.h"
+#include "pensiondata/sqlite/SqliteValues.h"
 
 namespace pc::claimantdb {
 
@@ -33,21 +34,9 @@ SqlStatement::~SqlStatement() { sqlite3_finalize(statement_); }
 void SqlStatement::bind(std::span<const BindValue> values) {
   sqlite3_reset(statement_);
   sqlite3_clear_bindings(statement_);
-  for (size_t i = 0; i < values.size(); ++i) {
-    const int index = static_cast<int>(i + 1);
-    const BindValue& value = values[i];
-    int rc = SQLITE_OK;
-    if (const auto* n = std::get_if<int64_t>(&value))
-      rc = sqlite3_bind_int64(statement_, index, *n);
-    else if (const auto* d = std::get_if<double>(&value))
-      rc = sqlite3_bind_double(statement_, index, *d);
-    else if (const auto* s = std::get_if<std::string>(&value))
-      rc = sqlite3_bind_text64(statement_, index, s->data(), s->size(), SQLITE_TRANSIENT,
-                               SQLITE_UTF8);
-    else
-      rc = sqlite3_bind_null(statement_, index);
-    if (rc != SQLITE_OK) raiseSqliteError(db_);
-  }
+  for (size_t i = 0; i < values.size(); ++i)
+    if (pensiondata::bindSqliteValue(statement_, static_cast<int>(i + 1), values[i]) != SQLITE_OK)
+      raiseSqliteError(db_);
 }
 
 bool SqlStatement::step() {

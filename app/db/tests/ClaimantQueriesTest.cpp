@@ -1,26 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "app/db/Database.h"
 #include "app/db/DbErrors.h"
 #include "app/db/FieldValues.h"
 #include "app/db/QueryDef.h"
 #include "app/db/Recordset.h"
 #include "app/db/UpgradeSteps.h"
-#include "app/db/tests/ClaimantFiles.h"
-#include "common/core/Services.h"
-#include "common/tests/support/RaisedError.h"
-#include "common/tests/support/TempFolder.h"
+#include "app/db/tests/ClaimantFileTest.h"
 
 namespace pc::claimantdb {
 namespace {
 
-using pc::testing::errorNumberOf;
-using pc::testing::TempFolder;
 using namespace testing;
 
 // Claimants 1 to 25 with surnames, references and handler references,
 // some of them Null, and pension inputs for every claimant but 7.
-class ClaimantSearch : public ::testing::Test {
+class ClaimantSearch : public ClaimantFileTest {
  protected:
   void SetUp() override {
     createFileAtStep(file_, kCurrentSchemaStep);
@@ -60,8 +57,6 @@ class ClaimantSearch : public ::testing::Test {
     return ids;
   }
 
-  TempFolder folder_;
-  std::filesystem::path file_ = folder_ / "ZORIQ.MDB";
   std::unique_ptr<Database> db_;
   std::unique_ptr<QueryDef> query_;
 };

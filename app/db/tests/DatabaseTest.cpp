@@ -7,23 +7,16 @@
 #include "app/db/DbErrors.h"
 #include "app/db/QueryDef.h"
 #include "app/db/Recordset.h"
-#include "app/db/tests/ClaimantFiles.h"
-#include "common/tests/support/RaisedError.h"
-#include "common/tests/support/TempFolder.h"
+#include "app/db/tests/ClaimantFileTest.h"
 
 namespace pc::claimantdb {
 namespace {
 
-using pc::testing::errorNumberOf;
-using pc::testing::errorRaisedBy;
-using pc::testing::TempFolder;
 using namespace testing;
 
-class DatabaseFile : public ::testing::Test {
+class DatabaseFile : public ClaimantFileTest {
  protected:
   void SetUp() override { createStartFile(file_); }
-  TempFolder folder_;
-  std::filesystem::path file_ = folder_ / "ZORIQ.MDB";
 };
 
 TEST_F(DatabaseFile, OpeningNeverCreatesAFile) {

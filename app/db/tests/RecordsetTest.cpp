@@ -5,20 +5,16 @@
 #include "app/db/QueryDef.h"
 #include "app/db/Recordset.h"
 #include "app/db/UpgradeSteps.h"
-#include "app/db/tests/ClaimantFiles.h"
-#include "common/tests/support/RaisedError.h"
-#include "common/tests/support/TempFolder.h"
+#include "app/db/tests/ClaimantFileTest.h"
 
 namespace pc::claimantdb {
 namespace {
 
-using pc::testing::errorNumberOf;
-using pc::testing::TempFolder;
 using namespace testing;
 
 // A claimant database at the current step: Smith (1) with pension inputs,
 // Jones (2) without, Brown (3) with.
-class ClaimantRecords : public ::testing::Test {
+class ClaimantRecords : public ClaimantFileTest {
  protected:
   void SetUp() override {
     createFileAtStep(file_, kCurrentSchemaStep);
@@ -34,8 +30,6 @@ class ClaimantRecords : public ::testing::Test {
     return query->openRecordset(type);
   }
 
-  TempFolder folder_;
-  std::filesystem::path file_ = folder_ / "ZORIQ.MDB";
   std::unique_ptr<Database> db_;
 };
 

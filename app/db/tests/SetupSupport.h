@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/db/setup/ClaimantDatabaseConnection.h"
-#include "app/db/tests/ClaimantFiles.h"
+#include "app/db/tests/ClaimantFileTest.h"
 #include "common/core/ErrorHandler.h"
 #include "common/tests/core/ErrorHandlerTestSupport.h"
 #include "common/tests/qt/RecordingServices.h"
@@ -13,7 +13,7 @@ namespace pc::claimantdb::testing {
 // The program around the claimant database as its start-up leaves it: the
 // error handler passing errors on (show mode 1), a recording message box, a
 // save dialog that answers as told, and 3 February 2008 as today.
-class ProgramFixture : public ::testing::Test {
+class ProgramFixture : public ClaimantFileTest {
  protected:
   ProgramFixture() { errors_.setShowMode(1); }
 
@@ -30,8 +30,6 @@ class ProgramFixture : public ::testing::Test {
   }
   size_t questionsAsked() const { return box_.shown.size() - errorsShown().size(); }
 
-  pc::testing::TempFolder folder_;
-  std::filesystem::path file_ = folder_ / "ZORIQ.MDB";
   pc::testing::RecordingMessageBox box_;
   FixedClock clock_{Date::fromYmd(2008, 2, 3)};
   ScopedServices services_{{&clock_, &box_}};

@@ -5,19 +5,14 @@
 #include "app/db/DbErrors.h"
 #include "app/db/SchemaUpgrade.h"
 #include "app/db/UpgradeSteps.h"
-#include "app/db/tests/ClaimantFiles.h"
-#include "common/tests/support/RaisedError.h"
-#include "common/tests/support/TempFolder.h"
+#include "app/db/tests/ClaimantFileTest.h"
 
 namespace pc::claimantdb {
 namespace {
 
-using pc::testing::errorNumberOf;
-using pc::testing::errorRaisedBy;
-using pc::testing::TempFolder;
 using namespace testing;
 
-class Upgrade : public ::testing::Test {
+class Upgrade : public ClaimantFileTest {
  protected:
   // Upgrades the file as the program does, counting the steps it confirms.
   bool upgrade(int* stepsRun = nullptr) {
@@ -33,9 +28,6 @@ class Upgrade : public ::testing::Test {
   std::vector<std::string> columns(const std::string& table) {
     return columnTexts(file_, "SELECT name FROM pragma_table_info('" + table + "')");
   }
-
-  TempFolder folder_;
-  std::filesystem::path file_ = folder_ / "ZORIQ.MDB";
 };
 
 TEST_F(Upgrade, ANewFileIsBuiltToTheCurrentLayout) {
