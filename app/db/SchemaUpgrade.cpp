@@ -11,12 +11,6 @@
 namespace pc::claimantdb {
 namespace {
 
-constexpr std::string_view kSource = "modZORIQDatabase:UpdateDataBase";
-
-[[noreturn]] void raiseProgramError(int32_t number) {
-  throw Error(number, std::string(kSource), errorMessage(MessageTable::MainProgram, number));
-}
-
 // The value of a PARMS row as text, nullopt without the row.
 std::optional<Variant> parmValue(Database& db, std::string_view parm) {
   const auto rows = db.openRecordset("SELECT * FROM PARMS WHERE PARM = ?1", RecordsetType::Snapshot,
@@ -29,22 +23,26 @@ bool isPreRelease(int16_t step) { return step >= 21 && step <= 24; }
 
 }  // namespace
 
+void raiseLayoutError(int32_t number) {
+  throw Error(number, "ClaimantDatabaseLayout", errorMessage(MessageTable::MainProgram, number));
+}
+
 int16_t readSchemaStep(Database& db) {
-  if (!db.hasTable("PARMS")) raiseProgramError(apperr::NoParmsTable);
+  if (!db.hasTable("PARMS")) raiseLayoutError(apperr::NoParmsTable);
   const auto value = parmValue(db, "PCVERSION");
   return value ? value->toInt16() : int16_t{0};
 }
 
 void checkLayoutVersion(Database& db) {
   const auto value = parmValue(db, "VERSION");
-  if (!value) raiseProgramError(apperr::NoVersionRow);
-  if (value->isNull()) raiseProgramError(apperr::VersionNull);
-  if (!value->isNumeric() && !locale::parseNumber(value->toString())) raiseProgramError(apperr::VersionNotNumeric);
-  if (value->toInt16() < 3) raiseProgramError(apperr::PreRelease);
+  if (!value) raiseLayoutError(apperr::NoVersionRow);
+  if (value->isNull()) raiseLayoutError(apperr::VersionNull);
+  if (!value->isNumeric() && !locale::parseNumber(value->toString())) raiseLayoutError(apperr::VersionNotNumeric);
+  if (value->toInt16() < 3) raiseLayoutError(apperr::PreRelease);
 }
 
 bool runUpgradeSteps(Database& db, int16_t fromStep, const std::function<bool()>& confirm) {
-  if (isPreRelease(fromStep)) raiseProgramError(apperr::PreRelease);
+  if (isPreRelease(fromStep)) raiseLayoutError(apperr::PreRelease);
   for (const UpgradeStep& step : upgradeSteps()) {
     if (fromStep >= step.number) continue;
     if (!confirm()) return false;

@@ -11,6 +11,9 @@ class Database;
 // pc::Error: the program's numbers (800 to 805) with their texts, or the
 // database's own.
 
+// Raises one of the program's numbers with its text, from the layout checks.
+[[noreturn]] void raiseLayoutError(int32_t number);
+
 // The schema step in PARMS row PCVERSION, 0 without the row; 800 when the
 // database has no PARMS table; the conversion's error (13, 6) for a value
 // that is no 16-bit whole number.

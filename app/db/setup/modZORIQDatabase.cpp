@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/db/AppErrors.h"
 #include "app/db/Database.h"
 #include "app/db/SchemaUpgrade.h"
 #include "app/db/UpgradeSteps.h"
@@ -65,7 +66,7 @@ bool modZORIQDatabase::UpdateDataBase(int16_t& Version, Database& db) {
       // A failed lookup is shown on its own; the missing table is then reported below.
       errors_.Raise(0, sourceOf("Checking for PARMS table"), {}, {}, 0, 3);
     }
-    if (!hasParms) throw Error(800, sourceOf("UpdateDataBase"), errorMessage(MessageTable::MainProgram, 800));
+    if (!hasParms) raiseLayoutError(apperr::NoParmsTable);
     const int16_t step = readSchemaStep(db);
     if (Version != 0) {
       Version = step;
