@@ -60,8 +60,13 @@ int main(int argc, char** argv) {
   }
   const std::string partial = std::string(argv[2]) + ".partial";
   std::error_code ec;
-  try {
+  // The lock file the upgrade held goes too: it is no part of the result.
+  const auto removePartial = [&] {
     fs::remove(partial, ec);
+    fs::remove(pc::claimantdb::LockFile::pathFor(partial), ec);
+  };
+  try {
+    removePartial();
     createFromSql(partial, readText(argv[1]));
     upgrade(partial);
     fs::remove(pc::claimantdb::LockFile::pathFor(partial), ec);
@@ -73,11 +78,11 @@ int main(int argc, char** argv) {
     fs::rename(partial, argv[2]);
   } catch (const pc::Error& e) {
     std::cerr << argv[0] << ": error " << e.number() << " in " << e.source() << ": " << e.description() << "\n";
-    fs::remove(partial, ec);
+    removePartial();
     return 1;
   } catch (const std::exception& e) {
     std::cerr << argv[0] << ": " << e.what() << "\n";
-    fs::remove(partial, ec);
+    removePartial();
     return 1;
   }
   return 0;
