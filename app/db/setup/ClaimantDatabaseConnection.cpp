@@ -14,7 +14,7 @@ constexpr std::string_view kSource = "modDataEntry:SetupDatabase";
 }  // namespace
 
 ClaimantDatabaseConnection::ClaimantDatabaseConnection(ErrorHandler& appErrorHandler, std::string& currentStep,
-                                                       SearchTexts& search)
+                                                       SearchTexts search)
     : errors_(appErrorHandler), currentStep_(currentStep), search_(search), upgrade_(appErrorHandler) {}
 
 ClaimantDatabaseConnection::~ClaimantDatabaseConnection() { closeHandles(); }
@@ -70,7 +70,8 @@ bool ClaimantDatabaseConnection::SetupDatabase(const std::string& databasePath) 
     currentStep_ = "Setting claimant information query initial parameters";
     for (const char* parameter : {"WHATNAME", "WHATREF", "WHATVORNA", "WHATID"})
       ClaimantPensionQuery->setParameter(parameter, "");
-    search_ = {};
+    for (std::string* text : {&search_.SearchName, &search_.SearchRef, &search_.SearchVornaRef, &search_.SearchID})
+      text->clear();
 
     currentStep_ = "Initialising claimant information records";
     ClaimantRecords = ClaimantPensionQuery->openRecordset(RecordsetType::Dynaset);

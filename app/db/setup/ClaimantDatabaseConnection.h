@@ -13,12 +13,13 @@ class ErrorHandler;
 
 namespace pc::claimantdb {
 
-// The four texts of the claimant search, empty when it is cleared.
+// The four texts of the claimant search, where the program keeps them;
+// SetupDatabase empties them.
 struct SearchTexts {
-  std::string SearchName;
-  std::string SearchRef;
-  std::string SearchVornaRef;
-  std::string SearchID;
+  std::string& SearchName;
+  std::string& SearchRef;
+  std::string& SearchVornaRef;
+  std::string& SearchID;
 };
 
 // The open claimant database and what the main window works with: the
@@ -29,7 +30,7 @@ class ClaimantDatabaseConnection {
  public:
   // The program's error handler, its step text and its search texts, which
   // SetupDatabase sets as it goes.
-  ClaimantDatabaseConnection(ErrorHandler& appErrorHandler, std::string& currentStep, SearchTexts& search);
+  ClaimantDatabaseConnection(ErrorHandler& appErrorHandler, std::string& currentStep, SearchTexts search);
   ~ClaimantDatabaseConnection();
 
   // Opens the file (the setting Data/Database), replacing the handles; True
@@ -55,7 +56,7 @@ class ClaimantDatabaseConnection {
 
   ErrorHandler& errors_;
   std::string& currentStep_;
-  SearchTexts& search_;
+  SearchTexts search_;
   modZORIQDatabase upgrade_;
 };
 

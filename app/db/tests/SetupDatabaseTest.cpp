@@ -22,8 +22,8 @@ class SetupDatabase : public ProgramFixture {
   std::string pcVersion() { return scalar(file_, "SELECT Value FROM PARMS WHERE PARM = 'PCVERSION'"); }
 
   std::string currentStep_;
-  SearchTexts search_{"Sm*", "R1", "V1", "1#"};
-  ClaimantDatabaseConnection connection_{errors_, currentStep_, search_};
+  std::string searchName_ = "Sm*", searchRef_ = "R1", searchVorna_ = "V1", searchId_ = "1#";
+  ClaimantDatabaseConnection connection_{errors_, currentStep_, {searchName_, searchRef_, searchVorna_, searchId_}};
 };
 
 TEST_F(SetupDatabase, ANewFileIsUpdatedAfterOneQuestionAndABackup) {
@@ -62,7 +62,7 @@ TEST_F(SetupDatabase, ANewFileIsUpdatedAfterOneQuestionAndABackup) {
   ASSERT_TRUE(handlesReady());
   EXPECT_EQ(connection_.ClaimantRecords->RecordCount(), 2);
   EXPECT_EQ(connection_.ClaimantRecords->field("SURNAME").toString(), "Smith");
-  EXPECT_EQ(search_.SearchName + search_.SearchRef + search_.SearchVornaRef + search_.SearchID, "");
+  EXPECT_EQ(searchName_ + searchRef_ + searchVorna_ + searchId_, "");
   EXPECT_EQ(currentStep_, "Initialising claimant information records");
 }
 
@@ -191,11 +191,11 @@ TEST_F(SetupDatabase, OpeningAnotherFileReplacesTheHandlesAndClearsTheSearch) {
   runSql(second, "INSERT INTO CLAIMANT (SURNAME) VALUES ('Jones'), ('Brown')");
 
   ASSERT_TRUE(setup(file_));
-  search_.SearchName = "J*";
+  searchName_ = "J*";
   ASSERT_TRUE(setup(second));
   EXPECT_EQ(connection_.ClaimantRecords->RecordCount(), 2);
   EXPECT_EQ(connection_.ClaimantRecords->field("SURNAME").toString(), "Jones");
-  EXPECT_EQ(search_.SearchName, "");
+  EXPECT_EQ(searchName_, "");
   // The first file is free again: its handles were let go.
   EXPECT_NO_THROW(Database::open(file_.string(), Database::Mode::Exclusive));
   // Opening the same file again works too.
