@@ -1,0 +1,36 @@
+#include "engine/output/DocumentFormat.h"
+
+#include "common/core/Error.h"
+#include "engine/core/Trap.h"
+#include "engine/output/HtmlFormat.h"
+#include "engine/output/OutputErrors.h"
+#include "engine/output/PreviewFormat.h"
+#include "engine/output/RtfFormat.h"
+
+namespace pc::engine {
+
+const DocumentFormat& documentFormat(OutputModes mode) {
+  static const RtfRowsFormat rtfRows;
+  static const RtfTabsFormat rtfTabs;
+  static const HtmlFormat html;
+  static const PreviewFormat preview;
+  switch (mode) {
+    case OM_RTFBox: return rtfRows;
+    case OM_RTFTabs: return rtfTabs;
+    case OM_HTML: return html;
+    case OM_VSView: return preview;
+  }
+  raiseError(err::InvalidPropertyValue);
+}
+
+LineText convertLiterals(const LineText& text,
+                         const std::function<std::string(std::string_view)>& convert) {
+  return trapped(errorSource(output_err::kWriterLabel, "InlineChanges"), [&] {
+    LineText out;
+    for (const TextPiece& piece : text)
+      appendPiece(out, piece.kind, piece.kind == TextPiece::Literal ? convert(piece.text) : piece.text);
+    return out;
+  });
+}
+
+}  // namespace pc::engine
