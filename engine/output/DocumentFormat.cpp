@@ -24,11 +24,16 @@ const DocumentFormat& documentFormat(OutputModes mode) {
 }
 
 LineText convertLiterals(const LineText& text,
-                         const std::function<std::string(std::string_view)>& convert) {
+                         const std::function<std::string(std::string_view, bool)>& convert) {
   return trapped(errorSource(output_err::kWriterLabel, "InlineChanges"), [&] {
+    std::string literal;
+    for (const TextPiece& piece : text)
+      if (piece.kind == TextPiece::Literal) literal += piece.text;
+    const bool sizeMarks = literal.find(kSizeMarkOpening) != std::string::npos;
     LineText out;
     for (const TextPiece& piece : text)
-      appendPiece(out, piece.kind, piece.kind == TextPiece::Literal ? convert(piece.text) : piece.text);
+      appendPiece(out, piece.kind,
+                  piece.kind == TextPiece::Literal ? convert(piece.text, sizeMarks) : piece.text);
     return out;
   });
 }

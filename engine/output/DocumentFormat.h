@@ -71,8 +71,9 @@ class DocumentFormat {
 const DocumentFormat& documentFormat(OutputModes mode);
 
 // `text` with `convert` applied to each piece of the definition's own
-// text; errors pass on as the writer's step "InlineChanges".
+// text, told whether that text (all of it) opens a size mark; errors pass
+// on as the writer's step "InlineChanges".
 LineText convertLiterals(const LineText& text,
-                         const std::function<std::string(std::string_view)>& convert);
+                         const std::function<std::string(std::string_view, bool)>& convert);
 
 }  // namespace pc::engine

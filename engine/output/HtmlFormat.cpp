@@ -91,7 +91,7 @@ std::string HtmlFormat::cell(const LineText* text, const OutputStyle& style, boo
 }
 
 LineText HtmlFormat::inlineChanges(const LineText& text, const FontSizeTable&) const {
-  return convertLiterals(text, [](std::string_view s) { return htmlInlineMarks(s); });
+  return convertLiterals(text, [](std::string_view s, bool sizeMarks) { return htmlInlineMarks(s, sizeMarks); });
 }
 
 std::string HtmlFormat::header(const LineText&, HorAlign, const OutputStyle&) const { return {}; }

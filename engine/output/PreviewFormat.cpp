@@ -35,7 +35,7 @@ LineText PreviewFormat::inlineChanges(const LineText& text, const FontSizeTable&
   // The preview reads the marks as RTF groups, the whole text as one group.
   LineText out{{TextPiece::Literal, "{"}};
   for (const TextPiece& piece :
-       convertLiterals(text, [&](std::string_view s) { return rtfInlineMarks(s, sizes); }))
+       convertLiterals(text, [&](std::string_view s, bool sizeMarks) { return rtfInlineMarks(s, sizes, sizeMarks); }))
     out.push_back(piece);
   out.push_back({TextPiece::Literal, "}"});
   return out;

@@ -47,13 +47,13 @@ std::string RtfFormat::cell(const LineText* text, const OutputStyle& style, bool
 }
 
 LineText RtfFormat::inlineChanges(const LineText& text, const FontSizeTable& sizes) const {
-  return convertLiterals(text, [&](std::string_view s) { return rtfInlineMarks(s, sizes); });
+  return convertLiterals(text, [&](std::string_view s, bool sizeMarks) { return rtfInlineMarks(s, sizes, sizeMarks); });
 }
 
 std::string RtfFormat::header(const LineText& text, HorAlign align,
                               const OutputStyle& headerStyle) const {
   // Page fields only where the definition asked for them, never in a value.
-  const LineText withFields = convertLiterals(text, [](std::string_view s) {
+  const LineText withFields = convertLiterals(text, [](std::string_view s, bool) {
     return text::replaceAll(text::replaceAll(s, "<page>", kPageNumberField), "<pagenum>",
                             kPageCountField);
   });

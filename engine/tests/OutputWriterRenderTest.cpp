@@ -202,6 +202,11 @@ TEST_F(ValueEscaping, InlineMarks) {
            Case{OM_RTFBox, "<b>bold</b> <i>it</i>", "", "{\\b bold} {\\i it}"},
            Case{OM_RTFBox, "<fs3>big</fs> <fs7>", "", "{\\fs24 big} {\\fs72 "},
            Case{OM_RTFBox, "<B>x</B>", "", "<B>x</B>"},
+           // A size mark opened before a value closes after it.
+           Case{OM_RTFBox, "<fs2>%V%</fs>", "x", "{\\fs20 x}"},
+           Case{OM_HTML, "<fs2>%V%</fs>", "x", "<font size=\"2\">x</font>"},
+           // A value's own marks open no size group.
+           Case{OM_RTFBox, "a</fs>%V%", "<fs2>", "a</fs><fs2>"},
            Case{OM_RTFBox, "<b>%V%</b>", "<i>Smith", "{\\b <i>Smith}"},
            Case{OM_RTFTabs, "<b>%V%</b>", "<fs1>", "{\\b <fs1>}"},
            Case{OM_HTML, "<b>%V%</b>", "<i>Smith", "<b>&lt;i&gt;Smith</b>"},
