@@ -25,7 +25,7 @@ const DocumentFormat& documentFormat(OutputModes mode) {
 
 LineText convertLiterals(const LineText& text,
                          const std::function<std::string(std::string_view, bool)>& convert) {
-  return trapped(errorSource(output_err::kWriterLabel, "InlineChanges"), [&] {
+  return trapped(output_err::writerStep("InlineChanges"), [&] {
     std::string literal;
     for (const TextPiece& piece : text)
       if (piece.kind == TextPiece::Literal) literal += piece.text;

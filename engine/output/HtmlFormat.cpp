@@ -30,7 +30,7 @@ std::string_view valignAttribute(VertAlign align) {
 }  // namespace
 
 LineText htmlSpacer(const LineText& text) {
-  return trapped(errorSource(output_err::kWriterLabel, "HTMLSpacer"), [&] {
+  return trapped(output_err::writerStep("HTMLSpacer"), [&] {
     LineText out;
     if (joined(text).empty()) {
       appendPiece(out, TextPiece::Literal, std::string(kSpace));

@@ -15,7 +15,7 @@ namespace {
 // Show-and-clear: the user sees the error once and the line goes on.
 constexpr int32_t kShowAndClear = 3;
 
-std::string tagSource() { return errorSource(output_err::kWriterLabel, "ProcessTags"); }
+std::string tagSource() { return output_err::writerStep("ProcessTags"); }
 
 std::string retrieving(std::string_view name) { return "Retrieving property " + std::string(name); }
 

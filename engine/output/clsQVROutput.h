@@ -105,6 +105,10 @@ class clsQVROutput : public OutputWriter, public Dispatchable {
   static const PropertyTable<clsQVROutput>& properties();
 
  private:
+  // The style whose name makes a line the page header (compared exactly)
+  // and whose look the header takes (found in any case).
+  static constexpr std::string_view kHeaderStyleName = "Header";
+
   // The table layout of the last layout line and its texts.
   struct TableLayout {
     ColumnLayout columns;

@@ -4,16 +4,8 @@
 #include "engine/output/clsQVROutput.h"
 
 namespace pc::engine {
-namespace {
-
-std::string source(std::string_view procedure) {
-  return errorSource(output_err::kWriterLabel, procedure);
-}
-
-}  // namespace
-
 std::string clsQVROutput::StartOutput(std::string_view sTitle) {
-  return trapped(source("StartOutput"), [&] {
+  return trapped(output_err::writerStep("StartOutput"), [&] {
     const DocumentFormat& format = documentFormat(OutputMode_);
     {
       using namespace initial;
@@ -31,7 +23,7 @@ std::string clsQVROutput::StartOutput(std::string_view sTitle) {
 }
 
 std::string clsQVROutput::EndOutput() {
-  return trapped(source("EndOutput"), [&] {
+  return trapped(output_err::writerStep("EndOutput"), [&] {
     const DocumentFormat& format = documentFormat(OutputMode_);
     const std::string tableEnd = document_.tableOpen ? layout_->texts.tableEnd : std::string();
     return format.finished(format.documentEnd(tableEnd, pageSetup_, documentStyle_));
@@ -39,7 +31,7 @@ std::string clsQVROutput::EndOutput() {
 }
 
 std::string clsQVROutput::Header() const {
-  return trapped(source("Header Get"), [&] {
+  return trapped(output_err::writerStep("Header Get"), [&] {
     const DocumentFormat& format = documentFormat(OutputMode_);
     return format.finished(format.header(document_.headerText, HeaderAlign_, headerStyle_));
   });

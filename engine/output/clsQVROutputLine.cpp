@@ -10,13 +10,6 @@
 namespace pc::engine {
 namespace {
 
-// The style name that makes a line the page header (compared exactly).
-constexpr std::string_view kHeaderStyle = "Header";
-
-std::string source(std::string_view procedure) {
-  return errorSource(output_err::kWriterLabel, procedure);
-}
-
 // A flag's value; a missing name raises 438, a value that is no Boolean 13.
 bool flagValue(std::string_view name, const SourceValue& value) {
   if (std::holds_alternative<NoSuchMember>(value)) raiseError(err::NoSuchMember, name);
@@ -49,7 +42,7 @@ std::string clsQVROutput::ProcessLine(OutputLine& oLine) {
     else if (!walkLossTable(table))
       return {};
 
-    if (oLine.Style == kHeaderStyle) {
+    if (oLine.Style == kHeaderStyleName) {
       const std::string header = headerLine(oLine, format);
       oLine.Header = true;
       return header;
@@ -69,13 +62,13 @@ std::string clsQVROutput::ProcessLine(OutputLine& oLine) {
     result += tableRow(pieces, oLine.InlineChange, format);
     return format.finished(std::move(result));
   } catch (...) {
-    passOn(source("ProcessLine"), progress + "(" + text + ")");
+    passOn(output_err::writerStep("ProcessLine"), progress + "(" + text + ")");
   }
 }
 
 // Every flag is read, also after one was False.
 bool clsQVROutput::ProcessFlags(std::string_view flags) {
-  return trapped(source("ProcessFlags"), [&] {
+  return trapped(output_err::writerStep("ProcessFlags"), [&] {
     bool all = true;
     for (const std::string_view piece : splitAtBars(flags)) {
       const std::string_view name = text::trim(piece);

@@ -21,21 +21,15 @@ constexpr int32_t kDefaultMargin = 1080;
 constexpr int32_t kHtmlPageWidth = 100;
 // Font size entries 1 to 7 of a new writer, in half-points (8 to 36 points).
 constexpr int16_t kDefaultFontSizes[] = {16, 20, 24, 28, 36, 48, 72};
-// The style whose name makes it the page header's.
-constexpr std::string_view kHeaderStyleName = "Header";
-
-std::string source(std::string_view procedure) {
-  return errorSource(output_err::kWriterLabel, procedure);
-}
 
 }  // namespace
 
 clsQVROutput::clsQVROutput() {
-  trapped(source("Class_Initialize"), [&] { SetDefaults(); });
+  trapped(output_err::writerStep("Class_Initialize"), [&] { SetDefaults(); });
 }
 
 void clsQVROutput::SetDefaults() {
-  trapped(source("SetDefaults"), [&] {
+  trapped(output_err::writerStep("SetDefaults"), [&] {
     setPaperSize(kA4);
     setOrientation(kPortrait);
     // Margins for the next page set-up; this one keeps the page it worked out.
@@ -49,19 +43,19 @@ void clsQVROutput::SetDefaults() {
 
 void clsQVROutput::setOrientation(int32_t value) {
   if (value != kPortrait && value != kLandscape)
-    errorHandler().Raise(output_err::kUnsupportedPage, source("Orientation Let"));
+    errorHandler().Raise(output_err::kUnsupportedPage, output_err::writerStep("Orientation Let"));
   storeOrientation(value);
   SetPaperSize();
 }
 
 void clsQVROutput::setPaperSize(int32_t value) {
-  if (value != kA4) errorHandler().Raise(output_err::kUnsupportedPage, source("PaperSize Let"));
+  if (value != kA4) errorHandler().Raise(output_err::kUnsupportedPage, output_err::writerStep("PaperSize Let"));
   storePaperSize(value);
   SetPaperSize();
 }
 
 void clsQVROutput::SetPaperSize() {
-  trapped(source("SetPaperSize"), [&] {
+  trapped(output_err::writerStep("SetPaperSize"), [&] {
     if (PaperSize_ == kA4) {
       const bool portrait = Orientation_ == kPortrait;
       storePaperWidth(portrait ? kA4ShortSide : kA4LongSide);
@@ -80,11 +74,11 @@ void clsQVROutput::SetPaperSize() {
 }
 
 double clsQVROutput::FontSize(int16_t Index) const {
-  return trapped(source("FontSize Get"), [&] { return checkedAt(fontSizes_, Index) / 2.0; });
+  return trapped(output_err::writerStep("FontSize Get"), [&] { return checkedAt(fontSizes_, Index) / 2.0; });
 }
 
 void clsQVROutput::setFontSize(int16_t Index, double points) {
-  trapped(source("FontSize Let"), [&] {
+  trapped(output_err::writerStep("FontSize Let"), [&] {
     int16_t& entry = checkedAt(fontSizes_, Index);
     entry = toInt16(points * 2);
   });
@@ -114,12 +108,12 @@ std::string clsQVROutput::SubstPageNumbers(std::string_view sText, std::string_v
 }
 
 void clsQVROutput::setSubstituteObject(std::shared_ptr<ValueSource> source) {
-  trapped(errorSource(output_err::kWriterLabel, "SubstituteObject Set"),
+  trapped(output_err::writerStep("SubstituteObject Set"),
           [&] { source_ = std::move(source); });
 }
 
 void clsQVROutput::AddFont(OutputFont& NewFont) {
-  trapped(source("AddFont"), [&] {
+  trapped(output_err::writerStep("AddFont"), [&] {
     NewFont.FontNumber = checkedInt16(static_cast<int64_t>(fonts_.size()));
     NewFont.RTFStart = "{\\f" + std::to_string(NewFont.FontNumber) + "{\\fs! ";
     NewFont.RTFEnd = "}}";
@@ -132,7 +126,7 @@ void clsQVROutput::AddFont(OutputFont& NewFont) {
 void clsQVROutput::AddCurrentFont() { AddFont(currentFont_); }
 
 void clsQVROutput::AddStyle(OutputStyle& NewStyle) {
-  trapped(source("AddStyle"), [&] {
+  trapped(output_err::writerStep("AddStyle"), [&] {
     const OutputFont& font = fonts_.atPosition(int64_t{NewStyle.Font} + 1);
     NewStyle.FontName = font.FontName;
     NewStyle.PointSize = FontSize(NewStyle.FontSize);
@@ -160,7 +154,7 @@ void clsQVROutput::AddStyle(OutputStyle& NewStyle) {
 void clsQVROutput::AddCurrentStyle() { AddStyle(currentStyle_); }
 
 void clsQVROutput::AddDefaultFont() {
-  trapped(source("AddDefaultFont"), [&] {
+  trapped(output_err::writerStep("AddDefaultFont"), [&] {
     currentFont_.FontName = "Arial";
     currentFont_.RTFDefinition = "{\\f0\\fswiss\\fcharset0\\fprq2 Arial;}";
     AddFont(currentFont_);
@@ -169,7 +163,7 @@ void clsQVROutput::AddDefaultFont() {
 
 // A 12-point plain style on the first font, under the staging style's name.
 void clsQVROutput::AddDefaultStyle() {
-  trapped(source("AddDefaultStyle"), [&] {
+  trapped(output_err::writerStep("AddDefaultStyle"), [&] {
     currentStyle_.Font = 0;
     currentStyle_.FontSize = 3;
     currentStyle_.PointSize = 12;
@@ -185,7 +179,7 @@ void clsQVROutput::SetHeaderStyle() {
 }
 
 void clsQVROutput::ChangeStyle(std::string_view name) {
-  trapped(source("ChangeStyle"), [&] {
+  trapped(output_err::writerStep("ChangeStyle"), [&] {
     currentStyle_ = styles_.byKey(name);
     storeStyleChange(true);
   });
