@@ -9,6 +9,18 @@
 
 namespace pc::engine {
 
+std::string DocumentFormat::documentStart(std::string_view, const KeyedCollection<OutputFont>&,
+                                          std::string_view, const OutputStyle&) const {
+  return {};
+}
+
+std::string DocumentFormat::documentEnd(std::string_view tableEnd, std::string_view,
+                                        const OutputStyle&) const {
+  return std::string(tableEnd);
+}
+
+std::string DocumentFormat::header(const LineText&, HorAlign, const OutputStyle&) const { return {}; }
+
 const DocumentFormat& documentFormat(OutputModes mode) {
   static const RtfRowsFormat rtfRows;
   static const RtfTabsFormat rtfTabs;

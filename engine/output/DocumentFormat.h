@@ -47,10 +47,13 @@ class DocumentFormat {
  public:
   virtual ~DocumentFormat() = default;
 
+  // The text that opens a document; none unless the mode has one.
   virtual std::string documentStart(std::string_view title, const KeyedCollection<OutputFont>& fonts,
-                                    std::string_view pageSetup, const OutputStyle& style) const = 0;
+                                    std::string_view pageSetup, const OutputStyle& style) const;
+  // The text that closes a document: the open table's end, unless the mode
+  // has more.
   virtual std::string documentEnd(std::string_view tableEnd, std::string_view pageSetup,
-                                  const OutputStyle& style) const = 0;
+                                  const OutputStyle& style) const;
   // The scaled layout's texts; a layout that starts a new page puts the
   // mode's new-page text in front of the table start.
   virtual LayoutTexts layout(const ColumnLayout& layout, const PageGeometry& page) const = 0;
@@ -60,9 +63,10 @@ class DocumentFormat {
                            const FontSizeTable& sizes) const = 0;
   // The inline marks of the definition's own text converted.
   virtual LineText inlineChanges(const LineText& text, const FontSizeTable& sizes) const = 0;
-  // The page header for the text of the last header line.
+  // The page header for the text of the last header line; none unless the
+  // mode has one.
   virtual std::string header(const LineText& text, HorAlign align,
-                             const OutputStyle& headerStyle) const = 0;
+                             const OutputStyle& headerStyle) const;
   // A text as the writer hands it out (RTF as 7-bit ASCII).
   virtual std::string finished(std::string text) const { return text; }
 };

@@ -1,40 +1,39 @@
 #include "engine/output/Escaping.h"
 
+#include <algorithm>
+#include <span>
+
 #include "common/core/Utf8.h"
 
 namespace pc::engine::escaping {
 namespace {
 
-std::string rtfValue(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '{': out += "\\{"; break;
-      case '}': out += "\\}"; break;
-      case '\n': out += "\\par "; break;
-      case '\t': out += "\\tab "; break;
-      case '\r': break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+// How a mode writes the characters that it must not write as they are.
+struct Replacement {
+  char c;
+  std::string_view written;
+};
 
-std::string htmlValue(std::string_view text) {
+constexpr Replacement kRtfReplacements[] = {
+    {.c = '\\', .written = "\\\\"},   {.c = '{', .written = "\\{"},
+    {.c = '}', .written = "\\}"},     {.c = '\n', .written = "\\par "},
+    {.c = '\t', .written = "\\tab "}, {.c = '\r', .written = ""},
+};
+constexpr Replacement kHtmlReplacements[] = {
+    {.c = '&', .written = "&amp;"},  {.c = '<', .written = "&lt;"},
+    {.c = '>', .written = "&gt;"},   {.c = '"', .written = "&quot;"},
+    {.c = '\n', .written = "<br>"}, {.c = '\r', .written = ""},
+};
+
+std::string replaced(std::string_view text, std::span<const Replacement> replacements) {
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\n': out += "<br>"; break;
-      case '\r': break;
-      default: out += c;
-    }
+    const auto hit = std::ranges::find(replacements, c, &Replacement::c);
+    if (hit == replacements.end())
+      out += c;
+    else
+      out += hit->written;
   }
   return out;
 }
@@ -63,8 +62,8 @@ std::string cleanValue(std::string_view value) {
 }
 
 std::string value(OutputModes mode, std::string_view value) {
-  if (isRtf(mode)) return rtfValue(cleanValue(value));
-  if (mode == OM_HTML) return htmlValue(cleanValue(value));
+  if (isRtf(mode)) return replaced(cleanValue(value), kRtfReplacements);
+  if (mode == OM_HTML) return replaced(cleanValue(value), kHtmlReplacements);
   return std::string(value);
 }
 

@@ -94,6 +94,4 @@ LineText HtmlFormat::inlineChanges(const LineText& text, const FontSizeTable&) c
   return convertLiterals(text, [](std::string_view s, bool sizeMarks) { return htmlInlineMarks(s, sizeMarks); });
 }
 
-std::string HtmlFormat::header(const LineText&, HorAlign, const OutputStyle&) const { return {}; }
-
 }  // namespace pc::engine

@@ -15,8 +15,6 @@ class HtmlFormat : public DocumentFormat {
   std::string cell(const LineText* text, const OutputStyle& style, bool inlineChange,
                    const FontSizeTable& sizes) const override;
   LineText inlineChanges(const LineText& text, const FontSizeTable& sizes) const override;
-  std::string header(const LineText& text, HorAlign align,
-                     const OutputStyle& headerStyle) const override;
 };
 
 // A cell's leading spaces as one "&nbsp;" each, so that they show; an empty

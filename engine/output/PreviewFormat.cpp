@@ -2,16 +2,6 @@
 
 namespace pc::engine {
 
-std::string PreviewFormat::documentStart(std::string_view, const KeyedCollection<OutputFont>&,
-                                         std::string_view, const OutputStyle&) const {
-  return {};
-}
-
-std::string PreviewFormat::documentEnd(std::string_view tableEnd, std::string_view,
-                                       const OutputStyle&) const {
-  return std::string(tableEnd);
-}
-
 LayoutTexts PreviewFormat::layout(const ColumnLayout& layout, const PageGeometry&) const {
   LayoutTexts texts;
   texts.rowEnd = ";";

@@ -8,10 +8,6 @@ namespace pc::engine {
 // start, values as they are, no styles and no document texts.
 class PreviewFormat : public DocumentFormat {
  public:
-  std::string documentStart(std::string_view title, const KeyedCollection<OutputFont>& fonts,
-                            std::string_view pageSetup, const OutputStyle& style) const override;
-  std::string documentEnd(std::string_view tableEnd, std::string_view pageSetup,
-                          const OutputStyle& style) const override;
   LayoutTexts layout(const ColumnLayout& layout, const PageGeometry& page) const override;
   std::string cell(const LineText* text, const OutputStyle& style, bool inlineChange,
                    const FontSizeTable& sizes) const override;

@@ -69,13 +69,17 @@ std::string RtfFormat::header(const LineText& text, HorAlign align,
 
 std::string RtfFormat::finished(std::string text) const { return escaping::rtfAscii(text); }
 
-std::string RtfFormat::newPage(std::string_view pageSetup) {
-  return "\\sect\\sectd" + std::string(pageSetup);
-}
-
-LayoutTexts RtfRowsFormat::layout(const ColumnLayout& layout, const PageGeometry& page) const {
+LayoutTexts RtfFormat::layout(const ColumnLayout& layout, const PageGeometry& page) const {
   LayoutTexts texts;
   texts.tableEnd = "\\pard ";
+  tableTexts(layout, texts);
+  texts.tableStart += ' ';
+  if (layout.newPageOrientation != 0)
+    texts.tableStart.insert(0, "\\sect\\sectd" + std::string(page.setup));
+  return texts;
+}
+
+void RtfRowsFormat::tableTexts(const ColumnLayout& layout, LayoutTexts& texts) const {
   texts.rowEnd = "\\row";
   texts.tableStart = "\\trowd\\trgaph100\\trleft100";
   int64_t rightEdge = 0;
@@ -89,14 +93,9 @@ LayoutTexts RtfRowsFormat::layout(const ColumnLayout& layout, const PageGeometry
                               "\\widctlpar\\intbl ");
     texts.cellEnd.push_back("\\cell");
   }
-  texts.tableStart += ' ';
-  if (layout.newPageOrientation != 0) texts.tableStart.insert(0, newPage(page.setup));
-  return texts;
 }
 
-LayoutTexts RtfTabsFormat::layout(const ColumnLayout& layout, const PageGeometry& page) const {
-  LayoutTexts texts;
-  texts.tableEnd = "\\pard ";
+void RtfTabsFormat::tableTexts(const ColumnLayout& layout, LayoutTexts& texts) const {
   texts.rowEnd = "\\par ";
   texts.tableStart = "\\pard";
   int64_t position = 0;
@@ -122,9 +121,6 @@ LayoutTexts RtfTabsFormat::layout(const ColumnLayout& layout, const PageGeometry
     texts.cellEnd.emplace_back();
     position = checkedInt32(position + column.width);
   }
-  texts.tableStart += ' ';
-  if (layout.newPageOrientation != 0) texts.tableStart.insert(0, newPage(page.setup));
-  return texts;
 }
 
 }  // namespace pc::engine

@@ -17,23 +17,27 @@ class RtfFormat : public DocumentFormat {
   std::string header(const LineText& text, HorAlign align,
                      const OutputStyle& headerStyle) const override;
   std::string finished(std::string text) const override;
+  // A table ends with "\pard "; a new page is a new section with the page
+  // set-up, in front of the table.
+  LayoutTexts layout(const ColumnLayout& layout, const PageGeometry& page) const final;
 
  protected:
-  // A new page in front of a table: a new section with the page set-up.
-  static std::string newPage(std::string_view pageSetup);
+  // The table start (without its closing space), the row end and the cell
+  // texts of the layout.
+  virtual void tableTexts(const ColumnLayout& layout, LayoutTexts& texts) const = 0;
 };
 
 // RTF laid out in table rows: a row definition at each layout line, then
 // cells ended by \cell and rows by \row.
 class RtfRowsFormat : public RtfFormat {
- public:
-  LayoutTexts layout(const ColumnLayout& layout, const PageGeometry& page) const override;
+ protected:
+  void tableTexts(const ColumnLayout& layout, LayoutTexts& texts) const override;
 };
 
 // RTF laid out with tab stops: one paragraph per row, a tab stop per column.
 class RtfTabsFormat : public RtfFormat {
- public:
-  LayoutTexts layout(const ColumnLayout& layout, const PageGeometry& page) const override;
+ protected:
+  void tableTexts(const ColumnLayout& layout, LayoutTexts& texts) const override;
 };
 
 }  // namespace pc::engine
