@@ -3,21 +3,13 @@
 // sample statement's lines pass through it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
-#include "common/core/ComponentRegistry.h"
 #include "engine/tests/OutputTestSupport.h"
-#include "pensiondata/api/PCData.h"
+#include "engine/tests/SampleDataSupport.h"
 
 namespace pc::engine {
 namespace {
-
-std::filesystem::path programFolder() {
-  const char* home = std::getenv("PCALC_HOME");
-  return home && *home ? std::filesystem::path(home) : std::filesystem::path(PC_PROGRAM_DIR);
-}
 
 // A value source that knows every name: a text naming it, True for a flag
 // of the sample statement and a row fragment for the title rows.
@@ -35,13 +27,8 @@ class AnyValueSource : public ValueSource {
 class WriterFromSampleData : public WriterTest {
  protected:
   void SetUp() override {
-    const auto data = programFolder() / "PENDATA.MDB";
-    ASSERT_TRUE(std::filesystem::exists(data)) << data << " is built with the tests";
-    ComponentRegistry& registry = ComponentRegistry::instance();
-    registry.setSearchPath({programFolder()});
-    link_ = registry.createAs<PCData>("QVRPData2.PCData");
-    link_->setPassword("");
-    link_->setPensionDatabase(data.string());
+    link_ = openSampleData();
+    ASSERT_TRUE(link_);
     link_->SetupOutputObject(&writer_);
     writer_.setSubstituteObject(std::make_shared<AnyValueSource>());
   }
