@@ -41,17 +41,24 @@
   X(HeaderLine, Text, Unchanged, None, zero)
 
 // Worked out at each read: X(name, kind).
-#define PC_QVROUTPUT_COMPUTED(X) \
-  /* the page header in the output mode */ \
+#define PC_QVROUTPUT_COMPUTED(X)                                   \
+  /* the page header of the last header line, in the output mode */ \
   X(Header, Text)
 
 // Written into the staging font and style that AddCurrentFont and
 // AddCurrentStyle add: X(name, kind).
-#define PC_QVROUTPUT_STAGING(X) \
-  X(CurrentStyleName, Text)     \
-  X(CurrentStyleFont, Integer)  \
-  X(CurrentStyleFontSize, Integer) \
-  X(CurrentStyleBold, Boolean)  \
-  X(CurrentStyleItalic, Boolean) \
-  X(CurrentFontFontName, Text)  \
+#define PC_QVROUTPUT_STAGING(X)                                   \
+  /* the staging style's name, its key in the style table */      \
+  X(CurrentStyleName, Text)                                       \
+  /* the 0-based number of the staging style's font */            \
+  X(CurrentStyleFont, Integer)                                    \
+  /* the staging style's entry in the font size table (1 to 7) */ \
+  X(CurrentStyleFontSize, Integer)                                \
+  /* the staging style is bold */                                 \
+  X(CurrentStyleBold, Boolean)                                    \
+  /* the staging style is italic */                               \
+  X(CurrentStyleItalic, Boolean)                                  \
+  /* the staging font's name, its key in the font table */        \
+  X(CurrentFontFontName, Text)                                    \
+  /* the staging font's entry for the RTF font table */           \
   X(CurrentFontRTFDefinition, Text)
