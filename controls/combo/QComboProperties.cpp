@@ -1,0 +1,220 @@
+// The standard properties the auto-matching combo box passes to its inner
+// box, the about box, and what it saves with the form.
+#include <QCursor>
+#include <QLineEdit>
+#include <string>
+
+#include "InnerComboBox.h"
+#include "QCombo.h"
+#include "common/core/Checked.h"
+#include "common/core/Services.h"
+#include "common/qt/QtScreenPointer.h"
+#include "controls/core/OleColor.h"
+#include "controls/core/QtText.h"
+#include "controls/core/Twips.h"
+
+namespace pc::controls {
+namespace {
+
+constexpr char kDefaultNotInListMsg[] = "%T is not in the list";
+constexpr char kAboutText[] = "Quorvane Limited's Auto Matching Combo Box 2.1.7";
+
+}  // namespace
+
+void QCombo::setAppearance(int32_t appearance) {
+  appearance_ = checkedInt16(appearance);
+  box_->setFrame(appearance_ != qvrFlat);
+  notify("Appearance");
+}
+
+void QCombo::setBackColor(uint32_t color) {
+  backColor_ = color;
+  applyOleColor(*box_, QPalette::Base, color);
+  notify("BackColor");
+}
+
+void QCombo::setForeColor(uint32_t color) {
+  foreColor_ = color;
+  applyOleColor(*box_, QPalette::Text, color);
+  notify("ForeColor");
+}
+
+void QCombo::setEnabled(bool enabled) {
+  box_->setEnabled(enabled);
+  UserControl::setEnabled(enabled);
+  notify("Enabled");
+}
+
+void QCombo::setFontBold(bool bold) {
+  QFont f = font();
+  f.setBold(bold);
+  setFont(f);
+}
+
+void QCombo::setFontItalic(bool italic) {
+  QFont f = font();
+  f.setItalic(italic);
+  setFont(f);
+}
+
+void QCombo::setFontName(std::string_view name) {
+  QFont f = font();
+  f.setFamily(toQString(name));
+  setFont(f);
+}
+
+void QCombo::setFontSize(float points) {
+  QFont f = font();
+  f.setPointSizeF(checkFinite(points));
+  setFont(f);
+}
+
+void QCombo::setFontStrikethru(bool strike) {
+  QFont f = font();
+  f.setStrikeOut(strike);
+  setFont(f);
+}
+
+void QCombo::setFontUnderline(bool underline) {
+  QFont f = font();
+  f.setUnderline(underline);
+  setFont(f);
+}
+
+bool QCombo::Locked() const { return box_->locked; }
+
+void QCombo::setLocked(bool locked) {
+  box_->locked = locked;
+  box_->lineEdit()->setReadOnly(locked);
+  notify("Locked");
+}
+
+void QCombo::setMousePointer(int32_t code) {
+  mousePointer_ = checkedInt16(code);
+  box_->setCursor(QCursor(cursorShapeOf(mousePointer_)));
+  notify("MousePointer");
+}
+
+void QCombo::setOLEDragMode(int32_t mode) {
+  oleDragMode_ = checkedInt16(mode);
+  notify("OLEDragMode");
+}
+
+void QCombo::setOLEDropMode(int32_t mode) {
+  oleDropMode_ = checkedInt16(mode);
+  notify("OLEDropMode");
+}
+
+bool QCombo::RightToLeft() const { return box_->layoutDirection() == Qt::RightToLeft; }
+
+void QCombo::setRightToLeft(bool rightToLeft) {
+  box_->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  notify("RightToLeft");
+}
+
+int32_t QCombo::SelStart() const {
+  const QLineEdit* edit = box_->lineEdit();
+  return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+void QCombo::setSelStart(int32_t start) {
+  box_->lineEdit()->setCursorPosition(start);
+  notify("SelStart");
+}
+
+int32_t QCombo::SelLength() const {
+  return static_cast<int32_t>(box_->lineEdit()->selectedText().size());
+}
+
+void QCombo::setSelLength(int32_t length) {
+  QLineEdit* edit = box_->lineEdit();
+  edit->setSelection(SelStart(), length);
+  notify("SelLength");
+}
+
+std::string QCombo::SelText() const { return box_->lineEdit()->selectedText().toStdString(); }
+
+void QCombo::setSelText(std::string_view text) {
+  box_->lineEdit()->insert(toQString(text));
+  notify("SelText");
+}
+
+QComboBox* QCombo::innerBox() const { return box_; }
+
+void QCombo::AboutBox() { messageBox().show(kAboutText, mb::OkOnly, "QVRQCBO", "", 0); }
+
+// --- Saving with the form ---------------------------------------------------
+
+void QCombo::initProperties() {
+  setAppearance(qvr3D);
+  setBackColor(ole::WindowBackground);
+  setEnabled(true);
+  setFont(ambientFont());
+  setForeColor(ole::WindowText);
+  setLocked(false);
+  setMousePointer(0);
+  setOLEDragMode(0);
+  setOLEDropMode(0);
+  setRightToLeft(false);
+  box_->lineEdit()->clear();
+  setListWidth(twipsFromPixelsX(box_->width()));
+  setBindMode(qvrBindText);
+  setNotInListOption(qvrqcIgnore);
+  notInListMsg_ = kDefaultNotInListMsg;
+  allowEmpty_ = true;
+}
+
+void QCombo::readProperties(const PropertyBag& bag) {
+  setAppearance(bag.read("Appearance", int16_t{1}).toInt16());
+  setBackColor(oleFromLong(bag.read("BackColor", oleToLong(ole::WindowBackground)).toInt32()));
+  // Only the inner box: the control's own state stays as it is.
+  box_->setEnabled(bag.read("Enabled", true).toBool());
+  QFont f;
+  if (f.fromString(QString::fromStdString(bag.read("Font", ambientFont().toString().toStdString())
+                                              .toString())))
+    setFont(f);
+  setForeColor(oleFromLong(bag.read("ForeColor", oleToLong(ole::WindowText)).toInt32()));
+  const int16_t count = bag.read("StoredListCount", int16_t{0}).toInt16();
+  for (int16_t i = 0; i < count; ++i) {
+    AddItem(bag.read("List" + std::to_string(i), "").toString(), Variant(i));
+    box_->setItemData(i, bag.read("ItemData" + std::to_string(i), int32_t{0}).toInt32());
+  }
+  setLocked(bag.read("Locked", false).toBool());
+  setMousePointer(bag.read("MousePointer", int16_t{0}).toInt16());
+  setOLEDragMode(bag.read("OLEDragMode", int16_t{0}).toInt16());
+  setOLEDropMode(bag.read("OLEDropMode", int16_t{0}).toInt16());
+  setRightToLeft(bag.read("RightToLeft", false).toBool());
+  box_->lineEdit()->setText(toQString(bag.read("Text", "").toString()));
+  setListWidth(bag.read("ListWidth", twipsFromPixelsX(width())).toInt32());
+  setBindMode(bag.read("BindMode", int32_t{0}).toInt32());
+  setNotInListOption(bag.read("NotInListOption", int32_t{0}).toInt32());
+  notInListMsg_ = bag.read("NotInListMessage", kDefaultNotInListMsg).toString();
+  allowEmpty_ = bag.read("AllowEmpty", true).toBool();
+}
+
+void QCombo::writeProperties(PropertyBag& bag) const {
+  bag.write("Appearance", appearance_, int16_t{1});
+  bag.write("BackColor", oleToLong(backColor_), oleToLong(ole::WindowBackground));
+  bag.write("Enabled", box_->isEnabled(), true);
+  bag.write("Font", font().toString().toStdString(), ambientFont().toString().toStdString());
+  bag.write("ForeColor", oleToLong(foreColor_), oleToLong(ole::WindowText));
+  const auto count = static_cast<int16_t>(box_->count());
+  bag.write("StoredListCount", count, int16_t{0});
+  for (int16_t i = 0; i < count; ++i) {
+    bag.write("List" + std::to_string(i), box_->itemText(i).toStdString(), "");
+    bag.write("ItemData" + std::to_string(i), box_->itemData(i).toInt(), int32_t{0});
+  }
+  bag.write("Locked", box_->locked, false);
+  bag.write("MousePointer", mousePointer_, int16_t{0});
+  bag.write("OLEDragMode", oleDragMode_, int16_t{0});
+  bag.write("OLEDropMode", oleDropMode_, int16_t{0});
+  bag.write("RightToLeft", RightToLeft(), false);
+  bag.write("Text", box_->lineEdit()->text().toStdString(), "");
+  bag.write("ListWidth", listWidth_, twipsFromPixelsX(width()));
+  bag.write("BindMode", bindMode_, int32_t{0});
+  bag.write("NotInListOption", notInListOption_, int32_t{0});
+  bag.write("NotInListMessage", notInListMsg_, kDefaultNotInListMsg);
+  bag.write("AllowEmpty", allowEmpty_, true);
+}
+
+}  // namespace pc::controls
