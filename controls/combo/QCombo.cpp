@@ -1,19 +1,14 @@
 #include "QCombo.h"
 
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QResizeEvent>
-#include <QScrollBar>
-#include <QAbstractItemView>
 
-#include "InnerComboBox.h"
+#include "controls/core/InnerComboBox.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
 #include "controls/core/ControlErrors.h"
 #include "controls/core/EventGuard.h"
 #include "controls/core/KeyCodes.h"
 #include "controls/core/KeyRelay.h"
-#include "controls/core/OleColor.h"
 #include "controls/core/QtText.h"
 
 namespace pc::controls {
@@ -24,14 +19,8 @@ constexpr char kSource[] = "QCombo";
 }  // namespace
 
 QCombo::QCombo(ListOrder order, QWidget* parent)
-    : UserControl(parent), order_(order), backColor_(ole::WindowBackground),
-      foreColor_(ole::WindowText) {
-  box_ = new InnerComboBox(this);
-  box_->move(0, 0);
-  setFocusProxy(box_);
-  setFocusPolicy(box_->focusPolicy());
+    : ComboControl(parent, true, kSource), order_(order) {
   connectInnerBox();
-  fitHeight();
 }
 
 void QCombo::connectInnerBox() {
@@ -60,16 +49,6 @@ void QCombo::connectInnerBox() {
     emit DropDown();
   };
   connect(box_->lineEdit(), &QLineEdit::textChanged, this, &QCombo::editTextChanged);
-  connect(box_, &QComboBox::activated, this, [this] { runGuarded(kSource, [this] { emit Click(); }); });
-  connect(box_->view()->verticalScrollBar(), &QScrollBar::valueChanged, this,
-          [this] { runGuarded(kSource, [this] { emit Scroll(); }); });
-  box_->lineEdit()->installEventFilter(this);
-}
-
-bool QCombo::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == box_->lineEdit() && event->type() == QEvent::MouseButtonDblClick)
-    runGuarded(kSource, [this] { emit DblClick(); });
-  return UserControl::eventFilter(watched, event);
 }
 
 // --- Completion on key release ---------------------------------------------
@@ -254,32 +233,6 @@ void QCombo::editTextChanged(const QString& text) {
     adjusting_ = false;
   }
   runGuarded(kSource, [this] { emit Change(); });
-}
-
-// --- Layout -------------------------------------------------------------------
-
-QSize QCombo::sizeHint() const { return box_->sizeHint(); }
-
-// The control is always exactly as tall as its inner box, whose height
-// follows from the font; a control given no width takes the box's.
-void QCombo::fitHeight() { setFixedHeight(box_->sizeHint().height()); }
-
-void QCombo::resizeEvent(QResizeEvent* event) {
-  UserControl::resizeEvent(event);
-  if (width() <= 0) {
-    resize(box_->sizeHint().width(), height());
-    return;
-  }
-  box_->setGeometry(0, 0, width(), height());
-  box_->raise();
-}
-
-void QCombo::changeEvent(QEvent* event) {
-  UserControl::changeEvent(event);
-  if (event->type() == QEvent::FontChange) {
-    fitHeight();
-    notify("Font");
-  }
 }
 
 }  // namespace pc::controls

@@ -7,14 +7,9 @@
 #include "ComboConstants.h"
 #include "RecordSource.h"
 #include "common/core/Variant.h"
-#include "controls/core/UserControl.h"
-
-class QComboBox;
+#include "controls/core/ComboControl.h"
 
 namespace pc::controls {
-
-class InnerComboBox;
-class KeyRelay;
 
 // A drop-down combo box that completes what the user types from its list and
 // decides, when the user leaves it, whether the text must be an entry of the
@@ -23,7 +18,7 @@ class KeyRelay;
 //
 // The window checks the box before the focus leaves it by calling
 // ForceValidate (FieldValidation does that for it).
-class PC_EXPORT QCombo : public UserControl {
+class PC_EXPORT QCombo : public ComboControl {
   Q_OBJECT
  public:
   explicit QCombo(ListOrder order = ListOrder::Sorted, QWidget* parent = nullptr);
@@ -70,12 +65,8 @@ class PC_EXPORT QCombo : public UserControl {
   void setList(int16_t index, std::string_view text);
   int32_t ItemData(int16_t index) const;
   void setItemData(int16_t index, int32_t value);
-  int16_t ListCount() const;
-  int16_t ListIndex() const;
   void setListIndex(int16_t index);
   int16_t NewIndex() const { return newIndex_; }
-  int16_t TopIndex() const;
-  void setTopIndex(int16_t index);
   bool Sorted() const { return order_ == ListOrder::Sorted; }
   int16_t Style() const { return 0; }  // drop-down with an edit field
   bool IntegralHeight() const { return true; }
@@ -88,15 +79,6 @@ class PC_EXPORT QCombo : public UserControl {
   // --- Appearance and the edit field ---
   int16_t Appearance() const { return appearance_; }
   void setAppearance(int32_t appearance);
-  uint32_t BackColor() const { return backColor_; }
-  void setBackColor(uint32_t color);
-  uint32_t ForeColor() const { return foreColor_; }
-  void setForeColor(uint32_t color);
-  bool Enabled() const { return isEnabled(); }
-  // Hides QWidget::setEnabled: a write enables the inner box too, also after
-  // a load left it disabled.
-  void setEnabled(bool enabled);
-  QFont Font() const { return font(); }
   bool FontBold() const { return font().bold(); }
   void setFontBold(bool bold);
   bool FontItalic() const { return font().italic(); }
@@ -109,14 +91,8 @@ class PC_EXPORT QCombo : public UserControl {
   void setFontStrikethru(bool strike);
   bool FontUnderline() const { return font().underline(); }
   void setFontUnderline(bool underline);
-  bool Locked() const;
-  void setLocked(bool locked);
   int16_t MousePointer() const { return mousePointer_; }
   void setMousePointer(int32_t code);
-  int16_t OLEDragMode() const { return oleDragMode_; }
-  void setOLEDragMode(int32_t mode);
-  int16_t OLEDropMode() const { return oleDropMode_; }
-  void setOLEDropMode(int32_t mode);
   bool RightToLeft() const;
   void setRightToLeft(bool rightToLeft);
   int32_t SelStart() const;
@@ -126,34 +102,19 @@ class PC_EXPORT QCombo : public UserControl {
   std::string SelText() const;
   void setSelText(std::string_view text);
   void AboutBox();
-  // The inner combo box, for a window that works on it directly.
-  QComboBox* innerBox() const;
 
   // --- Saving with the form ---
   void initProperties() override;
   void readProperties(const PropertyBag& bag) override;
   void writeProperties(PropertyBag& bag) const override;
 
-  QSize sizeHint() const override;
-
  signals:
   // The text is not in the list; the handler may add it and set *Response.
   void NotInList(std::string* NewData, int32_t* Response);
   // End of every check of leaving; the handler may change *Cancel.
   void ValidateData(bool* Cancel);
-  void Click();
-  void DblClick();
   void DropDown();
-  void KeyDown(int16_t* KeyCode, int16_t* Shift);
-  void KeyPress(int16_t* KeyAscii);
-  void KeyUp(int16_t* KeyCode, int16_t* Shift);
-  void Scroll();
   void Change();
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void connectInnerBox();
@@ -170,10 +131,8 @@ class PC_EXPORT QCombo : public UserControl {
   void editTextChanged(const QString& text);
   int insertEntry(const QString& text, const Variant& index);
   void checkIndex(int16_t index) const;
-  void fitHeight();
 
   ListOrder order_;                      // sorted list, or in the order added
-  InnerComboBox* box_ = nullptr;         // the inner editable combo box
   KeyRelay* keys_ = nullptr;             // key events of the inner box
   bool specialKeyPending_ = false;       // a key without a printable character is down
   bool validateFired_ = false;           // a check of leaving ran since the focus came in
@@ -192,11 +151,7 @@ class PC_EXPORT QCombo : public UserControl {
   int16_t newIndex_ = -1;                // where the last added entry landed
   int32_t listWidth_ = 0;                // the list width last read or written, in twips
   int16_t appearance_ = qvr3D;
-  uint32_t backColor_;                   // OLE colours of the inner box
-  uint32_t foreColor_;
   int16_t mousePointer_ = 0;
-  int16_t oleDragMode_ = 0;              // kept for the form; no drag and drop here
-  int16_t oleDropMode_ = 0;
 };
 
 // The same box with its entries in the order they were added.

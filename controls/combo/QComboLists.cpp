@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "InnerComboBox.h"
+#include "controls/core/InnerComboBox.h"
 #include "QCombo.h"
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
@@ -143,26 +143,11 @@ void QCombo::setItemData(int16_t index, int32_t value) {
   notify("ItemData");
 }
 
-int16_t QCombo::ListCount() const { return static_cast<int16_t>(box_->count()); }
-
-int16_t QCombo::ListIndex() const { return static_cast<int16_t>(box_->currentIndex()); }
-
 void QCombo::setListIndex(int16_t index) {
   if (index < -1 || index >= box_->count())
     raiseError(pc::err::InvalidPropertyValue, "ListIndex", "Invalid property value");
   selectEntry(index);
   notify("ListIndex");
-}
-
-int16_t QCombo::TopIndex() const {
-  const QModelIndex top = box_->view()->indexAt(QPoint(0, 0));
-  return static_cast<int16_t>(top.isValid() ? top.row() : 0);
-}
-
-void QCombo::setTopIndex(int16_t index) {
-  checkIndex(index);
-  box_->view()->scrollTo(box_->model()->index(index, 0), QAbstractItemView::PositionAtTop);
-  notify("TopIndex");
 }
 
 int32_t QCombo::ListState() const {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <string>
 
-#include "InnerComboBox.h"
+#include "controls/core/InnerComboBox.h"
 #include "QCombo.h"
 #include "common/core/Checked.h"
 #include "common/core/Services.h"
@@ -25,24 +25,6 @@ void QCombo::setAppearance(int32_t appearance) {
   appearance_ = checkedInt16(appearance);
   box_->setFrame(appearance_ != qvrFlat);
   notify("Appearance");
-}
-
-void QCombo::setBackColor(uint32_t color) {
-  backColor_ = color;
-  applyOleColor(*box_, QPalette::Base, color);
-  notify("BackColor");
-}
-
-void QCombo::setForeColor(uint32_t color) {
-  foreColor_ = color;
-  applyOleColor(*box_, QPalette::Text, color);
-  notify("ForeColor");
-}
-
-void QCombo::setEnabled(bool enabled) {
-  box_->setEnabled(enabled);
-  UserControl::setEnabled(enabled);
-  notify("Enabled");
 }
 
 void QCombo::setFontBold(bool bold) {
@@ -81,28 +63,10 @@ void QCombo::setFontUnderline(bool underline) {
   setFont(f);
 }
 
-bool QCombo::Locked() const { return box_->locked; }
-
-void QCombo::setLocked(bool locked) {
-  box_->locked = locked;
-  box_->lineEdit()->setReadOnly(locked);
-  notify("Locked");
-}
-
 void QCombo::setMousePointer(int32_t code) {
   mousePointer_ = checkedInt16(code);
   box_->setCursor(QCursor(cursorShapeOf(mousePointer_)));
   notify("MousePointer");
-}
-
-void QCombo::setOLEDragMode(int32_t mode) {
-  oleDragMode_ = checkedInt16(mode);
-  notify("OLEDragMode");
-}
-
-void QCombo::setOLEDropMode(int32_t mode) {
-  oleDropMode_ = checkedInt16(mode);
-  notify("OLEDropMode");
 }
 
 bool QCombo::RightToLeft() const { return box_->layoutDirection() == Qt::RightToLeft; }
@@ -139,8 +103,6 @@ void QCombo::setSelText(std::string_view text) {
   notify("SelText");
 }
 
-QComboBox* QCombo::innerBox() const { return box_; }
-
 void QCombo::AboutBox() { messageBox().show(kAboutText, mb::OkOnly, "QVRQCBO", "", 0); }
 
 // --- Saving with the form ---------------------------------------------------
@@ -166,14 +128,9 @@ void QCombo::initProperties() {
 
 void QCombo::readProperties(const PropertyBag& bag) {
   setAppearance(bag.read("Appearance", int16_t{1}).toInt16());
-  setBackColor(oleFromLong(bag.read("BackColor", oleToLong(ole::WindowBackground)).toInt32()));
-  // Only the inner box: the control's own state stays as it is.
-  box_->setEnabled(bag.read("Enabled", true).toBool());
-  QFont f;
-  if (f.fromString(QString::fromStdString(bag.read("Font", ambientFont().toString().toStdString())
-                                              .toString())))
-    setFont(f);
-  setForeColor(oleFromLong(bag.read("ForeColor", oleToLong(ole::WindowText)).toInt32()));
+  readBackColor(bag);
+  readInnerState(bag);
+  readForeColor(bag);
   const int16_t count = bag.read("StoredListCount", int16_t{0}).toInt16();
   for (int16_t i = 0; i < count; ++i) {
     AddItem(bag.read("List" + std::to_string(i), "").toString(), Variant(i));
@@ -181,8 +138,7 @@ void QCombo::readProperties(const PropertyBag& bag) {
   }
   setLocked(bag.read("Locked", false).toBool());
   setMousePointer(bag.read("MousePointer", int16_t{0}).toInt16());
-  setOLEDragMode(bag.read("OLEDragMode", int16_t{0}).toInt16());
-  setOLEDropMode(bag.read("OLEDropMode", int16_t{0}).toInt16());
+  readDragModes(bag);
   setRightToLeft(bag.read("RightToLeft", false).toBool());
   box_->lineEdit()->setText(toQString(bag.read("Text", "").toString()));
   setListWidth(bag.read("ListWidth", twipsFromPixelsX(width())).toInt32());
@@ -194,20 +150,18 @@ void QCombo::readProperties(const PropertyBag& bag) {
 
 void QCombo::writeProperties(PropertyBag& bag) const {
   bag.write("Appearance", appearance_, int16_t{1});
-  bag.write("BackColor", oleToLong(backColor_), oleToLong(ole::WindowBackground));
-  bag.write("Enabled", box_->isEnabled(), true);
-  bag.write("Font", font().toString().toStdString(), ambientFont().toString().toStdString());
-  bag.write("ForeColor", oleToLong(foreColor_), oleToLong(ole::WindowText));
+  writeBackColor(bag);
+  writeInnerState(bag);
+  writeForeColor(bag);
   const auto count = static_cast<int16_t>(box_->count());
   bag.write("StoredListCount", count, int16_t{0});
   for (int16_t i = 0; i < count; ++i) {
     bag.write("List" + std::to_string(i), box_->itemText(i).toStdString(), "");
     bag.write("ItemData" + std::to_string(i), box_->itemData(i).toInt(), int32_t{0});
   }
-  bag.write("Locked", box_->locked, false);
+  bag.write("Locked", Locked(), false);
   bag.write("MousePointer", mousePointer_, int16_t{0});
-  bag.write("OLEDragMode", oleDragMode_, int16_t{0});
-  bag.write("OLEDropMode", oleDropMode_, int16_t{0});
+  writeDragModes(bag);
   bag.write("RightToLeft", RightToLeft(), false);
   bag.write("Text", box_->lineEdit()->text().toStdString(), "");
   bag.write("ListWidth", listWidth_, twipsFromPixelsX(width()));

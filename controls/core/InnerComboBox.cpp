@@ -7,7 +7,9 @@
 
 namespace pc::controls {
 
-InnerComboBox::InnerComboBox(QWidget* parent) : QComboBox(parent) {
+InnerComboBox::InnerComboBox(QWidget* parent, bool editable, const char* source)
+    : QComboBox(parent), source_(source) {
+  if (!editable) return;
   setEditable(true);
   setCompleter(nullptr);  // the control completes by its own rules
   setInsertPolicy(QComboBox::NoInsert);
@@ -16,14 +18,14 @@ InnerComboBox::InnerComboBox(QWidget* parent) : QComboBox(parent) {
 
 void InnerComboBox::showPopup() {
   if (locked) return;
-  if (onDropDown) runGuarded("QCombo", onDropDown);
+  if (onDropDown) runGuarded(source_, onDropDown);
   QComboBox::showPopup();
 }
 
 void InnerComboBox::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
   if (lineEdit()) lineEdit()->selectAll();
-  if (onFocusEntered) runGuarded("QCombo", onFocusEntered);
+  if (onFocusEntered) runGuarded(source_, onFocusEntered);
 }
 
 void InnerComboBox::keyPressEvent(QKeyEvent* event) {
