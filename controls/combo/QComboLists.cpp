@@ -164,9 +164,9 @@ void QCombo::setListState(int32_t state) {
   notify("ListState");
 }
 
-// The dropped list is never narrower than the box itself.
+// The dropped list is never narrower than the box, which fills the control.
 int32_t QCombo::ListWidth() {
-  const int pixels = std::max(box_->view()->minimumWidth(), box_->width());
+  const int pixels = std::max(box_->view()->minimumWidth(), width());
   listWidth_ = twipsFromPixelsX(pixels);
   return listWidth_;
 }
@@ -174,7 +174,7 @@ int32_t QCombo::ListWidth() {
 void QCombo::setListWidth(int32_t twips) {
   const int32_t pixels = pixelsFromTwipsX(twips);
   box_->view()->setMinimumWidth(std::max(pixels, 0));
-  listWidth_ = twipsFromPixelsX(std::max(box_->view()->minimumWidth(), box_->width()));
+  listWidth_ = twipsFromPixelsX(std::max(box_->view()->minimumWidth(), width()));
   notify("ListWidth");
 }
 

@@ -119,7 +119,7 @@ void QCombo::initProperties() {
   setOLEDropMode(0);
   setRightToLeft(false);
   box_->lineEdit()->clear();
-  setListWidth(twipsFromPixelsX(box_->width()));
+  setListWidth(twipsFromPixelsX(width()));
   setBindMode(qvrBindText);
   setNotInListOption(qvrqcIgnore);
   notInListMsg_ = kDefaultNotInListMsg;
