@@ -49,8 +49,8 @@ class ControlFixture : public ::testing::Test {
   FixedDesktop desktop;
   ScopedHostServices services{Services{.clock = &clock, .messageBox = &messages},
                               WindowServices{.desktop = &desktop}};
+  std::vector<std::string> notices;  // before the window: it may notify while it closes
   QWidget window;
-  std::vector<std::string> notices;
 };
 
 }  // namespace pc::controls::testing
