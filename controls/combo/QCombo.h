@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -131,6 +132,7 @@ class PC_EXPORT QCombo : public ComboControl {
   void editTextChanged(const QString& text);
   int insertEntry(const QString& text, const Variant& index);
   void checkIndex(int16_t index) const;
+  void changeFont(const std::function<void(QFont&)>& change);
 
   ListOrder order_;                      // sorted list, or in the order added
   KeyRelay* keys_ = nullptr;             // key events of the inner box

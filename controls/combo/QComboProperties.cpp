@@ -2,6 +2,7 @@
 // box, the about box, and what it saves with the form.
 #include <QCursor>
 #include <QLineEdit>
+#include <functional>
 #include <string>
 
 #include "controls/core/InnerComboBox.h"
@@ -27,40 +28,31 @@ void QCombo::setAppearance(int32_t appearance) {
   notify("Appearance");
 }
 
-void QCombo::setFontBold(bool bold) {
+// Each font property changes one side of the control's font; the inner box follows.
+void QCombo::changeFont(const std::function<void(QFont&)>& change) {
   QFont f = font();
-  f.setBold(bold);
+  change(f);
   setFont(f);
 }
 
-void QCombo::setFontItalic(bool italic) {
-  QFont f = font();
-  f.setItalic(italic);
-  setFont(f);
-}
+void QCombo::setFontBold(bool bold) { changeFont([bold](QFont& f) { f.setBold(bold); }); }
+
+void QCombo::setFontItalic(bool italic) { changeFont([italic](QFont& f) { f.setItalic(italic); }); }
 
 void QCombo::setFontName(std::string_view name) {
-  QFont f = font();
-  f.setFamily(toQString(name));
-  setFont(f);
+  changeFont([&name](QFont& f) { f.setFamily(toQString(name)); });
 }
 
 void QCombo::setFontSize(float points) {
-  QFont f = font();
-  f.setPointSizeF(checkFinite(points));
-  setFont(f);
+  changeFont([points](QFont& f) { f.setPointSizeF(checkFinite(points)); });
 }
 
 void QCombo::setFontStrikethru(bool strike) {
-  QFont f = font();
-  f.setStrikeOut(strike);
-  setFont(f);
+  changeFont([strike](QFont& f) { f.setStrikeOut(strike); });
 }
 
 void QCombo::setFontUnderline(bool underline) {
-  QFont f = font();
-  f.setUnderline(underline);
-  setFont(f);
+  changeFont([underline](QFont& f) { f.setUnderline(underline); });
 }
 
 void QCombo::setMousePointer(int32_t code) {
