@@ -68,8 +68,15 @@ DatePick::DatePick(QWidget* parent)
   }
   connect(pick_, &QPushButton::clicked, this,
           [this] { runGuarded(kSource, [this] { setCalendarShowing(true); }); });
-  connect(qApp, &QApplication::focusChanged, this, &DatePick::focusMoved);
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &DatePick::focusMoved);
   fitToFont();
+}
+
+// The parts go after this destructor, moving the focus as they go; by then
+// the picker must hear nothing of it.
+DatePick::~DatePick() {
+  disconnect(focusWatch_);
+  delete calendar_;
 }
 
 // --- Value --------------------------------------------------------------------

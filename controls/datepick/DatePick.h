@@ -29,6 +29,8 @@ class PC_EXPORT DatePick : public UserControl {
   static constexpr char kVersion[] = "2.0.4";
 
   explicit DatePick(QWidget* parent = nullptr);
+  // Lets a calendar window that still exists go, and stops following the focus.
+  ~DatePick() override;
 
   // The committed value: Empty until first assigned, then Null or a date (or
   // text reading as a date, as a window assigned it). A read rewrites the
@@ -110,6 +112,7 @@ class PC_EXPORT DatePick : public UserControl {
   std::array<QLabel*, 2> slashes_{}; // the "/" between them
   QPushButton* pick_ = nullptr;      // "...", opens the calendar
   QPointer<CalendarPopup> calendar_; // the calendar window while one exists
+  QMetaObject::Connection focusWatch_;  // the application's focus changes, for leaving
 
   Variant committed_;                // the Value: Empty until first assigned
   Variant parsed_ = Variant::null(); // outcome of the last parse
