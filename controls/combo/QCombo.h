@@ -133,6 +133,8 @@ class PC_EXPORT QCombo : public ComboControl {
   int insertEntry(const QString& text, const Variant& index);
   void checkIndex(int16_t index) const;
   void changeFont(const std::function<void(QFont&)>& change);
+  // Pixels of the screen as twips (the desktop's resolution).
+  static int32_t twipsOf(int pixels);
 
   ListOrder order_;                      // sorted list, or in the order added
   KeyRelay* keys_ = nullptr;             // key events of the inner box

@@ -11,7 +11,8 @@
 #include "common/core/Error.h"
 #include "controls/core/ControlErrors.h"
 #include "controls/core/QtText.h"
-#include "controls/core/Twips.h"
+#include "common/qt/Twips.h"
+#include "common/qt/WindowServices.h"
 
 namespace pc::controls {
 namespace {
@@ -164,17 +165,19 @@ void QCombo::setListState(int32_t state) {
   notify("ListState");
 }
 
+int32_t QCombo::twipsOf(int pixels) { return toTwips(pixels, desktop().twipsPerPixelX()); }
+
 // The dropped list is never narrower than the box, which fills the control.
 int32_t QCombo::ListWidth() {
   const int pixels = std::max(box_->view()->minimumWidth(), width());
-  listWidth_ = twipsFromPixelsX(pixels);
+  listWidth_ = twipsOf(pixels);
   return listWidth_;
 }
 
 void QCombo::setListWidth(int32_t twips) {
-  const int32_t pixels = pixelsFromTwipsX(twips);
+  const int32_t pixels = toPixels(twips, desktop().twipsPerPixelX());
   box_->view()->setMinimumWidth(std::max(pixels, 0));
-  listWidth_ = twipsFromPixelsX(std::max(box_->view()->minimumWidth(), width()));
+  listWidth_ = twipsOf(std::max(box_->view()->minimumWidth(), width()));
   notify("ListWidth");
 }
 

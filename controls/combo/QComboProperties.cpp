@@ -12,7 +12,6 @@
 #include "common/qt/QtScreenPointer.h"
 #include "controls/core/OleColor.h"
 #include "controls/core/QtText.h"
-#include "controls/core/Twips.h"
 
 namespace pc::controls {
 namespace {
@@ -111,7 +110,7 @@ void QCombo::initProperties() {
   setOLEDropMode(0);
   setRightToLeft(false);
   box_->lineEdit()->clear();
-  setListWidth(twipsFromPixelsX(width()));
+  setListWidth(twipsOf(width()));
   setBindMode(qvrBindText);
   setNotInListOption(qvrqcIgnore);
   notInListMsg_ = kDefaultNotInListMsg;
@@ -133,7 +132,7 @@ void QCombo::readProperties(const PropertyBag& bag) {
   readDragModes(bag);
   setRightToLeft(bag.read("RightToLeft", false).toBool());
   box_->lineEdit()->setText(toQString(bag.read("Text", "").toString()));
-  setListWidth(bag.read("ListWidth", twipsFromPixelsX(width())).toInt32());
+  setListWidth(bag.read("ListWidth", twipsOf(width())).toInt32());
   setBindMode(bag.read("BindMode", int32_t{0}).toInt32());
   setNotInListOption(bag.read("NotInListOption", int32_t{0}).toInt32());
   notInListMsg_ = bag.read("NotInListMessage", kDefaultNotInListMsg).toString();
@@ -156,7 +155,7 @@ void QCombo::writeProperties(PropertyBag& bag) const {
   writeDragModes(bag);
   bag.write("RightToLeft", RightToLeft(), false);
   bag.write("Text", box_->lineEdit()->text().toStdString(), "");
-  bag.write("ListWidth", listWidth_, twipsFromPixelsX(width()));
+  bag.write("ListWidth", listWidth_, twipsOf(width()));
   bag.write("BindMode", bindMode_, int32_t{0});
   bag.write("NotInListOption", notInListOption_, int32_t{0});
   bag.write("NotInListMessage", notInListMsg_, kDefaultNotInListMsg);

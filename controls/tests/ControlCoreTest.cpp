@@ -1,4 +1,4 @@
-// The pieces every control shares: key codes, the property bag, colours and twips.
+// The pieces every control shares: key codes, the property bag and colours.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
@@ -8,7 +8,6 @@
 #include "controls/core/KeyCodes.h"
 #include "controls/core/OleColor.h"
 #include "controls/core/PropertyBag.h"
-#include "controls/core/Twips.h"
 
 namespace pc::controls {
 namespace {
@@ -77,17 +76,6 @@ TEST(OleColorTest, SystemColoursComeFromThePaletteOthersFromTheirBytes) {
   EXPECT_EQ(colorFromOle(0x00336699u), QColor(0x99, 0x66, 0x33));  // &H00BBGGRR
   EXPECT_EQ(oleFromLong(oleToLong(ole::ButtonFace)), ole::ButtonFace);
   EXPECT_LT(oleToLong(ole::ButtonFace), 0);  // kept as the signed value forms store
-}
-
-class TwipsTest : public testing::ControlFixture {};
-
-TEST_F(TwipsTest, ConvertsThroughTheDesktopRoundingHalvesToEven) {
-  EXPECT_EQ(pixelsFromTwipsX(1500), 100);
-  EXPECT_EQ(twipsFromPixelsX(100), 1500);
-  desktop.dotsPerInch = 120;  // 12 twips a pixel
-  EXPECT_EQ(pixelsFromTwipsX(30), 2);  // 2.5
-  EXPECT_EQ(pixelsFromTwipsX(42), 4);  // 3.5
-  EXPECT_EQ(twipsFromPixelsX(2.5), 30);
 }
 
 }  // namespace

@@ -223,6 +223,17 @@ TEST_F(QComboListTest, ListWidthIsSentInPixelsAndRememberedAsThePlatformAnswers)
   EXPECT_FALSE(bag.contains("ListWidth"));  // the box's own width is the default
 }
 
+TEST_F(QComboListTest, ListWidthFollowsTheScreensResolutionRoundingHalvesToEven) {
+  desktop.dotsPerInch = 120;  // 12 twips a pixel
+  QCombo& combo = make(ListOrder::Sorted);
+  combo.resize(1, combo.height());
+  combo.setListWidth(30);  // 2.5 pixels
+  EXPECT_EQ(combo.innerBox()->view()->minimumWidth(), 2);
+  combo.setListWidth(42);  // 3.5 pixels
+  EXPECT_EQ(combo.innerBox()->view()->minimumWidth(), 4);
+  EXPECT_EQ(combo.ListWidth(), 48);
+}
+
 TEST_F(QComboListTest, TheControlIsAlwaysAsTallAsItsBox) {
   QCombo& combo = make(ListOrder::Sorted);
   const int boxHeight = combo.innerBox()->sizeHint().height();
