@@ -12,6 +12,8 @@ packages=(
   python3 openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  # the statement tests open what the writer makes: RTF in LibreOffice, HTML in xmllint
+  libreoffice-writer-nogui libxml2-utils
 )
 
 missing=()

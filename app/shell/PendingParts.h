@@ -9,18 +9,13 @@
 namespace pc::app {
 
 // What the program does for the parts that are not built yet: no office
-// programs, the claimant database taken as open, and a main window that
-// says what it lacks. The executable uses them until the real parts replace them.
+// programs and a main window that says what it lacks. The executable uses
+// them until the real parts replace them.
 
 class NoOfficeLinks : public OfficeLinks {
  public:
   void SetupOutlookLink() override {}
   void ReadExcelSections(clsINI2&) override {}
-};
-
-class ClaimantDatabasePending : public ClaimantDatabaseSetup {
- public:
-  bool SetupDatabase() override { return true; }
 };
 
 class MainWindowPending : public MainWindowHost {

@@ -11,7 +11,8 @@
 
 namespace pc::testing {
 
-// A message box that records what it was asked to show and gives `answer`.
+// A message box that records what it was asked to show and gives `answer`
+// (OK unless a test sets another).
 class RecordingMessageBox : public MessageBox {
  public:
   struct Shown {
@@ -29,8 +30,8 @@ class RecordingMessageBox : public MessageBox {
     return answer;
   }
 
-  std::vector<Shown> shown;
   int answer = mb::AnswerOk;
+  std::vector<Shown> shown;
 };
 
 // A message box whose window cannot be opened.
