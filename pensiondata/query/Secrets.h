@@ -13,10 +13,8 @@ std::string maskConnectionString(std::string_view connection);
 std::vector<std::string> passwordsIn(std::string_view connection);
 
 // Text from outside (a driver's message, a path, an echoed setting) with
-// every secret that stands in it as a whole replaced by "***": an
-// occurrence counts when no letter or digit touches it on either side, so
-// "/data/s3cret/PENDATA.MDB" and "PWD=s3cret;" hide "s3cret", while the
-// one-letter password "e" leaves the "e" of every word alone.
+// every secret that stands in it as a whole replaced by "***"
+// (text::hideWhole).
 std::string withoutSecrets(std::string text, const std::vector<std::string>& secrets);
 
 }  // namespace pc::pensiondata
