@@ -196,11 +196,10 @@ class OdbcStatement : public Statement {
       const SQLRETURN rc = SQLFetch(statement_);
       if (rc == SQL_NO_DATA) break;
       if (!SQL_SUCCEEDED(rc)) fail();
-      std::vector<Variant> row;
-      row.reserve(names.size());
+      row_.resize(names.size());
       for (size_t c = 0; c < names.size(); ++c)
-        row.push_back(readValue(static_cast<SQLUSMALLINT>(c + 1), types[c]));
-      result.addRow(std::move(row));
+        row_[c] = readValue(static_cast<SQLUSMALLINT>(c + 1), types[c]);
+      result.addRow(row_);
     }
   }
 
@@ -210,6 +209,7 @@ class OdbcStatement : public Statement {
   size_t parameterCount_ = 0;
   std::vector<BindValue> bound_;
   std::vector<SQLLEN> indicators_;
+  std::vector<Variant> row_;  // the row being read, reused from row to row
 };
 
 class OdbcConnection : public Connection {

@@ -61,6 +61,7 @@ class SqliteStatement : public Statement {
       : db_(std::move(db)), statement_(statement), name_(name) {
     const int count = sqlite3_column_count(statement_);
     for (int i = 0; i < count; ++i) columns_.emplace_back(sqlite3_column_name(statement_, i));
+    row_.resize(columns_.size());
   }
   ~SqliteStatement() override { sqlite3_finalize(statement_); }
 
@@ -76,10 +77,8 @@ class SqliteStatement : public Statement {
     db_->deadline = SteadyClock::now() + db_->timeLimit;
     int rc;
     while ((rc = sqlite3_step(statement_)) == SQLITE_ROW) {
-      std::vector<Variant> row;
-      row.reserve(columns_.size());
-      for (int c = 0; c < columnCount; ++c) row.push_back(valueOf(statement_, c));
-      result.addRow(std::move(row));
+      for (int c = 0; c < columnCount; ++c) row_[static_cast<size_t>(c)] = valueOf(statement_, c);
+      result.addRow(row_);
     }
     sqlite3_reset(statement_);
     if (rc == SQLITE_DONE) return;
@@ -106,6 +105,7 @@ class SqliteStatement : public Statement {
   sqlite3_stmt* statement_;
   std::string name_;
   std::vector<std::string> columns_;
+  std::vector<Variant> row_;  // the row being read, reused from row to row
 };
 
 class SqliteConnection : public Connection {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Fixture.h"
 #include "pensiondata/odbc/OdbcConnection.h"
@@ -9,6 +12,7 @@
 #include "pensiondata/query/ReadOnlyQuery.h"
 #include "pensiondata/query/Secrets.h"
 #include "pensiondata/query/StoredQuery.h"
+#include "pensiondata/query/StoredReal.h"
 #include "pensiondata/sqlite/SqliteConnection.h"
 
 namespace pc::pensiondata::testing {
@@ -45,6 +49,22 @@ TEST(ParameterDeclarations, ValuesBindInTheDatabaseForms) {
   EXPECT_EQ(bindValueOf(ParameterType::Date, Variant::null()), BindValue());
   EXPECT_EQ(raisedBy([] { bindValueOf(ParameterType::Short, Variant(40000.0)); }).number, 6);
   EXPECT_EQ(raisedBy([] { bindValueOf(ParameterType::Date, Variant("soon")); }).number, 13);
+}
+
+// Every real is read as its decimal form at 15 significant digits, the
+// form the ODBC driver passes on: exactly what "%.15g" and strtod give.
+TEST(StoredReal, IsTheRealAtFifteenSignificantDigits) {
+  const double values[] = {0.1 + 0.2, 1.0 / 3, 2.0 / 3, 1.005, 530.25, 61.0625, -2.345,
+                           1e15 - 1, 1e15, 123456789012345678.0, 9007199254740993.0, 1e-300,
+                           5e-324, 1e308, -0.0, 0.0, 42.0, 3.14159265358979323846};
+  for (const double v : values) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    EXPECT_EQ(storedReal(v), std::strtod(text, nullptr)) << text;
+  }
+  EXPECT_EQ(storedReal(0.1 + 0.2), 0.3);
+  EXPECT_TRUE(std::isinf(storedReal(HUGE_VAL)));
+  EXPECT_TRUE(std::isnan(storedReal(NAN)));
 }
 
 TEST(Secrets, PasswordItemsAreMasked) {
