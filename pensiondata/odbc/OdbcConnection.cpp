@@ -244,7 +244,6 @@ class OdbcConnection : public Connection {
 
 }  // namespace
 
-
 std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::string& user,
                                      const std::string& password,
                                      std::chrono::milliseconds timeLimit) {
