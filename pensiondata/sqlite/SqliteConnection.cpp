@@ -6,7 +6,7 @@
 
 #include "common/core/Error.h"
 #include "pensiondata/query/DbErrors.h"
-#include "pensiondata/query/StoredReal.h"
+#include "pensiondata/sqlite/SqliteValues.h"
 
 namespace pc::pensiondata {
 namespace {
@@ -37,24 +37,6 @@ int stopWhenLate(void* database) { return static_cast<Database*>(database)->late
   raiseEngineFailure(kBackend, sqlite3_errmsg(db));
 }
 
-Variant valueOf(sqlite3_stmt* statement, int column) {
-  switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL: return Variant::null();
-    case SQLITE_INTEGER: {
-      const sqlite3_int64 v = sqlite3_column_int64(statement, column);
-      if (v >= INT32_MIN && v <= INT32_MAX) return Variant(static_cast<int32_t>(v));
-      return Variant(static_cast<double>(v));
-    }
-    case SQLITE_FLOAT: return Variant(storedReal(sqlite3_column_double(statement, column)));
-    default: {
-      // Texts may hold NUL characters, so the length decides.
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-      const int size = sqlite3_column_bytes(statement, column);
-      return Variant(std::string(bytes ? bytes : "", static_cast<size_t>(size)));
-    }
-  }
-}
-
 class SqliteStatement : public Statement {
  public:
   SqliteStatement(std::shared_ptr<Database> db, sqlite3_stmt* statement, std::string_view name)
@@ -77,7 +59,8 @@ class SqliteStatement : public Statement {
     db_->deadline = SteadyClock::now() + db_->timeLimit;
     int rc;
     while ((rc = sqlite3_step(statement_)) == SQLITE_ROW) {
-      for (int c = 0; c < columnCount; ++c) row_[static_cast<size_t>(c)] = valueOf(statement_, c);
+      for (int c = 0; c < columnCount; ++c)
+        row_[static_cast<size_t>(c)] = storedSqliteValue(statement_, c);
       result.addRow(row_);
     }
     sqlite3_reset(statement_);
@@ -88,17 +71,7 @@ class SqliteStatement : public Statement {
 
  private:
   void bind(int index, const BindValue& value) {
-    int rc = SQLITE_OK;
-    if (const auto* i = std::get_if<int64_t>(&value))
-      rc = sqlite3_bind_int64(statement_, index, *i);
-    else if (const auto* d = std::get_if<double>(&value))
-      rc = sqlite3_bind_double(statement_, index, *d);
-    else if (const auto* s = std::get_if<std::string>(&value))
-      rc = sqlite3_bind_text64(statement_, index, s->data(), s->size(), SQLITE_TRANSIENT,
-                               SQLITE_UTF8);
-    else
-      rc = sqlite3_bind_null(statement_, index);
-    if (rc != SQLITE_OK) raiseFrom(db_->handle);
+    if (bindSqliteValue(statement_, index, value) != SQLITE_OK) raiseFrom(db_->handle);
   }
 
   std::shared_ptr<Database> db_;  // keeps the connection open while the statement lives
