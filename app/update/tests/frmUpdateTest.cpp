@@ -227,7 +227,7 @@ TEST_F(frmUpdateTest, WithoutAConnectionNothingIsTried) {
 TEST_F(frmUpdateTest, InstallingWithoutAListIsSilent) {
   window_.InstallUpdates();
   EXPECT_TRUE(box_.shown.empty());
-  EXPECT_FALSE(fs::exists(logs_ / "ZORIQPC_Error.log"));
+  EXPECT_FALSE(fs::exists(fs::path(handler_.LogFile())));
 }
 
 TEST_F(frmUpdateTest, AListedReplacementThatIsGoneIsLoggedDroppedAndStartGoesOn) {
@@ -236,7 +236,7 @@ TEST_F(frmUpdateTest, AListedReplacementThatIsGoneIsLoggedDroppedAndStartGoesOn)
   window_.InstallUpdates();
   EXPECT_EQ(listed(), "");
   EXPECT_EQ(fileText(currentFile()), currentData());
-  EXPECT_NE(fileText(logs_ / "ZORIQPC_Error.log").find(updateTarget()), std::string::npos);
+  EXPECT_NE(fileText(fs::path(handler_.LogFile())).find(updateTarget()), std::string::npos);
   EXPECT_TRUE(box_.shown.empty());
 }
 
@@ -249,7 +249,7 @@ TEST_F(frmUpdateTest, AnInstallThatFailsIsLoggedAndRaisedToStartUp) {
   ASSERT_TRUE(raised);
   EXPECT_EQ(realErrorNumber(raised->number()), 75);
   EXPECT_NE(raised->source().find("Trying to install downloaded updates"), std::string::npos);
-  EXPECT_TRUE(fs::exists(logs_ / "ZORIQPC_Error.log"));
+  EXPECT_TRUE(fs::exists(fs::path(handler_.LogFile())));
 }
 
 TEST_F(frmUpdateTest, OfflineStartsInstallNothing) {
