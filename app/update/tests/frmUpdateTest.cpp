@@ -40,6 +40,7 @@ class frmUpdateTest : public ::testing::Test, protected pc::testing::UpdateServe
   frmUpdateTest()
       : services_(Services{nullptr, &box_}),
         state_("XDG_STATE_HOME", (logs_.path() / "state").string()),
+        logDir_("PCALC_LOG_DIR", logs_.path().string()),
         handler_("ZORIQPC", logs_.path(), MessageTable::MainProgram),
         window_(settingsFor(infUrl())) {}
 
@@ -90,6 +91,7 @@ class frmUpdateTest : public ::testing::Test, protected pc::testing::UpdateServe
   pc::testing::RecordingMessageBox box_;
   ScopedServices services_;
   pc::testing::ScopedEnv state_;
+  pc::testing::ScopedEnv logDir_;  // the log goes where the test looks for it
   ErrorHandler handler_;
   bool connected_ = true;
   std::string versionMessage_;
@@ -227,7 +229,7 @@ TEST_F(frmUpdateTest, WithoutAConnectionNothingIsTried) {
 TEST_F(frmUpdateTest, InstallingWithoutAListIsSilent) {
   window_.InstallUpdates();
   EXPECT_TRUE(box_.shown.empty());
-  EXPECT_FALSE(fs::exists(fs::path(handler_.LogFile())));
+  EXPECT_FALSE(fs::exists(logs_ / "ZORIQPC_Error.log"));
 }
 
 TEST_F(frmUpdateTest, AListedReplacementThatIsGoneIsLoggedDroppedAndStartGoesOn) {
@@ -236,7 +238,7 @@ TEST_F(frmUpdateTest, AListedReplacementThatIsGoneIsLoggedDroppedAndStartGoesOn)
   window_.InstallUpdates();
   EXPECT_EQ(listed(), "");
   EXPECT_EQ(fileText(currentFile()), currentData());
-  EXPECT_NE(fileText(fs::path(handler_.LogFile())).find(updateTarget()), std::string::npos);
+  EXPECT_NE(fileText(logs_ / "ZORIQPC_Error.log").find(updateTarget()), std::string::npos);
   EXPECT_TRUE(box_.shown.empty());
 }
 
@@ -249,7 +251,7 @@ TEST_F(frmUpdateTest, AnInstallThatFailsIsLoggedAndRaisedToStartUp) {
   ASSERT_TRUE(raised);
   EXPECT_EQ(realErrorNumber(raised->number()), 75);
   EXPECT_NE(raised->source().find("Trying to install downloaded updates"), std::string::npos);
-  EXPECT_TRUE(fs::exists(fs::path(handler_.LogFile())));
+  EXPECT_TRUE(fs::exists(logs_ / "ZORIQPC_Error.log"));
 }
 
 TEST_F(frmUpdateTest, OfflineStartsInstallNothing) {
