@@ -4,7 +4,7 @@
 #include "common/core/PropertyTable.h"
 #include "engine/bcsss/BCSSSMemberList.h"
 #include "engine/core/MemberList.h"
-#include "engine/core/SchemeCalculator.h"
+#include "engine/scheme/SchemeCalculator.h"
 
 namespace pc::engine {
 

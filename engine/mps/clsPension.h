@@ -3,7 +3,7 @@
 
 #include "common/core/PropertyTable.h"
 #include "engine/core/MemberList.h"
-#include "engine/core/SchemeCalculator.h"
+#include "engine/scheme/SchemeCalculator.h"
 #include "engine/mps/PensionMemberList.h"
 
 namespace pc::engine {

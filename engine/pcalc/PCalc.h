@@ -11,7 +11,7 @@
 #include "engine/api/PCalcInterface.h"
 #include "engine/bcsss/clsBCSSS.h"
 #include "engine/cmcps/clsCMCPS.h"
-#include "engine/core/LossArray.h"
+#include "engine/losstables/LossArray.h"
 #include "engine/core/MemberList.h"
 #include "engine/mps/clsPension.h"
 #include "engine/pcalc/PCalcMemberLists.h"
@@ -29,16 +29,20 @@ class clsPenUtil;
 // the utility object and the eleven scheme calculators, and holds every
 // value of a case and its results as a declared member (PCalcMemberLists.h).
 //
-// One class over several files, by concern: PCalcLifecycle.cpp (creation,
-// binding, release), PCalcInput.cpp (the case input record),
-// PCalcReset.cpp (reset and warnings), PCalcVersions.cpp (versions and
-// release names), PCalcGrades.cpp, PCalcState.cpp (state accessors and
-// the by-name table), PCalcResults.cpp (factors and loss tables),
-// PCalcCalcValues.cpp, PCalcCaseWrites.cpp and PCalcCaseDerived.cpp
-// (case properties), engine/index/ (index tables and their lookups),
-// PCalcValidate.cpp and PCalcValidateSteps.cpp (case validation),
-// PCalcOgden.cpp (life expectancy), PCalcLookups.cpp (lookups for the
-// calculators and the statement), PCalcValidateCalculate.cpp.
+// Where its parts live (engine/README.md says more):
+//   engine/pcalc/          the facade itself, one concern a file: lifecycle
+//                          and binding, the input record, reset, versions,
+//                          state and by-name access, case validation
+//   engine/pcalc/index/    the PCalc members that load the index tables of
+//                          the calculation date and look values up in them
+//   engine/phases/         the calculation: PCalcCalculate.cpp runs the
+//                          phases in order, each phase a file of its own
+//                          (PCalc<Phase>.cpp); a phase's pure arithmetic is
+//                          free functions beside it, tested directly
+//   engine/losstables/     the year-by-year loss tables and their rows
+//   engine/output/         the statement: report values and the writer
+//   engine/scheme/         what the scheme calculators share; the
+//                          calculators in engine/mps, bcsss, cmcps, serps
 class PCalc : public PCalcInterface {
  public:
   PCalc();
@@ -122,7 +126,7 @@ class PCalc : public PCalcInterface {
   bool isBound() const { return binding_ == Binding::Bound; }
 
   // Engine-internal lookups in the index tables of the calculation date
-  // (engine/index/), for the scheme calculators and the loss tables.
+  // (engine/pcalc/index/), for the scheme calculators and the loss tables.
   double GetIncreaseInDeferment(int16_t year, int32_t column) const;
   double GetIncreaseInPayment(Date date) const;
   double GetCMCPSIncreaseInPayment(Date date) const;
@@ -210,7 +214,7 @@ class PCalc : public PCalcInterface {
   PC_PCALC_STATE(PC_MEMBER_PRIVATE_SETTER)
   PC_PCALC_STATE(PC_MEMBER_STORAGE)
 
-  // The index tables of the calculation date (engine/index/): the loaders,
+  // The index tables of the calculation date (engine/pcalc/index/): the loaders,
   // in the order the DoC write runs them, and the clear that leaves no
   // calculation date, no table and no interest basis.
   void LoadDeferIncreaseTable();

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "common/core/PropertyTable.h"
-#include "engine/core/LossArray.h"
+#include "engine/losstables/LossArray.h"
 #include "engine/core/MemberList.h"
-#include "engine/core/SchemeCalculator.h"
+#include "engine/scheme/SchemeCalculator.h"
 #include "engine/serps/SERPSMemberList.h"
 
 namespace pc::engine {

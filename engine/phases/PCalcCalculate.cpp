@@ -1,5 +1,5 @@
-// PCalc: the entry point of a case's calculation (validation is in
-// PCalcValidate.cpp).
+// PCalc: the driver of a case's calculation, which runs the calculation
+// phases in their order (validation is in engine/pcalc/PCalcValidate.cpp).
 #include "engine/core/Trap.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/pcalc/PCalc.h"
