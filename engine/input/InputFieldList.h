@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/api/EngineErrors.h"
 // The members of clsInput in interface order, declared once: the record's
 // storage, its accessors, Clear and its by-name table are generated from
 // this list. Each line gives a member's whole store rule.
@@ -7,7 +8,7 @@
 //       mark NoMark:             no given mark
 //            Marked:             every write sets the given mark
 //            MarkedElseMinusOne: every write sets it; reads -1 while unset
-//   DATE(name, error, rule)            date family: Null or a date (no time
+//   DATE(name, errors::error, rule)            date family: Null or a date (no time
 //       of day) is stored; anything else stores Null and raises `error`
 //       rule Plain:              nothing more
 //            NullRejected:       Null is stored, then raises `error` too
@@ -18,6 +19,7 @@
 //            MarkedByDateOrNull: given mark True after a date or Null
 //   CHECKED(name, kind, initial)       a check of its own, in clsInputChecks.cpp
 //   RETIRED(name, kind, error)         no value: read and write raise `error`
+//   (errors are named by engine/api/EngineErrors.h)
 //   RESULT(name, kind, initial)        validation's finding; read only to hosts
 //   WRITEONLY(name, kind, initial)     set by the host, read by validation
 //   KEPT(name, kind, initial)          read and write; Clear keeps it
@@ -34,45 +36,45 @@
   FIELD(ClaimantExtraLabel, Text, "", NoMark)                                            \
   FIELD(ClaimantExtra, Text, "", NoMark)                                                 \
   FIELD(RecoverableQuantum, Double, 0.0, MarkedElseMinusOne)                             \
-  DATE(DoB, 910, Plain)                                                                  \
+  DATE(DoB, errors::InvalidDateOfBirth, Plain)                                                                  \
   FIELD(CSex, Sex, PC_SexMale, Marked)                                                   \
   FIELD(Jurisdiction, Jurisdiction, PC_JurEnglandWales, NoMark)                          \
   FIELD(CoMorbidPct, Double, 0.0, MarkedElseMinusOne)                                    \
   FIELD(CD, Boolean, false, Marked)                                                      \
-  DATE(DoD, 907, SetsCD)                                                                 \
+  DATE(DoD, errors::InvalidDateOfDeath, SetsCD)                                                                 \
   FIELD(DC, Boolean, false, Marked)                                                      \
-  RETIRED(CM, Boolean, 931)                                                              \
-  DATE(SpDoB, 908, Plain)                                                                \
-  DATE(SDoD, 909, Plain)                                                                 \
+  RETIRED(CM, Boolean, errors::MarriedSuperseded)                                                              \
+  DATE(SpDoB, errors::InvalidSpouseDateOfBirth, Plain)                                                                \
+  DATE(SDoD, errors::InvalidSpouseDateOfDeath, Plain)                                                                 \
   FIELD(ImpC, Double, 0.0, Marked)                                                       \
   FIELD(ImpO, Double, 0.0, Marked)                                                       \
   CHECKED(OgdenVersion, Text, "")                                                        \
   FIELD(MAPLifeExpectancy, Double, 0.0, NoMark)                                          \
   FIELD(MMPS, Boolean, false, NoMark)                                                    \
-  DATE(DoEM, 911, Plain)                                                                 \
-  DATE(DoLMA, 912, Plain)                                                                \
+  DATE(DoEM, errors::InvalidDateEnteredMPS, Plain)                                                                 \
+  DATE(DoLMA, errors::InvalidDateLeftMPS, Plain)                                                                \
   FIELD(MBCSSS, Boolean, false, NoMark)                                                  \
-  DATE(DoEB, 923, Plain)                                                                 \
-  DATE(DoLBA, 922, Plain)                                                                \
+  DATE(DoEB, errors::InvalidDateEnteredBCSSS, Plain)                                                                 \
+  DATE(DoLBA, errors::InvalidDateLeftBCSSS, Plain)                                                                \
   FIELD(RfLBA, LeaveReason, LeaveReason{0}, NoMark)                                  \
   FIELD(MSERPS, Boolean, false, NoMark)                                                  \
-  DATE(DoES, 925, Plain)                                                                 \
-  DATE(DoLSA, 924, Plain)                                                                \
+  DATE(DoES, errors::InvalidDateEnteredSERPS, Plain)                                                                 \
+  DATE(DoLSA, errors::InvalidDateLeftSERPS, Plain)                                                                \
   CHECKED(Grade, Text, "")                                                               \
   FIELD(LC, Boolean, false, Marked)                                                      \
-  DATE(DoEL, 915, Plain)                                                                 \
+  DATE(DoEL, errors::InvalidDateOfEarningsLoss, Plain)                                                                 \
   FIELD(LW, Boolean, false, Marked)                                                      \
-  DATE(DoMLW, 904, MarkedByDateOrNull)                                                   \
+  DATE(DoMLW, errors::InvalidDateOfLighterWork, MarkedByDateOrNull)                                                   \
   CHECKED(GradeMLW, Text, "")                                                            \
   FIELD(Strike, Boolean, false, Marked)                                                  \
-  DATE(StrikeStart, 913, MarkedByDate)                                                   \
-  DATE(StrikeEnd, 914, MarkedByDate)                                                     \
+  DATE(StrikeStart, errors::InvalidStrikeStart, MarkedByDate)                                                   \
+  DATE(StrikeEnd, errors::InvalidStrikeEnd, MarkedByDate)                                                     \
   FIELD(OW, Boolean, false, Marked)                                                      \
   FIELD(SP, Boolean, false, Marked)                                                      \
   FIELD(OEProp, Double, 0.0, Marked)                                                     \
-  DATE(NSEDoJOE, 905, Plain)                                                             \
-  DATE(NSEDoLOE, 906, Plain)                                                             \
-  DATE(DoC, 903, NullRejected)                                                           \
+  DATE(NSEDoJOE, errors::InvalidDateJoinedOtherWork, Plain)                                                             \
+  DATE(NSEDoLOE, errors::InvalidDateLeftOtherWork, Plain)                                                             \
+  DATE(DoC, errors::InvalidDateOfCalculation, NullRejected)                                                           \
   RESULT(ValidateMsg, Text, "")                                                          \
   RESULT(ValidateWarning, Text, "")                                                      \
   KEPT(ValidateMsgSeparator, Text, "\r\n")                                               \
@@ -86,12 +88,12 @@
   CHECKED(LEAdj, Integer, 0)                                                             \
   CHECKED(LastEmp, LastEmployerOptions, PC_LastEmp_NotSet)                               \
   FIELD(ERLCI, ERLOptions, PC_SMERL_NotSet, NoMark)                                      \
-  DATE(InputDoLCIE, 919, EmptyWhenNull)                                                  \
-  DATE(DoLCIA, 918, Plain)                                                               \
-  DATE(DoECE, 933, Plain)                                                                \
+  DATE(InputDoLCIE, errors::InvalidExpectedDateLeftIndustry, EmptyWhenNull)                                                  \
+  DATE(DoLCIA, errors::InvalidActualDateLeftIndustry, Plain)                                                               \
+  DATE(DoECE, errors::InvalidDateEnteredContractor, Plain)                                                                \
   FIELD(MCMCPS, Boolean, false, NoMark)                                                  \
-  DATE(DoECMC, 935, Plain)                                                               \
-  DATE(DoLCMCA, 934, Plain)
+  DATE(DoECMC, errors::InvalidDateEnteredCMCPS, Plain)                                                               \
+  DATE(DoLCMCA, errors::InvalidDateLeftCMCPS, Plain)
 
 // The engine's limits and lists, copied from the model parameters by the
 // engine right after it makes the record. Only the engine can set them;

@@ -3,18 +3,12 @@
 // the retired married flag.
 #include "common/core/Error.h"
 #include "common/core/Text.h"
+#include "engine/api/EngineErrors.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/input/clsInput.h"
 
 namespace pc::engine {
 namespace {
-
-constexpr int32_t kInvalidGrade = 900;
-constexpr int32_t kInvalidOgdenVersion = 916;
-constexpr int32_t kInvalidLastEmployer = 917;
-constexpr int32_t kMarriedSuperseded = 931;
-constexpr int32_t kInvalidLifeExpectancyAdjustment = 932;
-constexpr int32_t kOverrideNotAllowed = 340;
 
 constexpr char kGradeDelimiter = '\0';
 constexpr char kOgdenDelimiter = ':';
@@ -41,7 +35,7 @@ void clsInput::setOgdenVersion(std::string value) {
   const std::string& stored = OgdenVersion_.value;
   if (OgdenList().empty() || stored.empty() || listed(stored, OgdenList(), kOgdenDelimiter)) return;
   OgdenVersion_.value.clear();
-  errorHandler().Raise(kInvalidOgdenVersion);
+  errorHandler().Raise(errors::InvalidOgdenVersion);
 }
 
 std::string clsInput::Grade() const { return Grade_.value; }
@@ -55,7 +49,7 @@ void clsInput::setGrade(std::string value) {
         listed(Grade_.value, ValidGrades(), kGradeDelimiter))
       return;
     Grade_.value.clear();
-    errorHandler().Raise(kInvalidGrade);
+    errorHandler().Raise(errors::InvalidGrade);
   } catch (...) {
     errorHandler().Raise(0, errorSource("Grade Let"));
   }
@@ -73,7 +67,7 @@ void clsInput::setGradeMLW(std::string value) {
       return;
     }
     GradeMLW_.value.clear();
-    errorHandler().Raise(kInvalidGrade);
+    errorHandler().Raise(errors::InvalidGrade);
   } catch (...) {
     errorHandler().Raise(0, errorSource("GradeMLW Let"));
   }
@@ -88,7 +82,7 @@ void clsInput::setLEAdj(int16_t value) {
       return;
     }
     LEAdj_.value = 0;
-    errorHandler().Raise(kInvalidLifeExpectancyAdjustment);
+    errorHandler().Raise(errors::InvalidLifeExpectancyAdjustment);
   } catch (...) {
     errorHandler().Raise(0, errorSource("LEAdj Let"));
   }
@@ -100,21 +94,21 @@ void clsInput::setLastEmp(LastEmployerOptions value) {
   LastEmp_.value = value;
   if (value >= PC_LastEmp_NotSet && value <= PC_LastEmp_Contractor) return;
   LastEmp_.value = PC_LastEmp_NotSet;
-  errorHandler().Raise(kInvalidLastEmployer);
+  errorHandler().Raise(errors::InvalidLastEmployer);
 }
 
 bool clsInput::WarningOverride() const { return WarningOverride_.value; }
 
 void clsInput::setWarningOverride(bool value) {
   if (ValidationResult() != PC_ValidationWarnings)
-    raiseError(kOverrideNotAllowed, "WarningOverride",
+    raiseError(errors::OutOfOrder, "WarningOverride",
                "Warnings can oly be overridden if validation returned warnings only");
   WarningOverride_.value = value;
 }
 
 bool clsInput::CM() const {
   try {
-    errorHandler().Raise(kMarriedSuperseded);
+    errorHandler().Raise(errors::MarriedSuperseded);
   } catch (...) {
     errorHandler().Raise(0, errorSource("CM Get"));
   }
@@ -123,7 +117,7 @@ bool clsInput::CM() const {
 
 void clsInput::setCM(bool) {
   try {
-    errorHandler().Raise(kMarriedSuperseded);
+    errorHandler().Raise(errors::MarriedSuperseded);
   } catch (...) {
     errorHandler().Raise(0, errorSource("CM Let"));
   }

@@ -2,13 +2,12 @@
 #include <optional>
 
 #include "common/core/Locale.h"
+#include "engine/api/EngineErrors.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/input/clsInput.h"
 
 namespace pc::engine {
 namespace {
-
-constexpr int32_t kDoesNotApply = 901;
 
 // A date value, or text that reads as a date under the regional settings;
 // numbers, Booleans, Empty and other text are not dates.
@@ -25,7 +24,7 @@ Variant clsInput::readDate(const Slot<Variant>& slot) const {
   if constexpr (R == DateRule::SetsCD) {
     // The date of death means nothing for a living miner.
     if (!CD()) {
-      errorHandler().Raise(kDoesNotApply, {}, "Miner's Date of Death");
+      errorHandler().Raise(errors::DoesNotApply, {}, "Miner's Date of Death");
       return {};
     }
   } else if constexpr (R == DateRule::EmptyWhenNull) {

@@ -1,12 +1,11 @@
 #include "engine/modelparms/clsModelParms.h"
 
 #include "common/core/Locale.h"
+#include "engine/api/EngineErrors.h"
 #include "engine/errors/ErrorHandler.h"
 
 namespace pc::engine {
 namespace {
-
-constexpr int32_t kParameterNotSet = 601;
 
 // Standard conversions of a by-name write to the member's declared type.
 template <class T>
@@ -26,7 +25,7 @@ std::string convert<std::string>(const Variant& value) { return value.toString()
 
 template <class T>
 const T& clsModelParms::require(const Given<T>& slot) {
-  if (!slot.given) errorHandler().Raise(kParameterNotSet);
+  if (!slot.given) errorHandler().Raise(errors::ParameterNotSet);
   return slot.value;
 }
 

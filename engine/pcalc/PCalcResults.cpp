@@ -1,19 +1,14 @@
 // PCalc: the factors and the loss tables of a calculated case.
 #include "common/core/Checked.h"
+#include "engine/api/EngineErrors.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/pcalc/PCalc.h"
 
 namespace pc::engine {
-namespace {
-
-constexpr int32_t kFactorNotSet = 340;
-
-}  // namespace
-
 double PCalc::factor(Factor which, char letter) const {
   const auto i = static_cast<size_t>(which);
   if (!factorSet_[i])
-    errorHandler().Raise(kFactorNotSet, {}, std::string("Factor ") + letter + " has not been set");
+    errorHandler().Raise(errors::OutOfOrder, {}, std::string("Factor ") + letter + " has not been set");
   return factors_[i];
 }
 

@@ -1,15 +1,10 @@
 #include "engine/serps/clsSERPS.h"
 
 #include "common/core/Checked.h"
+#include "engine/api/EngineErrors.h"
 #include "engine/errors/ErrorHandler.h"
 
 namespace pc::engine {
-namespace {
-
-constexpr int32_t kSuperseded = 999;
-
-}  // namespace
-
 // Mode 1 values lost standard SERPS, 2 actual standard SERPS, 3 lost
 // coal-industry SERPS, 4 and 5 actual coal-industry SERPS; any other value
 // is kept and leaves the derived pair as it was.
@@ -26,13 +21,13 @@ void clsSERPS::setMode(SERPSModes value) {
 }
 
 void clsSERPS::setCalcType(SERPSCalcTypes) {
-  errorHandler().Raise(kSuperseded, "CalcType",
+  errorHandler().Raise(errors::Superseded, "CalcType",
                        "CalcType has been superceded - now use just Mode - though values are "
                        "different");
 }
 
 void clsSERPS::setCalcMode(SERPSCalcModes) {
-  errorHandler().Raise(kSuperseded, "CalcMode",
+  errorHandler().Raise(errors::Superseded, "CalcMode",
                        "CalcMode has been superceded - now use just Mode - though values are "
                        "different");
 }

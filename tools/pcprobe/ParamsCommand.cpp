@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/core/Error.h"
+#include "engine/api/EngineErrors.h"
 #include "engine/modelparms/clsModelParms.h"
 #include "tools/pcprobe/ComponentCommands.h"
 #include "tools/pcprobe/DataLink.h"
@@ -15,14 +16,13 @@ Items runParamsThroughDataLink(const ProbeOptions& options) {
   const auto parms = std::make_shared<engine::clsModelParms>();
   link->setModelParm(parms);
 
-  constexpr int32_t kNotGiven = 601;
   Items items;
   for (const auto& entry : engine::clsModelParms::properties().entries()) {
     std::string value;
     try {
       value = valueText(parms->getProperty(entry.name));
     } catch (const Error& e) {
-      if (realErrorNumber(e.number()) != kNotGiven) throw;
+      if (realErrorNumber(e.number()) != engine::errors::ParameterNotSet) throw;
       value = "<unset>";
     }
     items.push_back({std::string(entry.name), std::move(value)});
