@@ -18,18 +18,18 @@ using AgeLimit = const int16_t& (clsInput::*)() const;
 
 // What sets one service period apart from the others.
 struct ServicePeriod {
-  const char* name;  // as the texts name it
-  DateField entry;
-  DateField leaving;
+  const char* name = nullptr;   // as the texts name it
+  DateField entry = nullptr;    // the date of entry of the record
+  DateField leaving = nullptr;  // the date of leaving of the record
   // The scheme's first date; absent for outside employment.
-  std::optional<Date> (*firstDate)(const clsInput&);
+  std::optional<Date> (*firstDate)(const clsInput&) = nullptr;
   // Entry and leaving are limited by MaxEDoL; otherwise leaving only by DoC.
-  bool limitedByMaxEDoL;
-  AgeLimit minimumAge;
-  std::vector<Rule> beforeAge;  // entry rules checked before the age rule
-  std::vector<Rule> afterAge;   // entry rules checked after it
-  std::vector<Rule> leavingRules;
-  std::vector<Rule> closing;  // whatever the dates
+  bool limitedByMaxEDoL = false;
+  AgeLimit minimumAge = nullptr;        // the youngest age at which one may enter
+  std::vector<Rule> beforeAge = {};     // entry rules checked before the age rule
+  std::vector<Rule> afterAge = {};      // entry rules checked after it
+  std::vector<Rule> leavingRules = {};  // leaving rules of the scheme's own
+  std::vector<Rule> closing = {};       // whatever the dates
 
   std::optional<Date> entryOf(const clsInput& r) const { return present((r.*entry)()); }
   std::optional<Date> leavingOf(const clsInput& r) const { return present((r.*leaving)()); }
@@ -117,95 +117,94 @@ void check(const ServicePeriod& s, const ServiceRules& rules, const clsInput& r,
 bool smallMineOrContractor(const clsInput& r) { return r.SmallMineFlag() || r.ContractorFlag(); }
 
 const ServicePeriod kMPS{
-    "MPS",
-    &clsInput::DoEM,
-    &clsInput::DoLMA,
-    [](const clsInput& r) { return std::optional<Date>(r.MinDoE()); },
-    true,
-    &clsInput::MinMPSAge,
-    {},
-    {},
-    {{[](const clsInput& r) {
-        return r.LastEmp() == PC_LastEmp_SmallMine &&
-               later(present(r.DoLMA()), present(r.DoLCIA()));
-      },
-      "The actual date of leaving Coal Industry must be on or after the date of leaving MPS"}},
-    {},
+    .name = "MPS",
+    .entry = &clsInput::DoEM,
+    .leaving = &clsInput::DoLMA,
+    .firstDate = [](const clsInput& r) { return std::optional<Date>(r.MinDoE()); },
+    .limitedByMaxEDoL = true,
+    .minimumAge = &clsInput::MinMPSAge,
+    .leavingRules = {{[](const clsInput& r) {
+                        return r.LastEmp() == PC_LastEmp_SmallMine &&
+                               later(present(r.DoLMA()), present(r.DoLCIA()));
+                      },
+                      "The actual date of leaving Coal Industry must be on or after the date of "
+                      "leaving MPS"}},
 };
 
 const ServicePeriod kBCSSS{
-    "BCSSS",
-    &clsInput::DoEB,
-    &clsInput::DoLBA,
-    [](const clsInput& r) { return std::optional<Date>(r.MinDoEB()); },
-    true,
-    &clsInput::MinBCSSSAge,
-    {},
+    .name = "BCSSS",
+    .entry = &clsInput::DoEB,
+    .leaving = &clsInput::DoLBA,
+    .firstDate = [](const clsInput& r) { return std::optional<Date>(r.MinDoEB()); },
+    .limitedByMaxEDoL = true,
+    .minimumAge = &clsInput::MinBCSSSAge,
     // BCSSS service is modelled only as following straight on from MPS.
-    {{[](const clsInput& r) {
-        return r.MMPS() && onOrAfter(present(r.DoLMA()), present(r.DoEB()));
-      },
-      "BCSSS service must come after MPS service has completed"},
-     {[](const clsInput& r) {
-        const auto left = present(r.DoLMA());
-        const auto entered = present(r.DoEB());
-        return r.MMPS() && left && entered && daysBetween(*left, *entered) > 1;
-      },
-      "The model only caters for BCSSS service that starts immediately after MPS service"}},
-    {},
-    {{[](const clsInput& r) { return !clsInput::IsInList(r.Grade(), r.BCSSSGrades()); },
-      [](const clsInput& r) { return "Grade for BCSSS must be in this list: " + r.BCSSSGrades(); }},
-     {[](const clsInput& r) {
-        return r.LW() && !clsInput::IsInList(r.GradeMLW(), r.BCSSSGrades());
-      },
-      [](const clsInput& r) {
-        return "Grade after move to lighter work for BCSSS must be in this list: " +
-               r.BCSSSGrades();
-      }}},
+    .afterAge = {{[](const clsInput& r) {
+                    return r.MMPS() && onOrAfter(present(r.DoLMA()), present(r.DoEB()));
+                  },
+                  "BCSSS service must come after MPS service has completed"},
+                 {[](const clsInput& r) {
+                    const auto left = present(r.DoLMA());
+                    const auto entered = present(r.DoEB());
+                    return r.MMPS() && left && entered && daysBetween(*left, *entered) > 1;
+                  },
+                  "The model only caters for BCSSS service that starts immediately after MPS "
+                  "service"}},
+    .closing = {{[](const clsInput& r) { return !clsInput::IsInList(r.Grade(), r.BCSSSGrades()); },
+                 [](const clsInput& r) {
+                   return "Grade for BCSSS must be in this list: " + r.BCSSSGrades();
+                 }},
+                {[](const clsInput& r) {
+                   return r.LW() && !clsInput::IsInList(r.GradeMLW(), r.BCSSSGrades());
+                 },
+                 [](const clsInput& r) {
+                   return "Grade after move to lighter work for BCSSS must be in this list: " +
+                          r.BCSSSGrades();
+                 }}},
 };
 
 const ServicePeriod kCMCPS{
-    "CMCPS",
-    &clsInput::DoECMC,
-    &clsInput::DoLCMCA,
+    .name = "CMCPS",
+    .entry = &clsInput::DoECMC,
+    .leaving = &clsInput::DoLCMCA,
     // The scheme began on 6 April 1978.
-    [](const clsInput&) { return std::optional<Date>(Date::fromYmd(1978, 4, 6)); },
-    true,
-    &clsInput::MinMPSAge,
-    {},
-    {},
-    {{[](const clsInput& r) { return later(present(r.DoLCMCA()), present(r.DoLCIA())); },
-      "The actual date of leaving Coal Industry must be on or after the date of leaving CMCPS"}},
-    {},
+    .firstDate = [](const clsInput&) { return std::optional<Date>(Date::fromYmd(1978, 4, 6)); },
+    .limitedByMaxEDoL = true,
+    .minimumAge = &clsInput::MinMPSAge,
+    .leavingRules = {{[](const clsInput& r) {
+                        return later(present(r.DoLCMCA()), present(r.DoLCIA()));
+                      },
+                      "The actual date of leaving Coal Industry must be on or after the date of "
+                      "leaving CMCPS"}},
 };
 
 const ServicePeriod kOutsideEmployment{
-    "Outside Employment",
-    &clsInput::DoES,
-    &clsInput::DoLSA,
-    nullptr,
-    false,
-    &clsInput::MinSERPSAge,
-    {{[](const clsInput& r) {
-        return smallMineOrContractor(r) && onOrAfter(present(r.DoLCIA()), present(r.DoES()));
-      },
-      "Actual Outside Employment service must come after date of leaving coal industry/small "
-      "mine"},
-     {[](const clsInput& r) {
-        return r.MCMCPS() && onOrAfter(present(r.DoLCMCA()), present(r.DoES()));
-      },
-      "Actual Outside Employment service must come after CMCPS service has completed"},
-     {[](const clsInput& r) {
-        return r.MMPS() && onOrAfter(present(r.DoLMA()), present(r.DoES()));
-      },
-      "Actual Outside Employment service must come after MPS service has completed"},
-     {[](const clsInput& r) {
-        return r.MBCSSS() && onOrAfter(present(r.DoLBA()), present(r.DoES()));
-      },
-      "Actual Outside Employment service must come after BCSSS service has completed"}},
-    {},
-    {},
-    {},
+    .name = "Outside Employment",
+    .entry = &clsInput::DoES,
+    .leaving = &clsInput::DoLSA,
+    .firstDate = nullptr,
+    .limitedByMaxEDoL = false,
+    .minimumAge = &clsInput::MinSERPSAge,
+    .beforeAge = {{[](const clsInput& r) {
+                     return smallMineOrContractor(r) &&
+                            onOrAfter(present(r.DoLCIA()), present(r.DoES()));
+                   },
+                   "Actual Outside Employment service must come after date of leaving coal "
+                   "industry/small mine"},
+                  {[](const clsInput& r) {
+                     return r.MCMCPS() && onOrAfter(present(r.DoLCMCA()), present(r.DoES()));
+                   },
+                   "Actual Outside Employment service must come after CMCPS service has "
+                   "completed"},
+                  {[](const clsInput& r) {
+                     return r.MMPS() && onOrAfter(present(r.DoLMA()), present(r.DoES()));
+                   },
+                   "Actual Outside Employment service must come after MPS service has completed"},
+                  {[](const clsInput& r) {
+                     return r.MBCSSS() && onOrAfter(present(r.DoLBA()), present(r.DoES()));
+                   },
+                   "Actual Outside Employment service must come after BCSSS service has "
+                   "completed"}},
 };
 
 }  // namespace
