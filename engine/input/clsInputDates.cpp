@@ -1,24 +1,12 @@
 // The date family: every Date-or-Null member of the record.
 #include <optional>
 
-#include "common/core/Locale.h"
 #include "engine/api/EngineErrors.h"
+#include "engine/core/CaseDate.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/input/clsInput.h"
 
 namespace pc::engine {
-namespace {
-
-// A date value, or text that reads as a date under the regional settings;
-// numbers, Booleans, Empty and other text are not dates.
-std::optional<Date> dateOf(const Variant& value) {
-  if (const Date* date = value.get<Date>()) return *date;
-  if (const std::string* text = value.get<std::string>()) return locale::parseDate(*text);
-  return std::nullopt;
-}
-
-}  // namespace
-
 template <clsInput::DateRule R>
 Variant clsInput::readDate(const Slot<Variant>& slot) const {
   if constexpr (R == DateRule::SetsCD) {
@@ -44,7 +32,7 @@ void clsInput::writeDate(Slot<Variant>& slot, const Variant& value, int32_t erro
       if constexpr (R == DateRule::NullRejected) errorHandler().Raise(error);
       return;
     }
-    const std::optional<Date> date = dateOf(value);
+    const std::optional<Date> date = dateIn(value);
     if (!date) {
       slot.value = Variant::null();
       errorHandler().Raise(error);
@@ -59,12 +47,10 @@ void clsInput::writeDate(Slot<Variant>& slot, const Variant& value, int32_t erro
   }
 }
 
-#define PC_IN_DATE(name, error, rule)                                   \
-  Variant clsInput::name() const {                                      \
-    return readDate<DateRule::rule>(name##_);                           \
-  }                                                                     \
-  void clsInput::set##name(const Variant& value) {                      \
-    writeDate<DateRule::rule>(name##_, value, error, #name);            \
+#define PC_IN_DATE(name, error, rule)                                          \
+  Variant clsInput::name() const { return readDate<DateRule::rule>(name##_); } \
+  void clsInput::set##name(const Variant& value) {                             \
+    writeDate<DateRule::rule>(name##_, value, error, #name);                   \
   }
 PC_INPUT_MEMBERS(PC_IN_IGNORE, PC_IN_DATE, PC_IN_IGNORE, PC_IN_IGNORE, PC_IN_IGNORE, PC_IN_IGNORE,
                  PC_IN_IGNORE, PC_IN_IGNORE)

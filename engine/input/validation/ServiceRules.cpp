@@ -31,8 +31,8 @@ struct ServicePeriod {
   std::vector<Rule> leavingRules = {};  // leaving rules of the scheme's own
   std::vector<Rule> closing = {};       // whatever the dates
 
-  std::optional<Date> entryOf(const clsInput& r) const { return present((r.*entry)()); }
-  std::optional<Date> leavingOf(const clsInput& r) const { return present((r.*leaving)()); }
+  std::optional<Date> entryOf(const clsInput& r) const { return dateIn((r.*entry)()); }
+  std::optional<Date> leavingOf(const clsInput& r) const { return dateIn((r.*leaving)()); }
 };
 
 // The rules of a period, in the order they are reported.
@@ -63,7 +63,7 @@ ServiceRules rulesOf(const ServicePeriod& s) {
   rules.entry.insert(rules.entry.end(), s.beforeAge.begin(), s.beforeAge.end());
   rules.entry.push_back({[&s](const clsInput& r) {
                            return earlier(s.entryOf(r),
-                                          birthday(present(r.DoB()), (r.*s.minimumAge)()));
+                                          birthday(dateIn(r.DoB()), (r.*s.minimumAge)()));
                          },
                          [&s, name](const clsInput& r) {
                            return "Miner cannot have entered " + name + " before turning " +
@@ -80,7 +80,7 @@ ServiceRules rulesOf(const ServicePeriod& s) {
   } else {
     // The date of calculation, not today, is the limit here.
     rules.leaving.push_back(
-        {[&s](const clsInput& r) { return later(s.leavingOf(r), present(r.DoC())); },
+        {[&s](const clsInput& r) { return later(s.leavingOf(r), dateIn(r.DoC())); },
          "Miner's actual date of leaving " + name + " cannot be a future date"});
   }
   rules.leaving.insert(rules.leaving.end(), s.leavingRules.begin(), s.leavingRules.end());
@@ -88,9 +88,9 @@ ServiceRules rulesOf(const ServicePeriod& s) {
   rules.both = {
       {[&s](const clsInput& r) { return earlier(s.leavingOf(r), s.entryOf(r)); },
        "Cannot leave " + name + " before joining"},
-      {[&s](const clsInput& r) { return onOrBefore(s.entryOf(r), present(r.DoB())); },
+      {[&s](const clsInput& r) { return onOrBefore(s.entryOf(r), dateIn(r.DoB())); },
        "Miner cannot join " + name + " before being born"},
-      {[&s](const clsInput& r) { return onOrBefore(s.leavingOf(r), present(r.DoB())); },
+      {[&s](const clsInput& r) { return onOrBefore(s.leavingOf(r), dateIn(r.DoB())); },
        "Miner cannot leave " + name + " before being born"},
   };
   return rules;
@@ -125,7 +125,7 @@ const ServicePeriod kMPS{
     .minimumAge = &clsInput::MinMPSAge,
     .leavingRules = {{[](const clsInput& r) {
                         return r.LastEmp() == PC_LastEmp_SmallMine &&
-                               later(present(r.DoLMA()), present(r.DoLCIA()));
+                               later(dateIn(r.DoLMA()), dateIn(r.DoLCIA()));
                       },
                       "The actual date of leaving Coal Industry must be on or after the date of "
                       "leaving MPS"}},
@@ -140,12 +140,12 @@ const ServicePeriod kBCSSS{
     .minimumAge = &clsInput::MinBCSSSAge,
     // BCSSS service is modelled only as following straight on from MPS.
     .afterAge = {{[](const clsInput& r) {
-                    return r.MMPS() && onOrAfter(present(r.DoLMA()), present(r.DoEB()));
+                    return r.MMPS() && onOrAfter(dateIn(r.DoLMA()), dateIn(r.DoEB()));
                   },
                   "BCSSS service must come after MPS service has completed"},
                  {[](const clsInput& r) {
-                    const auto left = present(r.DoLMA());
-                    const auto entered = present(r.DoEB());
+                    const auto left = dateIn(r.DoLMA());
+                    const auto entered = dateIn(r.DoEB());
                     return r.MMPS() && left && entered && daysBetween(*left, *entered) > 1;
                   },
                   "The model only caters for BCSSS service that starts immediately after MPS "
@@ -172,7 +172,7 @@ const ServicePeriod kCMCPS{
     .limitedByMaxEDoL = true,
     .minimumAge = &clsInput::MinMPSAge,
     .leavingRules = {{[](const clsInput& r) {
-                        return later(present(r.DoLCMCA()), present(r.DoLCIA()));
+                        return later(dateIn(r.DoLCMCA()), dateIn(r.DoLCIA()));
                       },
                       "The actual date of leaving Coal Industry must be on or after the date of "
                       "leaving CMCPS"}},
@@ -187,21 +187,21 @@ const ServicePeriod kOutsideEmployment{
     .minimumAge = &clsInput::MinSERPSAge,
     .beforeAge = {{[](const clsInput& r) {
                      return smallMineOrContractor(r) &&
-                            onOrAfter(present(r.DoLCIA()), present(r.DoES()));
+                            onOrAfter(dateIn(r.DoLCIA()), dateIn(r.DoES()));
                    },
                    "Actual Outside Employment service must come after date of leaving coal "
                    "industry/small mine"},
                   {[](const clsInput& r) {
-                     return r.MCMCPS() && onOrAfter(present(r.DoLCMCA()), present(r.DoES()));
+                     return r.MCMCPS() && onOrAfter(dateIn(r.DoLCMCA()), dateIn(r.DoES()));
                    },
                    "Actual Outside Employment service must come after CMCPS service has "
                    "completed"},
                   {[](const clsInput& r) {
-                     return r.MMPS() && onOrAfter(present(r.DoLMA()), present(r.DoES()));
+                     return r.MMPS() && onOrAfter(dateIn(r.DoLMA()), dateIn(r.DoES()));
                    },
                    "Actual Outside Employment service must come after MPS service has completed"},
                   {[](const clsInput& r) {
-                     return r.MBCSSS() && onOrAfter(present(r.DoLBA()), present(r.DoES()));
+                     return r.MBCSSS() && onOrAfter(dateIn(r.DoLBA()), dateIn(r.DoES()));
                    },
                    "Actual Outside Employment service must come after BCSSS service has "
                    "completed"}},
