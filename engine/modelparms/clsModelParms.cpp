@@ -11,15 +11,25 @@ namespace {
 template <class T>
 T convert(const Variant& value);
 template <>
-Date convert<Date>(const Variant& value) { return value.toDate(); }
+Date convert<Date>(const Variant& value) {
+  return value.toDate();
+}
 template <>
-double convert<double>(const Variant& value) { return value.toDouble(); }
+double convert<double>(const Variant& value) {
+  return value.toDouble();
+}
 template <>
-int16_t convert<int16_t>(const Variant& value) { return value.toInt16(); }
+int16_t convert<int16_t>(const Variant& value) {
+  return value.toInt16();
+}
 template <>
-bool convert<bool>(const Variant& value) { return value.toBool(); }
+bool convert<bool>(const Variant& value) {
+  return value.toBool();
+}
 template <>
-std::string convert<std::string>(const Variant& value) { return value.toString(); }
+std::string convert<std::string>(const Variant& value) {
+  return value.toString();
+}
 
 }  // namespace
 
@@ -30,11 +40,11 @@ const T& clsModelParms::require(const Given<T>& slot) {
 }
 
 // Plain parameters: the given rule and nothing else.
-#define PC_MP_PLAIN(name, kind)                                                   \
+#define PC_MP_PLAIN(name, kind)                                                      \
   clsModelParms::kind##Type clsModelParms::name() const { return require(name##_); } \
-  void clsModelParms::set##name(kind##Type value) {                               \
-    name##_.value = std::move(value);                                             \
-    name##_.given = true;                                                         \
+  void clsModelParms::set##name(kind##Type value) {                                  \
+    name##_.value = std::move(value);                                                \
+    name##_.given = true;                                                            \
   }
 // Parameters with a built-in default: only the setter is generated.
 #define PC_MP_DEFAULT_SETTER(name, kind)            \
@@ -49,8 +59,7 @@ PC_MODEL_PARMS(PC_MP_PLAIN, PC_MP_DEFAULT_SETTER, PC_MP_NONE)
 
 // Given, even as empty text, wins over the default question.
 std::string clsModelParms::EXPECTSTRIKETEXT() const {
-  return EXPECTSTRIKETEXT_.given ? EXPECTSTRIKETEXT_.value
-                                 : std::string(kDefaultExpectStrikeText);
+  return EXPECTSTRIKETEXT_.given ? EXPECTSTRIKETEXT_.value : std::string(kDefaultExpectStrikeText);
 }
 
 // Empty text counts as not given here.
@@ -78,8 +87,8 @@ Date clsModelParms::CMCPSENHANCE3DATE() const { return Date::fromYmd(1994, 12, 3
 const PropertyTable<clsModelParms>& clsModelParms::properties() {
   using Entry = PropertyTable<clsModelParms>::Entry;
   static const PropertyTable<clsModelParms> table(std::vector<Entry>{
-#define PC_MP_ENTRY(name, kind)                                                           \
-  Entry{#name, [](const clsModelParms& p) { return Variant(p.name()); },                 \
+#define PC_MP_ENTRY(name, kind)                                          \
+  Entry{#name, [](const clsModelParms& p) { return Variant(p.name()); }, \
         [](clsModelParms& p, const Variant& v) { p.set##name(convert<kind##Type>(v)); }},
 #define PC_MP_READONLY_ENTRY(name, kind) \
   Entry{#name, [](const clsModelParms& p) { return Variant(p.name()); }, nullptr},
@@ -88,6 +97,12 @@ const PropertyTable<clsModelParms>& clsModelParms::properties() {
 #undef PC_MP_READONLY_ENTRY
   });
   return table;
+}
+
+std::vector<std::string_view> clsModelParms::propertyNames() const {
+  std::vector<std::string_view> names;
+  for (const auto& entry : properties().entries()) names.push_back(entry.name);
+  return names;
 }
 
 Variant clsModelParms::getProperty(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include "common/core/Date.h"
 #include "common/core/PropertyTable.h"
 #include "common/core/Variant.h"
+#include "engine/api/ModelParmsInterface.h"
 #include "engine/modelparms/ModelParmList.h"
 
 namespace pc::engine {
@@ -18,7 +19,7 @@ namespace pc::engine {
 // It holds values only: no ranges are checked and nothing is worked out
 // except FULLVERSION, the two built-in defaults and the fixed CMCPS dates.
 // Reading a parameter that was never given raises engine error 601.
-class clsModelParms : public Dispatchable {
+class clsModelParms : public ModelParmsInterface {
  public:
   // Value types of the parameter kinds.
   using DateType = Date;
@@ -45,6 +46,7 @@ class clsModelParms : public Dispatchable {
 
   // Every member in interface order.
   static const PropertyTable<clsModelParms>& properties();
+  std::vector<std::string_view> propertyNames() const override;
 
   // EXPECTSTRIKETEXT when the data give none.
   static constexpr std::string_view kDefaultExpectStrikeText =
