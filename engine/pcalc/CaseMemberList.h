@@ -114,20 +114,19 @@
 // model parameters and the data source (PCalcCaseDerived.cpp; the last
 // three PCalcLookups.cpp); none stores anything but CurrentInterest, which
 // leaves its basis in RateBasis.
-//   X(name, kind)
 #define PC_PCALC_CASE_DERIVED(X) \
-  X(CurrentInterest, Double)     \
-  X(RateBasis, Text)             \
-  X(DiscountFactor, Double)      \
-  X(IsBritishCoal, Boolean)      \
-  X(IsSmallMine, Boolean)        \
-  X(IsContractor, Boolean)       \
-  X(DoLME, Date)                 \
-  X(DoLBE, Date)                 \
-  X(DoLCMCE, Date)               \
-  X(NRD, Date)                   \
-  X(DPL, Date)                   \
-  X(Scheme, Scheme)              \
-  X(LumpSumWarning, Boolean)     \
-  X(DataAgeWarning, Text)        \
-  X(LastEmpText, Text)
+  X(CurrentInterest, Double, Unchanged, Computed, keep) \
+  X(RateBasis, Text, Unchanged, Computed, keep) \
+  X(DiscountFactor, Double, Unchanged, Computed, keep) \
+  X(IsBritishCoal, Boolean, Unchanged, Computed, keep) \
+  X(IsSmallMine, Boolean, Unchanged, Computed, keep) \
+  X(IsContractor, Boolean, Unchanged, Computed, keep) \
+  X(DoLME, Date, Unchanged, Computed, keep) \
+  X(DoLBE, Date, Unchanged, Computed, keep) \
+  X(DoLCMCE, Date, Unchanged, Computed, keep) \
+  X(NRD, Date, Unchanged, Computed, keep) \
+  X(DPL, Date, Unchanged, Computed, keep) \
+  X(Scheme, Scheme, Unchanged, Computed, keep) \
+  X(LumpSumWarning, Boolean, Unchanged, Computed, keep) \
+  X(DataAgeWarning, Text, Unchanged, Computed, keep) \
+  X(LastEmpText, Text, Unchanged, Computed, keep)

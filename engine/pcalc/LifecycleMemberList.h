@@ -11,16 +11,19 @@
 
 // Read-only members of PCalc whose getters work the value out on each read
 // (versions, the release name, the SERPS tables' bounds kept by their
-// calculators). One line each: X(name, kind)
+// calculators). The first five are the host interface's own.
 #define PC_PCALC_COMPUTED(X)            \
-  X(PensionDatabase, Text)              \
-  X(EngineVersion, Text)                \
-  X(PensionDataVersion, Text)           \
-  X(MinimumPensionDataVersion, Integer) \
-  X(Release, Text)                      \
-  X(SERPSArraySize, Integer)            \
-  X(SERPSArrayStartYear, Integer)       \
-  X(SERPSArrayEndYear, Integer)         \
-  X(CISERPSArraySize, Integer)          \
-  X(CISERPSArrayStartYear, Integer)     \
-  X(CISERPSArrayEndYear, Integer)
+  X(PensionDatabase, Text, Unchanged, Computed, keep)              \
+  X(EngineVersion, Text, Unchanged, Computed, keep)                \
+  X(PensionDataVersion, Text, Unchanged, Computed, keep)           \
+  X(MinimumPensionDataVersion, Integer, Unchanged, Computed, keep) \
+  X(Release, Text, Unchanged, Computed, keep)                      \
+  X(SERPSArraySize, Integer, Unchanged, Computed, keep)            \
+  X(SERPSArrayStartYear, Integer, Unchanged, Computed, keep)       \
+  X(SERPSArrayEndYear, Integer, Unchanged, Computed, keep)         \
+  X(CISERPSArraySize, Integer, Unchanged, Computed, keep)          \
+  X(CISERPSArrayStartYear, Integer, Unchanged, Computed, keep)     \
+  X(CISERPSArrayEndYear, Integer, Unchanged, Computed, keep)
+
+// What a host tells the engine and never reads back.
+#define PC_PCALC_HOST_SETTINGS(X) X(DataEntryVersion, Text, Unchanged, SetOnly, keep)

@@ -54,7 +54,6 @@ class PCalc : public PCalcInterface {
   void setPCDataLink(std::shared_ptr<PCData> link) override;
   std::shared_ptr<PCData> PCDataLink() const override;
   void setPensionDatabase(const std::string& path) override;
-  std::string PensionDatabase() const override;
   void setDataEntryVersion(const std::string& version) override;
   void ReleaseObjects() override;
 
@@ -65,10 +64,6 @@ class PCalc : public PCalcInterface {
   bool Validate() override;
   bool Calculate() override;
 
-  std::string EngineVersion() const override;
-  std::string PensionDataVersion() const override;
-  int16_t MinimumPensionDataVersion() const override;
-  std::string Release() const override;
   std::string ReleaseMap(const std::string& engineVer, const std::string& dataVer,
                          const std::string& dataEntryVer = {}) const override;
 
@@ -76,25 +71,6 @@ class PCalc : public PCalcInterface {
   std::string GradeListForUser() override;
 
   std::shared_ptr<Dispatchable> Object(std::string_view name) override;
-  Variant getProperty(std::string_view name) const override;
-  void setProperty(std::string_view name, const Variant& value) override;
-  static const PropertyTable<PCalc>& properties();
-
-  // Declared members: validation state, warnings, case properties, results
-  // (ValidationResult, ValidateMsg, ValidateWarning, Warnings and the
-  // totals are the host interface's too).
-  PC_PCALC_STATE(PC_MEMBER_GETTER)
-  PC_PCALC_STATE(PC_MEMBER_PUBLIC_SETTER)
-  PC_PCALC_CASE_DERIVED(PC_COMPUTED_GETTER)
-#define PC_PCALC_FACTOR_GETTER(L) double Factor##L() const;
-  PC_PCALC_FACTORS(PC_PCALC_FACTOR_GETTER)
-#undef PC_PCALC_FACTOR_GETTER
-  int16_t SERPSArraySize() const;
-  int16_t SERPSArrayStartYear() const;
-  int16_t SERPSArrayEndYear() const;
-  int16_t CISERPSArraySize() const;
-  int16_t CISERPSArrayStartYear() const;
-  int16_t CISERPSArrayEndYear() const;
 
   // Rows of the loss tables; subscript out of range (9) outside a table.
   LossArray aMPS(int16_t index) const;
@@ -157,8 +133,8 @@ class PCalc : public PCalcInterface {
 
   enum class Binding { None, Bound, Failed };
   enum class Factor {
-#define PC_PCALC_FACTOR_ENUM(L) L,
-    PC_PCALC_FACTORS(PC_PCALC_FACTOR_ENUM)
+#define PC_PCALC_FACTOR_ENUM(X, letter) letter,
+    PC_PCALC_FACTORS(PC_PCALC_FACTOR_ENUM, _)
 #undef PC_PCALC_FACTOR_ENUM
     Count
   };
@@ -211,8 +187,11 @@ class PCalc : public PCalcInterface {
   PCData& dataLinkRef() const;
   clsModelParms& modelParmRef() const;
 
-  PC_PCALC_STATE(PC_MEMBER_PRIVATE_SETTER)
-  PC_PCALC_STATE(PC_MEMBER_STORAGE)
+  // Declared members (PCalcMemberLists.h): validation state, warnings, case
+  // properties, results, calculation values, and those worked out on each
+  // read. Those of the host interface (ValidationResult, ValidateMsg,
+  // ValidateWarning, Warnings, the totals, the versions) override it.
+  PC_DECLARE_MEMBERS(PCalc, PC_PCALC_MEMBERS)
 
   // The index tables of the calculation date (engine/pcalc/index/): the loaders,
   // in the order the DoC write runs them, and the clear that leaves no

@@ -19,9 +19,9 @@ void PCalc::setFactor(Factor which, double value) {
   factorSet_[i] = true;
 }
 
-#define PC_PCALC_FACTOR_GETTER(L) \
-  double PCalc::Factor##L() const { return factor(Factor::L, (#L)[0]); }
-PC_PCALC_FACTORS(PC_PCALC_FACTOR_GETTER)
+#define PC_PCALC_FACTOR_GETTER(X, letter) \
+  double PCalc::Factor##letter() const { return factor(Factor::letter, (#letter)[0]); }
+PC_PCALC_FACTORS(PC_PCALC_FACTOR_GETTER, _)
 #undef PC_PCALC_FACTOR_GETTER
 
 // The SERPS tables are kept by their calculators; their errors reach the

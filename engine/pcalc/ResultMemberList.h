@@ -140,6 +140,28 @@
 
 // The factor family, in the order of its two arrays (values and set
 // marks); no I and no O. Held unrounded, written by the calculation phases
-// through setFactor; a factor read before it is set raises 340.
-#define PC_PCALC_FACTORS(X) \
-  X(A) X(B) X(C) X(D) X(E) X(F) X(G) X(H) X(J) X(K) X(L) X(M) X(N) X(P) X(Q) X(R) X(S)
+// through setFactor; a factor read before it is set raises 340. One line
+// each: EACH(ARG, letter), where EACH makes of the letter what is wanted:
+// the member FactorA for the member lists, the index A for the arrays.
+#define PC_PCALC_FACTORS(EACH, ARG) \
+  EACH(ARG, A) \
+  EACH(ARG, B) \
+  EACH(ARG, C) \
+  EACH(ARG, D) \
+  EACH(ARG, E) \
+  EACH(ARG, F) \
+  EACH(ARG, G) \
+  EACH(ARG, H) \
+  EACH(ARG, J) \
+  EACH(ARG, K) \
+  EACH(ARG, L) \
+  EACH(ARG, M) \
+  EACH(ARG, N) \
+  EACH(ARG, P) \
+  EACH(ARG, Q) \
+  EACH(ARG, R) \
+  EACH(ARG, S)
+
+// The factors as members: read by name, worked out by factor().
+#define PC_PCALC_FACTOR_MEMBER(X, letter) X(Factor##letter, Double, Unchanged, Computed, keep)
+#define PC_PCALC_FACTOR_MEMBERS(X) PC_PCALC_FACTORS(PC_PCALC_FACTOR_MEMBER, X)

@@ -11,12 +11,21 @@ namespace pc::engine {
 void clsSERPS::setMode(SERPSModes value) {
   storeMode(value);
   switch (value) {
-    case Mode1: storeCalcType(CalcSERPSLost), storeCalcMode(CalcSERPSStd); break;
-    case Mode2: storeCalcType(CalcSERPSActual), storeCalcMode(CalcSERPSStd); break;
-    case Mode3: storeCalcType(CalcSERPSLost), storeCalcMode(CalcSERPSCI); break;
+    case Mode1:
+      storeCalcType(CalcSERPSLost), storeCalcMode(CalcSERPSStd);
+      break;
+    case Mode2:
+      storeCalcType(CalcSERPSActual), storeCalcMode(CalcSERPSStd);
+      break;
+    case Mode3:
+      storeCalcType(CalcSERPSLost), storeCalcMode(CalcSERPSCI);
+      break;
     case Mode4:
-    case Mode5: storeCalcType(CalcSERPSActual), storeCalcMode(CalcSERPSCI); break;
-    default: break;
+    case Mode5:
+      storeCalcType(CalcSERPSActual), storeCalcMode(CalcSERPSCI);
+      break;
+    default:
+      break;
   }
 }
 
@@ -38,24 +47,8 @@ LossArray clsSERPS::ASERPS(int16_t index) const {
 }
 
 void clsSERPS::ClearResults() {
-  using namespace initial;
-  PC_SERPS_MEMBERS(PC_MEMBER_RESET)
+  resetMembers();
   lossTable_.clear();
-}
-
-const PropertyTable<clsSERPS>& clsSERPS::properties() {
-  using Self = clsSERPS;
-  using Entry = PropertyTable<Self>::Entry;
-  static const PropertyTable<Self> table(std::vector<Entry>{PC_SERPS_MEMBERS(PC_MEMBER_ENTRY)});
-  return table;
-}
-
-Variant clsSERPS::getProperty(std::string_view name) const {
-  return properties().get(*this, name);
-}
-
-void clsSERPS::setProperty(std::string_view name, const Variant& value) {
-  properties().set(*this, name, value);
 }
 
 }  // namespace pc::engine
