@@ -1,112 +1,114 @@
 #pragma once
-// The members of clsModelParms in interface order, declared once: the class,
-// its accessors and its by-name table are generated from this list.
-//   PARM(name, kind):    settable; reading it before it was given raises 601
-//   DEFAULT(name, kind): settable; has a built-in default and never raises 601
-//   FIXED(name, kind):   read only, worked out or built in
-// Kinds: Date, Double, Integer (16-bit), Boolean, Text, Variant.
-#define PC_MODEL_PARMS(PARM, DEFAULT, FIXED) \
-  PARM(BCSSSPRE90TDATE, Date)                \
-  PARM(BCSSSENHANCE1DATE, Date)              \
-  PARM(BCSSSENHANCE2DATE, Date)              \
-  PARM(BCSSSENHANCE3DATE, Date)              \
-  PARM(BCSSSBONUS1DATE, Date)                \
-  PARM(BCSSSBONUS2DATE, Date)                \
-  PARM(BCSSSBONUS3DATE, Date)                \
-  PARM(BCSSSBONUS4DATE, Date)                \
-  PARM(BCSSSERDATE, Date)                    \
-  PARM(SERVICEPERIOD1END, Date)              \
-  PARM(SERVICEPERIOD2START, Date)            \
-  PARM(SERVICEPERIOD2END, Date)              \
-  PARM(SERVICEPERIOD3START, Date)            \
-  PARM(SERVICEPERIOD3END, Date)              \
-  PARM(SERVICEPERIOD4START, Date)            \
-  PARM(SERVICESHOULDER1, Date)               \
-  PARM(SPPSHOULDER, Date)                    \
-  PARM(ENHANCE1DATE, Date)                   \
-  PARM(ENHANCE2DATE, Date)                   \
-  PARM(PI1DATE, Date)                        \
-  PARM(DEF_STRIKESTART, Date)                \
-  PARM(DEF_STRIKEEND, Date)                  \
-  PARM(DI1YEAR, Integer)                     \
-  PARM(DI2YEAR, Integer)                     \
-  PARM(DI3YEAR, Integer)                     \
-  PARM(DEF_STRIKE, Boolean)                  \
-  PARM(DEF_CLAIMANTISMALE, Boolean)          \
-  PARM(VERSION, Text)                        \
-  PARM(DISCOUNTRATE, Double)                 \
-  PARM(P1MULTIPLIER, Double)                 \
-  PARM(P2MULTIPLIER, Double)                 \
-  PARM(P3MULTIPLIER, Double)                 \
-  PARM(S6MULTIPLIER, Double)                 \
-  PARM(S8MULTIPLIER, Double)                 \
-  PARM(AVGTAXRATE, Double)                   \
-  PARM(IMLMULTIPLIER, Double)                \
-  PARM(SERPSSTARTDATE, Date)                 \
-  PARM(SERPSSHOULDER, Date)                  \
-  PARM(SERPSSHOULDER2, Date)                 \
-  PARM(PRE75SPOUSEPART, Double)              \
-  PARM(POST75SPOUSEPART, Double)             \
-  PARM(DECEASEDSHOULDER, Date)               \
-  PARM(MAXEDOL, Date)                        \
-  PARM(INTEREST, Double)                     \
-  PARM(INTERESTSCOTLAND, Double)             \
-  PARM(BASEDATE, Date)                       \
-  PARM(AVGSPOUSEAGEDIFF, Double)             \
-  PARM(STATEPENSIONAGE, Integer)             \
-  PARM(OGDENLIST, Text)                      \
-  PARM(MINDOE, Date)                         \
-  PARM(MINDOEB, Date)                        \
-  PARM(CURRENTOGDENVER, Text)                \
-  PARM(MAXAGE, Integer)                      \
-  PARM(BCSSSGRADE, Text)                     \
-  PARM(BCSSSTRANGRADE, Text)                 \
-  PARM(BCSSSTRANMULT, Double)                \
-  PARM(BCSSSTRANDIV, Double)                 \
-  PARM(BCSSSLSMULT, Double)                  \
-  PARM(BCSSSARRAYSTART, Integer)             \
-  PARM(BCSSSRLPFDATE1, Date)                 \
-  PARM(BCSSSRLPFDATE2, Date)                 \
-  PARM(BCSSSRLPFDATE3, Date)                 \
-  PARM(SPLIST, Text)                         \
-  PARM(MINBIRTHDATE, Date)                   \
-  PARM(MAXBIRTHDATE, Date)                   \
-  PARM(MINDEATHDATE, Date)                   \
-  PARM(MINDEATHAGE, Integer)                 \
-  PARM(MINMPSAGE, Integer)                   \
-  PARM(MINBCSSSAGE, Integer)                 \
-  PARM(MINSERPSAGE, Integer)                 \
-  PARM(MAXSPOUSEAGEDIFF, Integer)            \
-  PARM(MINSPOUSEAGE, Integer)                \
-  PARM(BCSSSRFLSHOULDER, Date)               \
-  PARM(SUPPORTEMAIL, Text)                   \
-  PARM(SUPPORTURL, Text)                     \
-  PARM(BCSSSLUMPSUMDATE, Date)               \
-  PARM(MPSLUMPSUMDATE, Date)                 \
-  PARM(LUMPSUMCHECK, Boolean)                \
-  PARM(NRDIHRDATE1, Date)                    \
-  PARM(NRDIHRDATE2, Date)                    \
-  PARM(S2PWARNING, Boolean)                  \
-  PARM(MPSLIVE, Boolean)                     \
-  PARM(MPSDECEASED, Boolean)                 \
-  PARM(BCSSSLIVE, Boolean)                   \
-  PARM(BCSSSDECEASED, Boolean)               \
-  PARM(VERSIONDATE, Date)                    \
-  FIXED(FULLVERSION, Variant)                \
-  PARM(MPSSPOUSEAPPROX, Boolean)             \
-  PARM(NEXTDATADATE, Date)                   \
-  PARM(SPOUSEDODASSUME, Boolean)             \
-  PARM(BCSSSGRADES, Text)                    \
-  DEFAULT(EXPECTSTRIKETEXT, Text)            \
-  DEFAULT(SUPPORTDATAURL, Text)              \
-  PARM(S2PDATE, Date)                        \
-  PARM(EDODBLOCK, Boolean)                   \
-  PARM(DEFAULTLASTEMPLOYER, Integer)         \
-  FIXED(CMCPSDI1DATE, Date)                  \
-  FIXED(CMCPSDI2DATE, Date)                  \
-  FIXED(CMCPSDI3DATE, Date)                  \
-  FIXED(CMCPSSERVICEPERIOD4START, Date)      \
-  FIXED(CMCPSSERVICEPERIOD10END, Date)       \
-  FIXED(CMCPSENHANCE1DATE, Date)             \
-  FIXED(CMCPSENHANCE2DATE, Date)             \
-  FIXED(CMCPSENHANCE3DATE, Date)
+#include "engine/modelparms/ModelParmRules.h"
+// The members of clsModelParms in interface order, one line each:
+//   X(name, kind, rule, access, initial)
+// (engine/core/MemberList.h explains the columns). A parameter the pension
+// data give is Required: settable by name, and reading it before it was
+// given raises ParameterNotSet (601). Two have a built-in default instead,
+// which their getters give while the data give none; the rest are worked
+// out or built in, and read only.
+#define PC_MODEL_PARMS(X) \
+  X(BCSSSPRE90TDATE, Date, Required, Public, keep)                \
+  X(BCSSSENHANCE1DATE, Date, Required, Public, keep)              \
+  X(BCSSSENHANCE2DATE, Date, Required, Public, keep)              \
+  X(BCSSSENHANCE3DATE, Date, Required, Public, keep)              \
+  X(BCSSSBONUS1DATE, Date, Required, Public, keep)                \
+  X(BCSSSBONUS2DATE, Date, Required, Public, keep)                \
+  X(BCSSSBONUS3DATE, Date, Required, Public, keep)                \
+  X(BCSSSBONUS4DATE, Date, Required, Public, keep)                \
+  X(BCSSSERDATE, Date, Required, Public, keep)                    \
+  X(SERVICEPERIOD1END, Date, Required, Public, keep)              \
+  X(SERVICEPERIOD2START, Date, Required, Public, keep)            \
+  X(SERVICEPERIOD2END, Date, Required, Public, keep)              \
+  X(SERVICEPERIOD3START, Date, Required, Public, keep)            \
+  X(SERVICEPERIOD3END, Date, Required, Public, keep)              \
+  X(SERVICEPERIOD4START, Date, Required, Public, keep)            \
+  X(SERVICESHOULDER1, Date, Required, Public, keep)               \
+  X(SPPSHOULDER, Date, Required, Public, keep)                    \
+  X(ENHANCE1DATE, Date, Required, Public, keep)                   \
+  X(ENHANCE2DATE, Date, Required, Public, keep)                   \
+  X(PI1DATE, Date, Required, Public, keep)                        \
+  X(DEF_STRIKESTART, Date, Required, Public, keep)                \
+  X(DEF_STRIKEEND, Date, Required, Public, keep)                  \
+  X(DI1YEAR, Integer, Required, Public, keep)                     \
+  X(DI2YEAR, Integer, Required, Public, keep)                     \
+  X(DI3YEAR, Integer, Required, Public, keep)                     \
+  X(DEF_STRIKE, Boolean, Required, Public, keep)                  \
+  X(DEF_CLAIMANTISMALE, Boolean, Required, Public, keep)          \
+  X(VERSION, Text, Required, Public, keep)                        \
+  X(DISCOUNTRATE, Double, Required, Public, keep)                 \
+  X(P1MULTIPLIER, Double, Required, Public, keep)                 \
+  X(P2MULTIPLIER, Double, Required, Public, keep)                 \
+  X(P3MULTIPLIER, Double, Required, Public, keep)                 \
+  X(S6MULTIPLIER, Double, Required, Public, keep)                 \
+  X(S8MULTIPLIER, Double, Required, Public, keep)                 \
+  X(AVGTAXRATE, Double, Required, Public, keep)                   \
+  X(IMLMULTIPLIER, Double, Required, Public, keep)                \
+  X(SERPSSTARTDATE, Date, Required, Public, keep)                 \
+  X(SERPSSHOULDER, Date, Required, Public, keep)                  \
+  X(SERPSSHOULDER2, Date, Required, Public, keep)                 \
+  X(PRE75SPOUSEPART, Double, Required, Public, keep)              \
+  X(POST75SPOUSEPART, Double, Required, Public, keep)             \
+  X(DECEASEDSHOULDER, Date, Required, Public, keep)               \
+  X(MAXEDOL, Date, Required, Public, keep)                        \
+  X(INTEREST, Double, Required, Public, keep)                     \
+  X(INTERESTSCOTLAND, Double, Required, Public, keep)             \
+  X(BASEDATE, Date, Required, Public, keep)                       \
+  X(AVGSPOUSEAGEDIFF, Double, Required, Public, keep)             \
+  X(STATEPENSIONAGE, Integer, Required, Public, keep)             \
+  X(OGDENLIST, Text, Required, Public, keep)                      \
+  X(MINDOE, Date, Required, Public, keep)                         \
+  X(MINDOEB, Date, Required, Public, keep)                        \
+  X(CURRENTOGDENVER, Text, Required, Public, keep)                \
+  X(MAXAGE, Integer, Required, Public, keep)                      \
+  X(BCSSSGRADE, Text, Required, Public, keep)                     \
+  X(BCSSSTRANGRADE, Text, Required, Public, keep)                 \
+  X(BCSSSTRANMULT, Double, Required, Public, keep)                \
+  X(BCSSSTRANDIV, Double, Required, Public, keep)                 \
+  X(BCSSSLSMULT, Double, Required, Public, keep)                  \
+  X(BCSSSARRAYSTART, Integer, Required, Public, keep)             \
+  X(BCSSSRLPFDATE1, Date, Required, Public, keep)                 \
+  X(BCSSSRLPFDATE2, Date, Required, Public, keep)                 \
+  X(BCSSSRLPFDATE3, Date, Required, Public, keep)                 \
+  X(SPLIST, Text, Required, Public, keep)                         \
+  X(MINBIRTHDATE, Date, Required, Public, keep)                   \
+  X(MAXBIRTHDATE, Date, Required, Public, keep)                   \
+  X(MINDEATHDATE, Date, Required, Public, keep)                   \
+  X(MINDEATHAGE, Integer, Required, Public, keep)                 \
+  X(MINMPSAGE, Integer, Required, Public, keep)                   \
+  X(MINBCSSSAGE, Integer, Required, Public, keep)                 \
+  X(MINSERPSAGE, Integer, Required, Public, keep)                 \
+  X(MAXSPOUSEAGEDIFF, Integer, Required, Public, keep)            \
+  X(MINSPOUSEAGE, Integer, Required, Public, keep)                \
+  X(BCSSSRFLSHOULDER, Date, Required, Public, keep)               \
+  X(SUPPORTEMAIL, Text, Required, Public, keep)                   \
+  X(SUPPORTURL, Text, Required, Public, keep)                     \
+  X(BCSSSLUMPSUMDATE, Date, Required, Public, keep)               \
+  X(MPSLUMPSUMDATE, Date, Required, Public, keep)                 \
+  X(LUMPSUMCHECK, Boolean, Required, Public, keep)                \
+  X(NRDIHRDATE1, Date, Required, Public, keep)                    \
+  X(NRDIHRDATE2, Date, Required, Public, keep)                    \
+  X(S2PWARNING, Boolean, Required, Public, keep)                  \
+  X(MPSLIVE, Boolean, Required, Public, keep)                     \
+  X(MPSDECEASED, Boolean, Required, Public, keep)                 \
+  X(BCSSSLIVE, Boolean, Required, Public, keep)                   \
+  X(BCSSSDECEASED, Boolean, Required, Public, keep)               \
+  X(VERSIONDATE, Date, Required, Public, keep)                    \
+  X(FULLVERSION, Variant, Unchanged, Computed, keep)                \
+  X(MPSSPOUSEAPPROX, Boolean, Required, Public, keep)             \
+  X(NEXTDATADATE, Date, Required, Public, keep)                   \
+  X(SPOUSEDODASSUME, Boolean, Required, Public, keep)             \
+  X(BCSSSGRADES, Text, Required, Public, keep)                    \
+  X(EXPECTSTRIKETEXT, Text, Required, OwnGetPublic, keep)            \
+  X(SUPPORTDATAURL, Text, Required, OwnGetPublic, keep)              \
+  X(S2PDATE, Date, Required, Public, keep)                        \
+  X(EDODBLOCK, Boolean, Required, Public, keep)                   \
+  X(DEFAULTLASTEMPLOYER, Integer, Required, Public, keep)         \
+  X(CMCPSDI1DATE, Date, Unchanged, Computed, keep)                  \
+  X(CMCPSDI2DATE, Date, Unchanged, Computed, keep)                  \
+  X(CMCPSDI3DATE, Date, Unchanged, Computed, keep)                  \
+  X(CMCPSSERVICEPERIOD4START, Date, Unchanged, Computed, keep)      \
+  X(CMCPSSERVICEPERIOD10END, Date, Unchanged, Computed, keep)       \
+  X(CMCPSENHANCE1DATE, Date, Unchanged, Computed, keep)             \
+  X(CMCPSENHANCE2DATE, Date, Unchanged, Computed, keep)             \
+  X(CMCPSENHANCE3DATE, Date, Unchanged, Computed, keep)
