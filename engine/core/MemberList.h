@@ -83,6 +83,10 @@ void resetTo(rule::Given<T>& slot, V value) {
   slot.given = false;
 }
 template <class T>
+void resetTo(rule::Given<T>& slot, Zero) {
+  slot = {};
+}
+template <class T>
 void resetTo(rule::Given<T>&, Keep) {}
 
 }  // namespace pc::engine::initial
@@ -96,7 +100,7 @@ struct SlotFor {
   using type = K;
 };
 template <class R, class K>
-  requires requires { typename R::template Slot<K>; }
+requires requires { typename R::template Slot<K>; }
 struct SlotFor<R, K> {
   using type = typename R::template Slot<K>;
 };
@@ -135,41 +139,43 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_NOTHING(...)
 
 // Building blocks.
-#define PC_MEMBER_GET_GEN(name, K, R)                                           \
-  PC_MEMBER_KIND(K) name() const {                                              \
-    return ::pc::engine::member::read<PC_MEMBER_RULE(R), PC_MEMBER_KIND(K)>(*this, \
-                                                                          name##_); \
+#define PC_MEMBER_GET_GEN(name, K, R)                                                        \
+  PC_MEMBER_KIND(K) name() const {                                                           \
+    return ::pc::engine::member::read<PC_MEMBER_RULE(R), PC_MEMBER_KIND(K)>(*this, name##_); \
   }
 #define PC_MEMBER_GET_HAND(name, K, R) PC_MEMBER_KIND(K) name() const;
 #define PC_MEMBER_SET_GEN(name, K) \
   void set##name(PC_MEMBER_KIND(K) value) { store##name(std::move(value)); }
 #define PC_MEMBER_SET_HAND(name, K) void set##name(PC_MEMBER_KIND(K) value);
-#define PC_MEMBER_STORE_GEN(name, K, R)                                                       \
+#define PC_MEMBER_STORE_GEN(name, K, R)                                                      \
   ::pc::engine::member::SlotFor<PC_MEMBER_RULE(R), PC_MEMBER_KIND(K)>::type name##_{};       \
-  void store##name(PC_MEMBER_KIND(K) value) {                                                 \
+  void store##name(PC_MEMBER_KIND(K) value) {                                                \
     ::pc::engine::member::write<PC_MEMBER_RULE(R)>(*this, name##_, std::move(value), #name); \
   }
-#define PC_MEMBER_GIVEN_GEN(name, R)                               \
-  template <class Rule = PC_MEMBER_RULE(R)>                        \
-    requires ::pc::engine::member::KeepsGivenMark<Rule>            \
-  bool name##Given() const {                                       \
-    return ::pc::engine::member::givenMark<Rule>(name##_);         \
-  }
+#define PC_MEMBER_GIVEN_GEN(name, R)                  \
+  template <class Rule = PC_MEMBER_RULE(R)>           \
+  requires ::pc::engine::member::KeepsGivenMark<Rule> \
+  bool name##Given() const { return ::pc::engine::member::givenMark<Rule>(name##_); }
 #define PC_MEMBER_READ_GEN(name) \
   [](const Self& o) { return ::pc::engine::kinds::toVariant(o.name()); }
-#define PC_MEMBER_WRITE_GEN(name, K) \
-  [](Self& o, const ::pc::Variant& v) { o.set##name(::pc::engine::kinds::fromVariant<PC_MEMBER_KIND(K)>(v)); }
+#define PC_MEMBER_WRITE_GEN(name, K)                                     \
+  [](Self& o, const ::pc::Variant& v) {                                  \
+    o.set##name(::pc::engine::kinds::fromVariant<PC_MEMBER_KIND(K)>(v)); \
+  }
+#define PC_MEMBER_READ_ONLY(name, K) Entry{#name, PC_MEMBER_READ_GEN(name), nullptr},
+#define PC_MEMBER_READ_WRITE(name, K) \
+  Entry{#name, PC_MEMBER_READ_GEN(name), PC_MEMBER_WRITE_GEN(name, K)},
+#define PC_MEMBER_WRITE_ONLY(name, K) Entry{#name, nullptr, PC_MEMBER_WRITE_GEN(name, K)},
 #define PC_MEMBER_RESET_GEN(name, init) resetTo(name##_, init);
 
 // Per access: getter, public setter, private setter, storage, given mark,
-// by-name read, by-name write, reset.
+// by-name table entry, reset.
 #define PC_MEMBER_GET_Private PC_MEMBER_GET_GEN
 #define PC_MEMBER_PUBSET_Private PC_MEMBER_NOTHING
 #define PC_MEMBER_PRIVSET_Private PC_MEMBER_SET_GEN
 #define PC_MEMBER_STORE_Private PC_MEMBER_STORE_GEN
 #define PC_MEMBER_GIVEN_Private PC_MEMBER_GIVEN_GEN
-#define PC_MEMBER_READ_Private PC_MEMBER_READ_GEN
-#define PC_MEMBER_WRITE_Private(name, K) nullptr
+#define PC_MEMBER_ENTRY_Private PC_MEMBER_READ_ONLY
 #define PC_MEMBER_RESET_Private PC_MEMBER_RESET_GEN
 
 #define PC_MEMBER_GET_Friend PC_MEMBER_GET_GEN
@@ -177,8 +183,7 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVSET_Friend PC_MEMBER_SET_GEN
 #define PC_MEMBER_STORE_Friend PC_MEMBER_STORE_GEN
 #define PC_MEMBER_GIVEN_Friend PC_MEMBER_GIVEN_GEN
-#define PC_MEMBER_READ_Friend PC_MEMBER_READ_GEN
-#define PC_MEMBER_WRITE_Friend(name, K) nullptr
+#define PC_MEMBER_ENTRY_Friend PC_MEMBER_READ_ONLY
 #define PC_MEMBER_RESET_Friend PC_MEMBER_RESET_GEN
 
 #define PC_MEMBER_GET_Public PC_MEMBER_GET_GEN
@@ -186,8 +191,7 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVSET_Public PC_MEMBER_NOTHING
 #define PC_MEMBER_STORE_Public PC_MEMBER_STORE_GEN
 #define PC_MEMBER_GIVEN_Public PC_MEMBER_GIVEN_GEN
-#define PC_MEMBER_READ_Public PC_MEMBER_READ_GEN
-#define PC_MEMBER_WRITE_Public PC_MEMBER_WRITE_GEN
+#define PC_MEMBER_ENTRY_Public PC_MEMBER_READ_WRITE
 #define PC_MEMBER_RESET_Public PC_MEMBER_RESET_GEN
 
 #define PC_MEMBER_GET_Own PC_MEMBER_GET_GEN
@@ -195,8 +199,7 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVSET_Own PC_MEMBER_SET_HAND
 #define PC_MEMBER_STORE_Own PC_MEMBER_STORE_GEN
 #define PC_MEMBER_GIVEN_Own PC_MEMBER_GIVEN_GEN
-#define PC_MEMBER_READ_Own PC_MEMBER_READ_GEN
-#define PC_MEMBER_WRITE_Own(name, K) nullptr
+#define PC_MEMBER_ENTRY_Own PC_MEMBER_READ_ONLY
 #define PC_MEMBER_RESET_Own PC_MEMBER_RESET_GEN
 
 #define PC_MEMBER_GET_PublicOwn PC_MEMBER_GET_GEN
@@ -204,8 +207,7 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVSET_PublicOwn PC_MEMBER_NOTHING
 #define PC_MEMBER_STORE_PublicOwn PC_MEMBER_STORE_GEN
 #define PC_MEMBER_GIVEN_PublicOwn PC_MEMBER_GIVEN_GEN
-#define PC_MEMBER_READ_PublicOwn PC_MEMBER_READ_GEN
-#define PC_MEMBER_WRITE_PublicOwn PC_MEMBER_WRITE_GEN
+#define PC_MEMBER_ENTRY_PublicOwn PC_MEMBER_READ_WRITE
 #define PC_MEMBER_RESET_PublicOwn PC_MEMBER_RESET_GEN
 
 #define PC_MEMBER_GET_OwnGet PC_MEMBER_GET_HAND
@@ -213,8 +215,7 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVSET_OwnGet PC_MEMBER_SET_HAND
 #define PC_MEMBER_STORE_OwnGet PC_MEMBER_STORE_GEN
 #define PC_MEMBER_GIVEN_OwnGet PC_MEMBER_GIVEN_GEN
-#define PC_MEMBER_READ_OwnGet PC_MEMBER_READ_GEN
-#define PC_MEMBER_WRITE_OwnGet(name, K) nullptr
+#define PC_MEMBER_ENTRY_OwnGet PC_MEMBER_READ_ONLY
 #define PC_MEMBER_RESET_OwnGet PC_MEMBER_RESET_GEN
 
 #define PC_MEMBER_GET_OwnAll PC_MEMBER_GET_HAND
@@ -222,8 +223,7 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVSET_OwnAll PC_MEMBER_NOTHING
 #define PC_MEMBER_STORE_OwnAll PC_MEMBER_STORE_GEN
 #define PC_MEMBER_GIVEN_OwnAll PC_MEMBER_GIVEN_GEN
-#define PC_MEMBER_READ_OwnAll PC_MEMBER_READ_GEN
-#define PC_MEMBER_WRITE_OwnAll PC_MEMBER_WRITE_GEN
+#define PC_MEMBER_ENTRY_OwnAll PC_MEMBER_READ_WRITE
 #define PC_MEMBER_RESET_OwnAll PC_MEMBER_RESET_GEN
 
 #define PC_MEMBER_GET_OwnGetPublic PC_MEMBER_GET_HAND
@@ -231,8 +231,7 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVSET_OwnGetPublic PC_MEMBER_NOTHING
 #define PC_MEMBER_STORE_OwnGetPublic PC_MEMBER_STORE_GEN
 #define PC_MEMBER_GIVEN_OwnGetPublic PC_MEMBER_GIVEN_GEN
-#define PC_MEMBER_READ_OwnGetPublic PC_MEMBER_READ_GEN
-#define PC_MEMBER_WRITE_OwnGetPublic PC_MEMBER_WRITE_GEN
+#define PC_MEMBER_ENTRY_OwnGetPublic PC_MEMBER_READ_WRITE
 #define PC_MEMBER_RESET_OwnGetPublic PC_MEMBER_RESET_GEN
 
 #define PC_MEMBER_GET_None PC_MEMBER_GET_GEN
@@ -240,8 +239,7 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVSET_None PC_MEMBER_NOTHING
 #define PC_MEMBER_STORE_None PC_MEMBER_STORE_GEN
 #define PC_MEMBER_GIVEN_None PC_MEMBER_GIVEN_GEN
-#define PC_MEMBER_READ_None PC_MEMBER_READ_GEN
-#define PC_MEMBER_WRITE_None(name, K) nullptr
+#define PC_MEMBER_ENTRY_None PC_MEMBER_READ_ONLY
 #define PC_MEMBER_RESET_None PC_MEMBER_RESET_GEN
 
 #define PC_MEMBER_GET_EngineSets PC_MEMBER_GET_GEN
@@ -249,8 +247,7 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVSET_EngineSets PC_MEMBER_NOTHING
 #define PC_MEMBER_STORE_EngineSets PC_MEMBER_STORE_GEN
 #define PC_MEMBER_GIVEN_EngineSets PC_MEMBER_GIVEN_GEN
-#define PC_MEMBER_READ_EngineSets PC_MEMBER_READ_GEN
-#define PC_MEMBER_WRITE_EngineSets(name, K) nullptr
+#define PC_MEMBER_ENTRY_EngineSets PC_MEMBER_READ_ONLY
 #define PC_MEMBER_RESET_EngineSets PC_MEMBER_RESET_GEN
 
 #define PC_MEMBER_GET_HostSets PC_MEMBER_GET_GEN
@@ -258,17 +255,23 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVSET_HostSets PC_MEMBER_NOTHING
 #define PC_MEMBER_STORE_HostSets PC_MEMBER_STORE_GEN
 #define PC_MEMBER_GIVEN_HostSets PC_MEMBER_GIVEN_GEN
-#define PC_MEMBER_READ_HostSets(name) nullptr
-#define PC_MEMBER_WRITE_HostSets PC_MEMBER_WRITE_GEN
+#define PC_MEMBER_ENTRY_HostSets PC_MEMBER_WRITE_ONLY
 #define PC_MEMBER_RESET_HostSets PC_MEMBER_RESET_GEN
+
+#define PC_MEMBER_GET_Unlisted PC_MEMBER_GET_GEN
+#define PC_MEMBER_PUBSET_Unlisted PC_MEMBER_SET_GEN
+#define PC_MEMBER_PRIVSET_Unlisted PC_MEMBER_NOTHING
+#define PC_MEMBER_STORE_Unlisted PC_MEMBER_STORE_GEN
+#define PC_MEMBER_GIVEN_Unlisted PC_MEMBER_GIVEN_GEN
+#define PC_MEMBER_ENTRY_Unlisted PC_MEMBER_NOTHING
+#define PC_MEMBER_RESET_Unlisted PC_MEMBER_RESET_GEN
 
 #define PC_MEMBER_GET_Computed PC_MEMBER_GET_HAND
 #define PC_MEMBER_PUBSET_Computed PC_MEMBER_NOTHING
 #define PC_MEMBER_PRIVSET_Computed PC_MEMBER_NOTHING
 #define PC_MEMBER_STORE_Computed PC_MEMBER_NOTHING
 #define PC_MEMBER_GIVEN_Computed PC_MEMBER_NOTHING
-#define PC_MEMBER_READ_Computed PC_MEMBER_READ_GEN
-#define PC_MEMBER_WRITE_Computed(name, K) nullptr
+#define PC_MEMBER_ENTRY_Computed PC_MEMBER_READ_ONLY
 #define PC_MEMBER_RESET_Computed PC_MEMBER_NOTHING
 
 #define PC_MEMBER_GET_Retired PC_MEMBER_GET_HAND
@@ -276,8 +279,7 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVSET_Retired PC_MEMBER_NOTHING
 #define PC_MEMBER_STORE_Retired PC_MEMBER_NOTHING
 #define PC_MEMBER_GIVEN_Retired PC_MEMBER_NOTHING
-#define PC_MEMBER_READ_Retired PC_MEMBER_READ_GEN
-#define PC_MEMBER_WRITE_Retired PC_MEMBER_WRITE_GEN
+#define PC_MEMBER_ENTRY_Retired PC_MEMBER_READ_WRITE
 #define PC_MEMBER_RESET_Retired PC_MEMBER_NOTHING
 
 #define PC_MEMBER_GET_SetOnly PC_MEMBER_NOTHING
@@ -285,8 +287,7 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVSET_SetOnly PC_MEMBER_NOTHING
 #define PC_MEMBER_STORE_SetOnly PC_MEMBER_NOTHING
 #define PC_MEMBER_GIVEN_SetOnly PC_MEMBER_NOTHING
-#define PC_MEMBER_READ_SetOnly(name) nullptr
-#define PC_MEMBER_WRITE_SetOnly PC_MEMBER_WRITE_GEN
+#define PC_MEMBER_ENTRY_SetOnly PC_MEMBER_WRITE_ONLY
 #define PC_MEMBER_RESET_SetOnly PC_MEMBER_NOTHING
 
 // The column handlers a list is expanded with; trailing columns (the
@@ -296,36 +297,35 @@ bool givenMark(const S& slot) {
 #define PC_MEMBER_PRIVATE_SETTER(name, K, R, access, init, ...) PC_MEMBER_PRIVSET_##access(name, K)
 #define PC_MEMBER_STORAGE(name, K, R, access, init, ...) PC_MEMBER_STORE_##access(name, K, R)
 #define PC_MEMBER_GIVEN(name, K, R, access, init, ...) PC_MEMBER_GIVEN_##access(name, R)
-#define PC_MEMBER_ENTRY(name, K, R, access, init, ...) \
-  Entry{#name, PC_MEMBER_READ_##access(name), PC_MEMBER_WRITE_##access(name, K)},
+#define PC_MEMBER_ENTRY(name, K, R, access, init, ...) PC_MEMBER_ENTRY_##access(name, K)
 #define PC_MEMBER_RESET(name, K, R, access, init, ...) PC_MEMBER_RESET_##access(name, init)
 
 // Everything a class gains from its member list.
-#define PC_DECLARE_MEMBERS(Class, LIST)                                                       \
- public:                                                                                      \
-  LIST(PC_MEMBER_GETTER)                                                                      \
-  LIST(PC_MEMBER_PUBLIC_SETTER)                                                               \
-  LIST(PC_MEMBER_GIVEN)                                                                       \
-  /* Every member in declaration order, by name; names compare without regard to case. */   \
-  static const ::pc::PropertyTable<Class>& properties() {                                     \
-    using Self = Class;                                                                       \
-    using Entry = ::pc::PropertyTable<Self>::Entry;                                           \
-    static const ::pc::PropertyTable<Self> table(std::vector<Entry>{LIST(PC_MEMBER_ENTRY)});  \
-    return table;                                                                             \
-  }                                                                                           \
-  /* Unknown names, and reads or writes the member's access refuses, raise 438. */          \
+#define PC_DECLARE_MEMBERS(Class, LIST)                                                      \
+ public:                                                                                     \
+  LIST(PC_MEMBER_GETTER)                                                                     \
+  LIST(PC_MEMBER_PUBLIC_SETTER)                                                              \
+  LIST(PC_MEMBER_GIVEN)                                                                      \
+  /* Every member in declaration order, by name; names compare without regard to case. */    \
+  static const ::pc::PropertyTable<Class>& properties() {                                    \
+    using Self = Class;                                                                      \
+    using Entry = ::pc::PropertyTable<Self>::Entry;                                          \
+    static const ::pc::PropertyTable<Self> table(std::vector<Entry>{LIST(PC_MEMBER_ENTRY)}); \
+    return table;                                                                            \
+  }                                                                                          \
+  /* Unknown names, and reads or writes the member's access refuses, raise 438. */           \
   ::pc::Variant getProperty(std::string_view name) const override {                          \
-    return properties().get(*this, name);                                                     \
-  }                                                                                           \
-  void setProperty(std::string_view name, const ::pc::Variant& value) override {              \
-    properties().set(*this, name, value);                                                     \
-  }                                                                                           \
-                                                                                              \
- private:                                                                                     \
-  /* Every stored member back to its initial value. */                                        \
-  void resetMembers() {                                                                       \
-    using namespace ::pc::engine::initial;                                                    \
-    LIST(PC_MEMBER_RESET)                                                                     \
-  }                                                                                           \
-  LIST(PC_MEMBER_PRIVATE_SETTER)                                                              \
+    return properties().get(*this, name);                                                    \
+  }                                                                                          \
+  void setProperty(std::string_view name, const ::pc::Variant& value) override {             \
+    properties().set(*this, name, value);                                                    \
+  }                                                                                          \
+                                                                                             \
+ private:                                                                                    \
+  /* Every stored member back to its initial value. */                                       \
+  void resetMembers() {                                                                      \
+    using namespace ::pc::engine::initial;                                                   \
+    LIST(PC_MEMBER_RESET)                                                                    \
+  }                                                                                          \
+  LIST(PC_MEMBER_PRIVATE_SETTER)                                                             \
   LIST(PC_MEMBER_STORAGE)

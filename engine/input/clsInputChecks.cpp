@@ -28,27 +28,26 @@ bool listed(const std::string& value, std::string_view list, char delimiter) {
 
 }  // namespace
 
-std::string clsInput::OgdenVersion() const { return OgdenVersion_.value; }
+std::string clsInput::OgdenVersion() const { return OgdenVersion_; }
 
 void clsInput::setOgdenVersion(std::string value) {
-  OgdenVersion_.value = std::string(text::trim(value));
-  const std::string& stored = OgdenVersion_.value;
+  OgdenVersion_ = std::string(text::trim(value));
+  const std::string& stored = OgdenVersion_;
   if (OgdenList().empty() || stored.empty() || listed(stored, OgdenList(), kOgdenDelimiter)) return;
-  OgdenVersion_.value.clear();
+  OgdenVersion_.clear();
   errorHandler().Raise(errors::InvalidOgdenVersion);
 }
 
-std::string clsInput::Grade() const { return Grade_.value; }
+std::string clsInput::Grade() const { return Grade_; }
 
 void clsInput::setGrade(std::string value) {
   try {
-    Grade_.value = std::string(text::trim(value));
+    Grade_ = std::string(text::trim(value));
     // Only a value empty as passed skips the list: blanks alone are looked
     // up as an empty name and fail.
-    if (ValidGrades().empty() || value.empty() ||
-        listed(Grade_.value, ValidGrades(), kGradeDelimiter))
+    if (ValidGrades().empty() || value.empty() || listed(Grade_, ValidGrades(), kGradeDelimiter))
       return;
-    Grade_.value.clear();
+    Grade_.clear();
     errorHandler().Raise(errors::InvalidGrade);
   } catch (...) {
     errorHandler().Raise(0, errorSource("Grade Let"));
@@ -73,37 +72,37 @@ void clsInput::setGradeMLW(std::string value) {
   }
 }
 
-int16_t clsInput::LEAdj() const { return LEAdj_.value; }
+int16_t clsInput::LEAdj() const { return LEAdj_; }
 
 void clsInput::setLEAdj(int16_t value) {
   try {
     if (value >= -1 && value <= 1) {
-      LEAdj_.value = value;
+      LEAdj_ = value;
       return;
     }
-    LEAdj_.value = 0;
+    LEAdj_ = 0;
     errorHandler().Raise(errors::InvalidLifeExpectancyAdjustment);
   } catch (...) {
     errorHandler().Raise(0, errorSource("LEAdj Let"));
   }
 }
 
-LastEmployerOptions clsInput::LastEmp() const { return LastEmp_.value; }
+LastEmployerOptions clsInput::LastEmp() const { return LastEmp_; }
 
 void clsInput::setLastEmp(LastEmployerOptions value) {
-  LastEmp_.value = value;
+  LastEmp_ = value;
   if (value >= PC_LastEmp_NotSet && value <= PC_LastEmp_Contractor) return;
-  LastEmp_.value = PC_LastEmp_NotSet;
+  LastEmp_ = PC_LastEmp_NotSet;
   errorHandler().Raise(errors::InvalidLastEmployer);
 }
 
-bool clsInput::WarningOverride() const { return WarningOverride_.value; }
+bool clsInput::WarningOverride() const { return WarningOverride_; }
 
 void clsInput::setWarningOverride(bool value) {
   if (ValidationResult() != PC_ValidationWarnings)
     raiseError(errors::OutOfOrder, "WarningOverride",
                "Warnings can oly be overridden if validation returned warnings only");
-  WarningOverride_.value = value;
+  WarningOverride_ = value;
 }
 
 bool clsInput::CM() const {

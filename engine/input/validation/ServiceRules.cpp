@@ -14,7 +14,7 @@ namespace pc::engine::validation {
 namespace {
 
 using DateField = Variant (clsInput::*)() const;
-using AgeLimit = const int16_t& (clsInput::*)() const;
+using AgeLimit = int16_t (clsInput::*)() const;
 
 // What sets one service period apart from the others.
 struct ServicePeriod {

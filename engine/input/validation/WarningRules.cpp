@@ -96,7 +96,7 @@ const Rule kWarnings[] = {
 struct Ratification {
   bool bcsss;
   bool deceased;
-  const bool& (clsInput::*ratified)() const;
+  bool (clsInput::*ratified)() const;
   const char* text;
 };
 
