@@ -20,11 +20,6 @@ class clsBCSSS : public SchemeCalculator {
   friend class PCalc;
   friend struct TestPeer;
 
-  // Engine-internal: amounts, periods, factors, rates, years, ages and
-  // RfLB to 0, flags False, the eight dates today's date; CalcType and the
-  // references stay.
-  void ClearResults() { resetMembers(); }
-
   // By name, as the statement and the test runs read the results; only
   // CalcType is writable.
   PC_DECLARE_MEMBERS(clsBCSSS, PC_BCSSS_MEMBERS)

@@ -20,10 +20,6 @@ class clsCMCPS : public SchemeCalculator {
   friend class PCalc;
   friend struct TestPeer;
 
-  // Engine-internal: numbers to 0, flags False, the eight dates today's
-  // date; CalcType and the references stay.
-  void ClearResults() { resetMembers(); }
-
   // By name, as the statement and the test runs read the results; only the
   // public Lets (LWParam, PARC, DI1C, DI2C, DI3C, CalcType) are writable.
   PC_DECLARE_MEMBERS(clsCMCPS, PC_CMCPS_MEMBERS)

@@ -21,11 +21,6 @@ class clsPension : public SchemeCalculator {
   friend class PCalc;
   friend struct TestPeer;
 
-  // Engine-internal: every result back to its initial value (numbers 0,
-  // flags False, the eight dates today's date); CalcType and the
-  // references stay.
-  void ClearResults() { resetMembers(); }
-
   // By name, as the statement and the test runs read the results; only the
   // public Lets (DI1, AR, DI2, DI3, DIx, LWParam, CalcType) are writable.
   PC_DECLARE_MEMBERS(clsPension, PC_PENSION_MEMBERS)

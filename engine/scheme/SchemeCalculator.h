@@ -62,6 +62,13 @@ class SchemeCalculator : public Dispatchable {
   // Engine-internal: replaces the data link only.
   void setDataLink(PCData* link);
 
+  // Engine-internal: every result back to its declared initial value (see
+  // each calculator's member list); what a list marks keep, such as
+  // CalcType, and the references stay.
+  virtual void ClearResults() { resetMembers(); }
+  // Given to each calculator by its member list.
+  virtual void resetMembers() = 0;
+
   std::string_view label_;
   const PCalc* parent_ = nullptr;
   const clsModelParms* modelParm_ = nullptr;

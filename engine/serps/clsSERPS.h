@@ -28,10 +28,8 @@ class clsSERPS : public SchemeCalculator {
   friend class PCalc;
   friend struct TestPeer;
 
-  // Engine-internal: no loss table (size -1, years 0), SDoE and SDoL
-  // today's date, every amount, period, rate and factor 0; Mode, CalcType,
-  // CalcMode and the references stay.
-  void ClearResults();
+  // Also drops the loss table.
+  void ClearResults() override;
 
   // By name, as the statement and the test runs read the results; Mode is
   // writable, and writes of CalcType and CalcMode are refused (999).
