@@ -2,7 +2,7 @@
 #include "engine/api/EngineErrors.h"
 #include "engine/input/InputRules.h"
 // The members of clsInput in interface order, one line each:
-//   X(name, kind, rule, access, initial)
+//   X(name, kind, rule, access, initial, meaning)
 // (engine/core/MemberList.h explains the columns; engine/input/InputRules.h
 // the record's own rules). Plain fields are stored as given (AsGiven);
 // Marked ones also set the given mark the validation asks about. Dates are
@@ -10,104 +10,153 @@
 // refused write raises. Members written by hand (OwnAll) have checks of
 // their own, in clsInputChecks.cpp. Clear puts every member back to its
 // initial value, except those marked keep.
-#define PC_INPUT_MEMBERS(X)                                                                      \
-  X(ClaimantName, Text, AsGiven, Public, "")                                                     \
-  X(SolicitorRef, Text, AsGiven, Public, "")                                                     \
-  X(VORNARef, Text, AsGiven, Public, "")                                                         \
-  X(ClaimantExtraLabel, Text, AsGiven, Public, "")                                               \
-  X(ClaimantExtra, Text, AsGiven, Public, "")                                                    \
-  X(RecoverableQuantum, Double, MarkedElseMinusOne, Public, 0.0)                                 \
-  X(DoB, DateOrNull, InputDate<errors::InvalidDateOfBirth>, Public, null)                        \
-  X(CSex, Sex, Marked, Public, PC_SexMale)                                                       \
-  X(Jurisdiction, Jurisdiction, AsGiven, Public, PC_JurEnglandWales)                             \
-  X(CoMorbidPct, Double, MarkedElseMinusOne, Public, 0.0)                                        \
-  X(CD, Boolean, Marked, Public, false)                                                          \
-  X(DoD, DateOrNull, DeathDate<errors::InvalidDateOfDeath>, Public, null)                        \
-  X(DC, Boolean, Marked, Public, false)                                                          \
-  X(CM, Boolean, AsGiven, Retired, keep)                                                         \
-  X(SpDoB, DateOrNull, InputDate<errors::InvalidSpouseDateOfBirth>, Public, null)                \
-  X(SDoD, DateOrNull, InputDate<errors::InvalidSpouseDateOfDeath>, Public, null)                 \
-  X(ImpC, Double, Marked, Public, 0.0)                                                           \
-  X(ImpO, Double, Marked, Public, 0.0)                                                           \
-  X(OgdenVersion, Text, AsGiven, OwnAll, "")                                                     \
-  X(MAPLifeExpectancy, Double, AsGiven, Public, 0.0)                                             \
-  X(MMPS, Boolean, AsGiven, Public, false)                                                       \
-  X(DoEM, DateOrNull, InputDate<errors::InvalidDateEnteredMPS>, Public, null)                    \
-  X(DoLMA, DateOrNull, InputDate<errors::InvalidDateLeftMPS>, Public, null)                      \
-  X(MBCSSS, Boolean, AsGiven, Public, false)                                                     \
-  X(DoEB, DateOrNull, InputDate<errors::InvalidDateEnteredBCSSS>, Public, null)                  \
-  X(DoLBA, DateOrNull, InputDate<errors::InvalidDateLeftBCSSS>, Public, null)                    \
-  X(RfLBA, LeaveReason, AsGiven, Public, LeaveReason{0})                                         \
-  X(MSERPS, Boolean, AsGiven, Public, false)                                                     \
-  X(DoES, DateOrNull, InputDate<errors::InvalidDateEnteredSERPS>, Public, null)                  \
-  X(DoLSA, DateOrNull, InputDate<errors::InvalidDateLeftSERPS>, Public, null)                    \
-  X(Grade, Text, AsGiven, OwnAll, "")                                                            \
-  X(LC, Boolean, Marked, Public, false)                                                          \
-  X(DoEL, DateOrNull, InputDate<errors::InvalidDateOfEarningsLoss>, Public, null)                \
-  X(LW, Boolean, Marked, Public, false)                                                          \
-  X(DoMLW, DateOrNull, MarkedDateOrNull<errors::InvalidDateOfLighterWork>, Public, null)         \
-  X(GradeMLW, Text, Marked, OwnAll, "")                                                          \
-  X(Strike, Boolean, Marked, Public, false)                                                      \
-  X(StrikeStart, DateOrNull, MarkedDate<errors::InvalidStrikeStart>, Public, null)               \
-  X(StrikeEnd, DateOrNull, MarkedDate<errors::InvalidStrikeEnd>, Public, null)                   \
-  X(OW, Boolean, Marked, Public, false)                                                          \
-  X(SP, Boolean, Marked, Public, false)                                                          \
-  X(OEProp, Double, Marked, Public, 0.0)                                                         \
-  X(NSEDoJOE, DateOrNull, InputDate<errors::InvalidDateJoinedOtherWork>, Public, null)           \
-  X(NSEDoLOE, DateOrNull, InputDate<errors::InvalidDateLeftOtherWork>, Public, null)             \
-  X(DoC, DateOrNull, RequiredDate<errors::InvalidDateOfCalculation>, Public, null)               \
-  X(ValidateMsg, Text, AsGiven, EngineSets, "")                                                  \
-  X(ValidateWarning, Text, AsGiven, EngineSets, "")                                              \
-  X(ValidateMsgSeparator, Text, AsGiven, Public, keep)                                           \
-  X(WarningOverride, Boolean, AsGiven, OwnAll, false)                                            \
-  X(LastError, Text, AsGiven, Computed, keep)                                                    \
-  X(ValidationResult, ValidationResults, AsGiven, EngineSets, PC_ValidationUnchecked)            \
-  X(ALLOWALLCALC, Boolean, AsGiven, HostSets, false)                                             \
-  X(Married, MarriedOptions, Marked, Public, PC_MarriedNo)                                       \
-  X(SpouseAlive, SpouseAliveOptions, Marked, Public, PC_SpAliveYes)                              \
-  X(ForceNoExpectedStrike, Boolean, Marked, Public, false)                                       \
-  X(LEAdj, Integer, AsGiven, OwnAll, 0)                                                          \
-  X(LastEmp, LastEmployerOptions, AsGiven, OwnAll, PC_LastEmp_NotSet)                            \
-  X(ERLCI, ERLOptions, AsGiven, Public, PC_SMERL_NotSet)                                         \
-  X(InputDoLCIE, DateOrNull, EmptyWhenNullDate<errors::InvalidExpectedDateLeftIndustry>, Public, \
-    null)                                                                                        \
-  X(DoLCIA, DateOrNull, InputDate<errors::InvalidActualDateLeftIndustry>, Public, null)          \
-  X(DoECE, DateOrNull, InputDate<errors::InvalidDateEnteredContractor>, Public, null)            \
-  X(MCMCPS, Boolean, AsGiven, Public, false)                                                     \
-  X(DoECMC, DateOrNull, InputDate<errors::InvalidDateEnteredCMCPS>, Public, null)                \
-  X(DoLCMCA, DateOrNull, InputDate<errors::InvalidDateLeftCMCPS>, Public, null)
+#define PC_INPUT_MEMBERS(X)                                                                        \
+  X(ClaimantName, Text, AsGiven, Public, "", "the claimant's full names")                          \
+  X(SolicitorRef, Text, AsGiven, Public, "", "the solicitor's reference for the case")             \
+  X(VORNARef, Text, AsGiven, Public, "", "the claims handler VORNA's reference for the case")      \
+  X(ClaimantExtraLabel, Text, AsGiven, Public, "", "label that says what ClaimantExtra holds")     \
+  X(ClaimantExtra, Text, AsGiven, Public, "",                                                      \
+    "extra information about the claimant, for example an address")                                \
+  X(RecoverableQuantum, Double, MarkedElseMinusOne, Public, 0.0,                                   \
+    "percentage recoverable quantum, as worked out by the dust exposure calculator")               \
+  X(DoB, DateOrNull, InputDate<errors::InvalidDateOfBirth>, Public, null, "miner's date of birth") \
+  X(CSex, Sex, Marked, Public, PC_SexMale, "miner's sex")                                          \
+  X(Jurisdiction, Jurisdiction, AsGiven, Public, PC_JurEnglandWales, "jurisdiction of the claim")  \
+  X(CoMorbidPct, Double, MarkedElseMinusOne, Public, 0.0, "percentage co-morbidity")               \
+  X(CD, Boolean, Marked, Public, false, "is the miner deceased")                                   \
+  X(DoD, DateOrNull, DeathDate<errors::InvalidDateOfDeath>, Public, null, "miner's date of death") \
+  X(DC, Boolean, Marked, Public, false, "was the miner's death due to COPD")                       \
+  X(CM, Boolean, AsGiven, Retired, keep,                                                           \
+    "former married flag, superseded by Married and kept in the interface")                        \
+  X(SpDoB, DateOrNull, InputDate<errors::InvalidSpouseDateOfBirth>, Public, null,                  \
+    "spouse's date of birth, when known")                                                          \
+  X(SDoD, DateOrNull, InputDate<errors::InvalidSpouseDateOfDeath>, Public, null,                   \
+    "spouse's date of death")                                                                      \
+  X(ImpC, Double, Marked, Public, 0.0, "reduction in life expectancy due to COPD")                 \
+  X(ImpO, Double, Marked, Public, 0.0, "reduction in life expectancy due to other conditions")     \
+  X(OgdenVersion, Text, AsGiven, OwnAll, "",                                                       \
+    "version of the Ogden tables used to assess the life expectancy impairments (at the MAP)")     \
+  X(MAPLifeExpectancy, Double, AsGiven, Public, 0.0,                                               \
+    "life expectancy as listed in the MAP, a cross-check of OgdenVersion")                         \
+  X(MMPS, Boolean, AsGiven, Public, false, "was the miner ever a member of MPS")                   \
+  X(DoEM, DateOrNull, InputDate<errors::InvalidDateEnteredMPS>, Public, null,                      \
+    "date the miner entered MPS")                                                                  \
+  X(DoLMA, DateOrNull, InputDate<errors::InvalidDateLeftMPS>, Public, null,                        \
+    "date the miner actually left MPS")                                                            \
+  X(MBCSSS, Boolean, AsGiven, Public, false, "was the miner ever a member of BCSSS")               \
+  X(DoEB, DateOrNull, InputDate<errors::InvalidDateEnteredBCSSS>, Public, null,                    \
+    "date the miner entered BCSSS")                                                                \
+  X(DoLBA, DateOrNull, InputDate<errors::InvalidDateLeftBCSSS>, Public, null,                      \
+    "date the miner actually left BCSSS")                                                          \
+  X(RfLBA, LeaveReason, AsGiven, Public, LeaveReason{0}, "actual reason for leaving BCSSS")        \
+  X(MSERPS, Boolean, AsGiven, Public, false,                                                       \
+    "was the miner ever a member of SERPS (actual outside work)")                                  \
+  X(DoES, DateOrNull, InputDate<errors::InvalidDateEnteredSERPS>, Public, null,                    \
+    "date the miner entered SERPS (actual outside work)")                                          \
+  X(DoLSA, DateOrNull, InputDate<errors::InvalidDateLeftSERPS>, Public, null,                      \
+    "date the miner actually left SERPS (actual outside work)")                                    \
+  X(Grade, Text, AsGiven, OwnAll, "", "grade used to calculate the loss of earnings")              \
+  X(LC, Boolean, Marked, Public, false, "did the miner leave British Coal because of COPD")        \
+  X(DoEL, DateOrNull, InputDate<errors::InvalidDateOfEarningsLoss>, Public, null,                  \
+    "date from which the earnings loss is calculated, when it differs from the date of leaving "   \
+    "the last scheme")                                                                             \
+  X(LW, Boolean, Marked, Public, false, "did COPD contribute to the miner's move to lighter work") \
+  X(DoMLW, DateOrNull, MarkedDateOrNull<errors::InvalidDateOfLighterWork>, Public, null,           \
+    "date of the move to lighter work because of COPD-related ill health")                         \
+  X(GradeMLW, Text, Marked, OwnAll, "", "grade after the move to lighter work")                    \
+  X(Strike, Boolean, Marked, Public, false, "did the miner actually strike")                       \
+  X(StrikeStart, DateOrNull, MarkedDate<errors::InvalidStrikeStart>, Public, null,                 \
+    "date the miner started the strike, when not the default date")                                \
+  X(StrikeEnd, DateOrNull, MarkedDate<errors::InvalidStrikeEnd>, Public, null,                     \
+    "date the miner ended the strike, when not the default date")                                  \
+  X(OW, Boolean, Marked, Public, false, "was the miner prevented from taking other work")          \
+  X(SP, Boolean, Marked, Public, false,                                                            \
+    "was the period of other work based on the 'standard period' rules")                           \
+  X(OEProp, Double, Marked, Public, 0.0, "proportion of the outside earnings to be used")          \
+  X(NSEDoJOE, DateOrNull, InputDate<errors::InvalidDateJoinedOtherWork>, Public, null,             \
+    "date other employment would have begun, when the standard period rules do not apply")         \
+  X(NSEDoLOE, DateOrNull, InputDate<errors::InvalidDateLeftOtherWork>, Public, null,               \
+    "date other employment would have ended, when the standard period rules do not apply")         \
+  X(DoC, DateOrNull, RequiredDate<errors::InvalidDateOfCalculation>, Public, null,                 \
+    "date of calculation")                                                                         \
+  X(ValidateMsg, Text, AsGiven, EngineSets, "",                                                    \
+    "the error lines of the last Validate, each placed after the separator")                       \
+  X(ValidateWarning, Text, AsGiven, EngineSets, "", "the warning lines of the last Validate")      \
+  X(ValidateMsgSeparator, Text, AsGiven, Public, keep,                                             \
+    "text that validation places before each line of ValidateMsg and ValidateWarning")             \
+  X(WarningOverride, Boolean, AsGiven, OwnAll, false,                                              \
+    "the caller accepts the warnings of the last validation")                                      \
+  X(LastError, Text, AsGiven, Computed, keep,                                                      \
+    "the engine error handler's LastError, the text it keeps of the last error it handled")        \
+  X(ValidationResult, ValidationResults, AsGiven, EngineSets, PC_ValidationUnchecked,              \
+    "outcome of the last Validate")                                                                \
+  X(ALLOWALLCALC, Boolean, AsGiven, HostSets, false,                                               \
+    "forces the model to allow every calculation type, also those not yet ratified by testing "    \
+    "(the limits MPSLive to BCSSSDeceased below)")                                                 \
+  X(Married, MarriedOptions, Marked, Public, PC_MarriedNo, "is or was the miner married")          \
+  X(SpouseAlive, SpouseAliveOptions, Marked, Public, PC_SpAliveYes, "is the spouse alive")         \
+  X(ForceNoExpectedStrike, Boolean, Marked, Public, false,                                         \
+    "is the miner taken not to have been on strike in the expected service")                       \
+  X(LEAdj, Integer, AsGiven, OwnAll, 0,                                                            \
+    "life expectancy adjustment applied by the respiratory specialist, in years")                  \
+  X(LastEmp, LastEmployerOptions, AsGiven, OwnAll, PC_LastEmp_NotSet,                              \
+    "last employer in the mining industry")                                                        \
+  X(ERLCI, ERLOptions, AsGiven, Public, PC_SMERL_NotSet,                                           \
+    "expected reason for leaving the coal industry")                                               \
+  X(InputDoLCIE, DateOrNull, EmptyWhenNullDate<errors::InvalidExpectedDateLeftIndustry>, Public,   \
+    null)                                                                                          \
+  X(DoLCIA, DateOrNull, InputDate<errors::InvalidActualDateLeftIndustry>, Public, null,            \
+    "date the miner actually left the coal industry")                                              \
+  X(DoECE, DateOrNull, InputDate<errors::InvalidDateEnteredContractor>, Public, null,              \
+    "date of entry to the final period of employment with a contractor")                           \
+  X(MCMCPS, Boolean, AsGiven, Public, false, "was the miner ever a member of CMCPS")               \
+  X(DoECMC, DateOrNull, InputDate<errors::InvalidDateEnteredCMCPS>, Public, null,                  \
+    "date the miner entered CMCPS")                                                                \
+  X(DoLCMCA, DateOrNull, InputDate<errors::InvalidDateLeftCMCPS>, Public, null,                    \
+    "date the miner actually left CMCPS")
 
 // The engine's limits and lists, copied from the model parameters by the
 // engine right after it makes the record. Only the engine sets them; Clear
 // keeps them; each holds its kind's zero value until set; none is reached
 // by name.
-#define PC_INPUT_LIMITS(X)                                  \
-  X(ValidGrades, Text, AsGiven, Unlisted, keep)             \
-  X(OgdenList, Text, AsGiven, Unlisted, keep)               \
-  X(MaxAge, Integer, AsGiven, Unlisted, keep)               \
-  X(MinDoE, Date, AsGiven, Unlisted, keep)                  \
-  X(MinBirthDate, Date, AsGiven, Unlisted, keep)            \
-  X(MaxBirthDate, Date, AsGiven, Unlisted, keep)            \
-  X(MinDeathDate, Date, AsGiven, Unlisted, keep)            \
-  X(MinDeathAge, Integer, AsGiven, Unlisted, keep)          \
-  X(MinMPSAge, Integer, AsGiven, Unlisted, keep)            \
-  X(MinDoEB, Date, AsGiven, Unlisted, keep)                 \
-  X(MinBCSSSAge, Integer, AsGiven, Unlisted, keep)          \
-  X(MinSERPSAge, Integer, AsGiven, Unlisted, keep)          \
-  X(MaxSpouseAgeDiff, Integer, AsGiven, Unlisted, keep)     \
-  X(MinSpouseAge, Integer, AsGiven, Unlisted, keep)         \
-  X(MaxEDoL, Date, AsGiven, Unlisted, keep)                 \
-  X(StatePensionAgeLimit, Integer, AsGiven, Unlisted, keep) \
-  X(BCSSSGrade, Text, AsGiven, Unlisted, keep)              \
-  X(BCSSSGrades, Text, AsGiven, Unlisted, keep)             \
-  X(ExpectStrikeText, Text, AsGiven, Unlisted, keep)        \
-  X(SpouseDoDAssume, Boolean, AsGiven, Unlisted, keep)      \
-  X(MPSLive, Boolean, AsGiven, Unlisted, keep)              \
-  X(MPSDeceased, Boolean, AsGiven, Unlisted, keep)          \
-  X(BCSSSLive, Boolean, AsGiven, Unlisted, keep)            \
-  X(BCSSSDeceased, Boolean, AsGiven, Unlisted, keep)        \
-  X(SPList, Text, AsGiven, Unlisted, keep)                  \
-  X(DefaultLastEmployer, Integer, AsGiven, Unlisted, keep)
+#define PC_INPUT_LIMITS(X)                                                                 \
+  X(ValidGrades, Text, AsGiven, Unlisted, keep,                                            \
+    "the grades the pension data know, each between two NULs")                             \
+  X(OgdenList, Text, AsGiven, Unlisted, keep,                                              \
+    "the Ogden life-expectancy tables available, separated by ':'")                        \
+  X(MaxAge, Integer, AsGiven, Unlisted, keep, "greatest age anybody is expected to reach") \
+  X(MinDoE, Date, AsGiven, Unlisted, keep, "first date of MPS")                            \
+  X(MinBirthDate, Date, AsGiven, Unlisted, keep, "earliest allowed date of birth")         \
+  X(MaxBirthDate, Date, AsGiven, Unlisted, keep, "latest allowed date of birth")           \
+  X(MinDeathDate, Date, AsGiven, Unlisted, keep, "earliest allowed date of death")         \
+  X(MinDeathAge, Integer, AsGiven, Unlisted, keep, "least age at the date of death")       \
+  X(MinMPSAge, Integer, AsGiven, Unlisted, keep, "least age at entry to MPS")              \
+  X(MinDoEB, Date, AsGiven, Unlisted, keep, "first date of BCSSS")                         \
+  X(MinBCSSSAge, Integer, AsGiven, Unlisted, keep, "least age at entry to BCSSS")          \
+  X(MinSERPSAge, Integer, AsGiven, Unlisted, keep, "least age at entry to SERPS service")  \
+  X(MaxSpouseAgeDiff, Integer, AsGiven, Unlisted, keep,                                    \
+    "greatest number of years between the spouse's age and the miner's")                   \
+  X(MinSpouseAge, Integer, AsGiven, Unlisted, keep, "least age of a spouse")               \
+  X(MaxEDoL, Date, AsGiven, Unlisted, keep, "latest allowed expected date of leaving")     \
+  X(StatePensionAgeLimit, Integer, AsGiven, Unlisted, keep, "state pension age")           \
+  X(BCSSSGrade, Text, AsGiven, Unlisted, keep, "the grade that marks BCSSS service")       \
+  X(BCSSSGrades, Text, AsGiven, Unlisted, keep, "the grades allowed for BCSSS service")    \
+  X(ExpectStrikeText, Text, AsGiven, Unlisted, keep,                                       \
+    "question put to the user about strike participation in the expected case")            \
+  X(SpouseDoDAssume, Boolean, AsGiven, Unlisted, keep,                                     \
+    "whether the spouse's date of death is estimated")                                     \
+  X(MPSLive, Boolean, AsGiven, Unlisted, keep,                                             \
+    "whether MPS cases of living claimants may be calculated")                             \
+  X(MPSDeceased, Boolean, AsGiven, Unlisted, keep,                                         \
+    "whether MPS cases of deceased claimants may be calculated")                           \
+  X(BCSSSLive, Boolean, AsGiven, Unlisted, keep,                                           \
+    "whether BCSSS cases of living claimants may be calculated")                           \
+  X(BCSSSDeceased, Boolean, AsGiven, Unlisted, keep,                                       \
+    "whether BCSSS cases of deceased claimants may be calculated")                         \
+  X(SPList, Text, AsGiven, Unlisted, keep,                                                 \
+    "the allowed proportions of outside work, separated by ':'")                           \
+  X(DefaultLastEmployer, Integer, AsGiven, Unlisted, keep,                                 \
+    "default last employer of a new case (a LastEmployerOptions value)")
 
 // Every member of the record.
 #define PC_INPUT_ALL_MEMBERS(X) \

@@ -11,8 +11,8 @@
 #include "engine/api/PCalcInterface.h"
 #include "engine/bcsss/clsBCSSS.h"
 #include "engine/cmcps/clsCMCPS.h"
-#include "engine/losstables/LossArray.h"
 #include "engine/core/MemberList.h"
+#include "engine/losstables/LossArray.h"
 #include "engine/mps/clsPension.h"
 #include "engine/pcalc/PCalcMemberLists.h"
 #include "engine/serps/clsSERPS.h"
@@ -133,10 +133,10 @@ class PCalc : public PCalcInterface {
 
   enum class Binding { None, Bound, Failed };
   enum class Factor {
-#define PC_PCALC_FACTOR_ENUM(X, letter) letter,
+#define PC_PCALC_FACTOR_ENUM(X, letter, ...) letter,
     PC_PCALC_FACTORS(PC_PCALC_FACTOR_ENUM, _)
 #undef PC_PCALC_FACTOR_ENUM
-    Count
+        Count
   };
   static constexpr size_t kFactorCount = static_cast<size_t>(Factor::Count);
 

@@ -8,7 +8,8 @@ namespace pc::engine {
 double PCalc::factor(Factor which, char letter) const {
   const auto i = static_cast<size_t>(which);
   if (!factorSet_[i])
-    errorHandler().Raise(errors::OutOfOrder, {}, std::string("Factor ") + letter + " has not been set");
+    errorHandler().Raise(errors::OutOfOrder, {},
+                         std::string("Factor ") + letter + " has not been set");
   return factors_[i];
 }
 
@@ -19,7 +20,7 @@ void PCalc::setFactor(Factor which, double value) {
   factorSet_[i] = true;
 }
 
-#define PC_PCALC_FACTOR_GETTER(X, letter) \
+#define PC_PCALC_FACTOR_GETTER(X, letter, ...) \
   double PCalc::Factor##letter() const { return factor(Factor::letter, (#letter)[0]); }
 PC_PCALC_FACTORS(PC_PCALC_FACTOR_GETTER, _)
 #undef PC_PCALC_FACTOR_GETTER
