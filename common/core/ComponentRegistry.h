@@ -53,7 +53,7 @@ class PC_EXPORT ComponentRegistry {
     std::unique_ptr<Component> object = create(progId);
     auto* typed = dynamic_cast<Interface*>(object.get());
     if (!typed)
-      raiseError(430, "ComponentRegistry",
+      raiseError(err::NotAutomationObject, "ComponentRegistry",
                  "Class does not support Automation or does not support expected interface");
     object.release();
     return std::unique_ptr<Interface>(typed);

@@ -24,6 +24,7 @@ inline constexpr int32_t ObjectNotSet = 91;
 inline constexpr int32_t InvalidUseOfNull = 94;
 inline constexpr int32_t InvalidPropertyValue = 380;
 inline constexpr int32_t CannotCreateObject = 429;
+inline constexpr int32_t NotAutomationObject = 430;
 inline constexpr int32_t NoSuchMember = 438;
 }  // namespace err
 

@@ -4,7 +4,7 @@
 #include "common/core/PropertyTable.h"
 #include "engine/bcsss/BCSSSMemberList.h"
 #include "engine/core/MemberList.h"
-#include "engine/core/SchemeCalculator.h"
+#include "engine/scheme/SchemeCalculator.h"
 
 namespace pc::engine {
 
@@ -16,26 +16,13 @@ class clsBCSSS : public SchemeCalculator {
  public:
   clsBCSSS() : SchemeCalculator("clsBCSSS") {}
 
-  PC_BCSSS_MEMBERS(PC_MEMBER_GETTER)
-  PC_BCSSS_MEMBERS(PC_MEMBER_PUBLIC_SETTER)
-
-  // By name, as the statement and the test runs read the results; only
-  // CalcType is writable.
-  Variant getProperty(std::string_view name) const override;
-  void setProperty(std::string_view name, const Variant& value) override;
-  static const PropertyTable<clsBCSSS>& properties();
-
  private:
   friend class PCalc;
   friend struct TestPeer;
 
-  // Engine-internal: amounts, periods, factors, rates, years, ages and
-  // RfLB to 0, flags False, the eight dates today's date; CalcType and the
-  // references stay.
-  void ClearResults();
-
-  PC_BCSSS_MEMBERS(PC_MEMBER_PRIVATE_SETTER)
-  PC_BCSSS_MEMBERS(PC_MEMBER_STORAGE)
+  // By name, as the statement and the test runs read the results; only
+  // CalcType is writable.
+  PC_DECLARE_MEMBERS(clsBCSSS, PC_BCSSS_MEMBERS)
 };
 
 }  // namespace pc::engine

@@ -29,24 +29,4 @@ void clsCMCPS::setDoLC(Date value) {
   storeYMLP(yearLeftFrom(DoLC_));
 }
 
-void clsCMCPS::ClearResults() {
-  using namespace initial;
-  PC_CMCPS_MEMBERS(PC_MEMBER_RESET)
-}
-
-const PropertyTable<clsCMCPS>& clsCMCPS::properties() {
-  using Self = clsCMCPS;
-  using Entry = PropertyTable<Self>::Entry;
-  static const PropertyTable<Self> table(std::vector<Entry>{PC_CMCPS_MEMBERS(PC_MEMBER_ENTRY)});
-  return table;
-}
-
-Variant clsCMCPS::getProperty(std::string_view name) const {
-  return properties().get(*this, name);
-}
-
-void clsCMCPS::setProperty(std::string_view name, const Variant& value) {
-  properties().set(*this, name, value);
-}
-
 }  // namespace pc::engine

@@ -4,7 +4,7 @@
 #include "common/core/PropertyTable.h"
 #include "engine/cmcps/CMCPSMemberList.h"
 #include "engine/core/MemberList.h"
-#include "engine/core/SchemeCalculator.h"
+#include "engine/scheme/SchemeCalculator.h"
 
 namespace pc::engine {
 
@@ -16,25 +16,13 @@ class clsCMCPS : public SchemeCalculator {
  public:
   clsCMCPS() : SchemeCalculator("clsCMCPS") {}
 
-  PC_CMCPS_MEMBERS(PC_MEMBER_GETTER)
-  PC_CMCPS_MEMBERS(PC_MEMBER_PUBLIC_SETTER)
-
-  // By name, as the statement and the test runs read the results; only the
-  // public Lets (LWParam, PARC, DI1C, DI2C, DI3C, CalcType) are writable.
-  Variant getProperty(std::string_view name) const override;
-  void setProperty(std::string_view name, const Variant& value) override;
-  static const PropertyTable<clsCMCPS>& properties();
-
  private:
   friend class PCalc;
   friend struct TestPeer;
 
-  // Engine-internal: numbers to 0, flags False, the eight dates today's
-  // date; CalcType and the references stay.
-  void ClearResults();
-
-  PC_CMCPS_MEMBERS(PC_MEMBER_PRIVATE_SETTER)
-  PC_CMCPS_MEMBERS(PC_MEMBER_STORAGE)
+  // By name, as the statement and the test runs read the results; only the
+  // public Lets (LWParam, PARC, DI1C, DI2C, DI3C, CalcType) are writable.
+  PC_DECLARE_MEMBERS(clsCMCPS, PC_CMCPS_MEMBERS)
 };
 
 }  // namespace pc::engine

@@ -19,7 +19,9 @@ using Long = int32_t;
 using Boolean = bool;
 using Text = std::string;
 // A date that may be absent (Null), as the case input record holds it.
-using DateOrNull = Variant;
+using DateOrNull = pc::Variant;
+// Any value, as a by-name read gives it.
+using Variant = pc::Variant;
 
 // Enumerations of the data interface and of the engine's interface.
 using Sex = pc::Sex;
@@ -53,7 +55,9 @@ Variant toVariant(const T& value) {
 // type mismatch (13), invalid use of Null (94) or overflow (6).
 template <class T>
 T fromVariant(const Variant& value) {
-  if constexpr (std::is_same_v<T, pc::Date>)
+  if constexpr (std::is_same_v<T, pc::Variant>)
+    return value;
+  else if constexpr (std::is_same_v<T, pc::Date>)
     return value.toDate();
   else if constexpr (std::is_same_v<T, bool>)
     return value.toBool();

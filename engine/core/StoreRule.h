@@ -6,10 +6,29 @@
 #include "common/core/Date.h"
 #include "common/core/Rounding.h"
 
-// The store rules of the engine's members: every private setter applies
-// exactly one of them, so a value read back is always the stored, rounded
-// one. Each rule is a type named in the member's declaration.
+// The store rules of the engine's members: every setter applies exactly
+// one of them, so a value read back is always the stored, rounded one. Each
+// rule is a type named in the member's declaration (MemberList.h). A rule
+// gives `apply(value)`, the value to keep; a rule that keeps more than the
+// value also gives `Slot<K>` (its storage), `read(object, slot)` and
+// `write(object, slot, value, name)`.
 namespace pc::engine::rule {
+
+// A value with a mark that says whether it was ever given.
+template <class T>
+struct Given {
+  T value{};
+  bool given = false;
+};
+
+// Stored exactly as given, as the case input record keeps what a host
+// writes; the record's checks and validation judge it later.
+struct AsGiven {
+  template <class T>
+  static T apply(T value) {
+    return value;
+  }
+};
 
 // Stored as given. A number must still be finite: a calculation never goes
 // on with inf or NaN.

@@ -1,126 +1,164 @@
 #pragma once
-// The members of clsInput in interface order, declared once: the record's
-// storage, its accessors, Clear and its by-name table are generated from
-// this list. Each line gives a member's whole store rule.
-//
-//   FIELD(name, kind, initial, mark)   stores the value unchanged
-//       mark NoMark:             no given mark
-//            Marked:             every write sets the given mark
-//            MarkedElseMinusOne: every write sets it; reads -1 while unset
-//   DATE(name, error, rule)            date family: Null or a date (no time
-//       of day) is stored; anything else stores Null and raises `error`
-//       rule Plain:              nothing more
-//            NullRejected:       Null is stored, then raises `error` too
-//            SetsCD:             a date first sets CD; reads raise 901
-//                                while CD is False
-//            EmptyWhenNull:      reads an Empty value while Null
-//            MarkedByDate:       given mark True after a date only
-//            MarkedByDateOrNull: given mark True after a date or Null
-//   CHECKED(name, kind, initial)       a check of its own, in clsInputChecks.cpp
-//   RETIRED(name, kind, error)         no value: read and write raise `error`
-//   RESULT(name, kind, initial)        validation's finding; read only to hosts
-//   WRITEONLY(name, kind, initial)     set by the host, read by validation
-//   KEPT(name, kind, initial)          read and write; Clear keeps it
-//   PASSED(name, kind)                 read only, passed on from elsewhere
-//
-// Kinds: Text, Double, Boolean, Integer (16-bit), DateOrNull (a Variant
-// holding Null or a Date), and the enumerations Sex, Jurisdiction,
-// LeaveReason, MarriedOptions, SpouseAliveOptions, ERLOptions,
-// LastEmployerOptions, ValidationResults (32-bit).
-#define PC_INPUT_MEMBERS(FIELD, DATE, CHECKED, RETIRED, RESULT, WRITEONLY, KEPT, PASSED) \
-  FIELD(ClaimantName, Text, "", NoMark)                                                  \
-  FIELD(SolicitorRef, Text, "", NoMark)                                                  \
-  FIELD(VORNARef, Text, "", NoMark)                                                      \
-  FIELD(ClaimantExtraLabel, Text, "", NoMark)                                            \
-  FIELD(ClaimantExtra, Text, "", NoMark)                                                 \
-  FIELD(RecoverableQuantum, Double, 0.0, MarkedElseMinusOne)                             \
-  DATE(DoB, 910, Plain)                                                                  \
-  FIELD(CSex, Sex, PC_SexMale, Marked)                                                   \
-  FIELD(Jurisdiction, Jurisdiction, PC_JurEnglandWales, NoMark)                          \
-  FIELD(CoMorbidPct, Double, 0.0, MarkedElseMinusOne)                                    \
-  FIELD(CD, Boolean, false, Marked)                                                      \
-  DATE(DoD, 907, SetsCD)                                                                 \
-  FIELD(DC, Boolean, false, Marked)                                                      \
-  RETIRED(CM, Boolean, 931)                                                              \
-  DATE(SpDoB, 908, Plain)                                                                \
-  DATE(SDoD, 909, Plain)                                                                 \
-  FIELD(ImpC, Double, 0.0, Marked)                                                       \
-  FIELD(ImpO, Double, 0.0, Marked)                                                       \
-  CHECKED(OgdenVersion, Text, "")                                                        \
-  FIELD(MAPLifeExpectancy, Double, 0.0, NoMark)                                          \
-  FIELD(MMPS, Boolean, false, NoMark)                                                    \
-  DATE(DoEM, 911, Plain)                                                                 \
-  DATE(DoLMA, 912, Plain)                                                                \
-  FIELD(MBCSSS, Boolean, false, NoMark)                                                  \
-  DATE(DoEB, 923, Plain)                                                                 \
-  DATE(DoLBA, 922, Plain)                                                                \
-  FIELD(RfLBA, LeaveReason, LeaveReason{0}, NoMark)                                  \
-  FIELD(MSERPS, Boolean, false, NoMark)                                                  \
-  DATE(DoES, 925, Plain)                                                                 \
-  DATE(DoLSA, 924, Plain)                                                                \
-  CHECKED(Grade, Text, "")                                                               \
-  FIELD(LC, Boolean, false, Marked)                                                      \
-  DATE(DoEL, 915, Plain)                                                                 \
-  FIELD(LW, Boolean, false, Marked)                                                      \
-  DATE(DoMLW, 904, MarkedByDateOrNull)                                                   \
-  CHECKED(GradeMLW, Text, "")                                                            \
-  FIELD(Strike, Boolean, false, Marked)                                                  \
-  DATE(StrikeStart, 913, MarkedByDate)                                                   \
-  DATE(StrikeEnd, 914, MarkedByDate)                                                     \
-  FIELD(OW, Boolean, false, Marked)                                                      \
-  FIELD(SP, Boolean, false, Marked)                                                      \
-  FIELD(OEProp, Double, 0.0, Marked)                                                     \
-  DATE(NSEDoJOE, 905, Plain)                                                             \
-  DATE(NSEDoLOE, 906, Plain)                                                             \
-  DATE(DoC, 903, NullRejected)                                                           \
-  RESULT(ValidateMsg, Text, "")                                                          \
-  RESULT(ValidateWarning, Text, "")                                                      \
-  KEPT(ValidateMsgSeparator, Text, "\r\n")                                               \
-  CHECKED(WarningOverride, Boolean, false)                                               \
-  PASSED(LastError, Text)                                                                \
-  RESULT(ValidationResult, ValidationResults, PC_ValidationUnchecked)                    \
-  WRITEONLY(ALLOWALLCALC, Boolean, false)                                                \
-  FIELD(Married, MarriedOptions, PC_MarriedNo, Marked)                                   \
-  FIELD(SpouseAlive, SpouseAliveOptions, PC_SpAliveYes, Marked)                          \
-  FIELD(ForceNoExpectedStrike, Boolean, false, Marked)                                   \
-  CHECKED(LEAdj, Integer, 0)                                                             \
-  CHECKED(LastEmp, LastEmployerOptions, PC_LastEmp_NotSet)                               \
-  FIELD(ERLCI, ERLOptions, PC_SMERL_NotSet, NoMark)                                      \
-  DATE(InputDoLCIE, 919, EmptyWhenNull)                                                  \
-  DATE(DoLCIA, 918, Plain)                                                               \
-  DATE(DoECE, 933, Plain)                                                                \
-  FIELD(MCMCPS, Boolean, false, NoMark)                                                  \
-  DATE(DoECMC, 935, Plain)                                                               \
-  DATE(DoLCMCA, 934, Plain)
+#include "engine/api/EngineErrors.h"
+#include "engine/input/InputRules.h"
+// The members of clsInput in interface order, one line each:
+//   X(name, kind, rule, access, initial, meaning)
+// (engine/core/MemberList.h explains the columns; engine/input/InputRules.h
+// the record's own rules). Plain fields are stored as given (AsGiven);
+// Marked ones also set the given mark the validation asks about. Dates are
+// DateOrNull: a Variant holding Null or a Date, each with the error a
+// refused write raises. Members written by hand (OwnAll) have checks of
+// their own, in clsInputChecks.cpp. Clear puts every member back to its
+// initial value, except those marked keep.
+#define PC_INPUT_MEMBERS(X)                                                                        \
+  X(ClaimantName, Text, AsGiven, Public, "", "the claimant's full names")                          \
+  X(SolicitorRef, Text, AsGiven, Public, "", "the solicitor's reference for the case")             \
+  X(VORNARef, Text, AsGiven, Public, "", "the claims handler VORNA's reference for the case")      \
+  X(ClaimantExtraLabel, Text, AsGiven, Public, "", "label that says what ClaimantExtra holds")     \
+  X(ClaimantExtra, Text, AsGiven, Public, "",                                                      \
+    "extra information about the claimant, for example an address")                                \
+  X(RecoverableQuantum, Double, MarkedElseMinusOne, Public, 0.0,                                   \
+    "percentage recoverable quantum, as worked out by the dust exposure calculator")               \
+  X(DoB, DateOrNull, InputDate<errors::InvalidDateOfBirth>, Public, null, "miner's date of birth") \
+  X(CSex, Sex, Marked, Public, PC_SexMale, "miner's sex")                                          \
+  X(Jurisdiction, Jurisdiction, AsGiven, Public, PC_JurEnglandWales, "jurisdiction of the claim")  \
+  X(CoMorbidPct, Double, MarkedElseMinusOne, Public, 0.0, "percentage co-morbidity")               \
+  X(CD, Boolean, Marked, Public, false, "is the miner deceased")                                   \
+  X(DoD, DateOrNull, DeathDate<errors::InvalidDateOfDeath>, Public, null, "miner's date of death") \
+  X(DC, Boolean, Marked, Public, false, "was the miner's death due to COPD")                       \
+  X(CM, Boolean, AsGiven, Retired, keep,                                                           \
+    "former married flag, superseded by Married and kept in the interface")                        \
+  X(SpDoB, DateOrNull, InputDate<errors::InvalidSpouseDateOfBirth>, Public, null,                  \
+    "spouse's date of birth, when known")                                                          \
+  X(SDoD, DateOrNull, InputDate<errors::InvalidSpouseDateOfDeath>, Public, null,                   \
+    "spouse's date of death")                                                                      \
+  X(ImpC, Double, Marked, Public, 0.0, "reduction in life expectancy due to COPD")                 \
+  X(ImpO, Double, Marked, Public, 0.0, "reduction in life expectancy due to other conditions")     \
+  X(OgdenVersion, Text, AsGiven, OwnAll, "",                                                       \
+    "version of the Ogden tables used to assess the life expectancy impairments (at the MAP)")     \
+  X(MAPLifeExpectancy, Double, AsGiven, Public, 0.0,                                               \
+    "life expectancy as listed in the MAP, a cross-check of OgdenVersion")                         \
+  X(MMPS, Boolean, AsGiven, Public, false, "was the miner ever a member of MPS")                   \
+  X(DoEM, DateOrNull, InputDate<errors::InvalidDateEnteredMPS>, Public, null,                      \
+    "date the miner entered MPS")                                                                  \
+  X(DoLMA, DateOrNull, InputDate<errors::InvalidDateLeftMPS>, Public, null,                        \
+    "date the miner actually left MPS")                                                            \
+  X(MBCSSS, Boolean, AsGiven, Public, false, "was the miner ever a member of BCSSS")               \
+  X(DoEB, DateOrNull, InputDate<errors::InvalidDateEnteredBCSSS>, Public, null,                    \
+    "date the miner entered BCSSS")                                                                \
+  X(DoLBA, DateOrNull, InputDate<errors::InvalidDateLeftBCSSS>, Public, null,                      \
+    "date the miner actually left BCSSS")                                                          \
+  X(RfLBA, LeaveReason, AsGiven, Public, LeaveReason{0}, "actual reason for leaving BCSSS")        \
+  X(MSERPS, Boolean, AsGiven, Public, false,                                                       \
+    "was the miner ever a member of SERPS (actual outside work)")                                  \
+  X(DoES, DateOrNull, InputDate<errors::InvalidDateEnteredSERPS>, Public, null,                    \
+    "date the miner entered SERPS (actual outside work)")                                          \
+  X(DoLSA, DateOrNull, InputDate<errors::InvalidDateLeftSERPS>, Public, null,                      \
+    "date the miner actually left SERPS (actual outside work)")                                    \
+  X(Grade, Text, AsGiven, OwnAll, "", "grade used to calculate the loss of earnings")              \
+  X(LC, Boolean, Marked, Public, false, "did the miner leave British Coal because of COPD")        \
+  X(DoEL, DateOrNull, InputDate<errors::InvalidDateOfEarningsLoss>, Public, null,                  \
+    "date from which the earnings loss is calculated, when it differs from the date of leaving "   \
+    "the last scheme")                                                                             \
+  X(LW, Boolean, Marked, Public, false, "did COPD contribute to the miner's move to lighter work") \
+  X(DoMLW, DateOrNull, MarkedDateOrNull<errors::InvalidDateOfLighterWork>, Public, null,           \
+    "date of the move to lighter work because of COPD-related ill health")                         \
+  X(GradeMLW, Text, Marked, OwnAll, "", "grade after the move to lighter work")                    \
+  X(Strike, Boolean, Marked, Public, false, "did the miner actually strike")                       \
+  X(StrikeStart, DateOrNull, MarkedDate<errors::InvalidStrikeStart>, Public, null,                 \
+    "date the miner started the strike, when not the default date")                                \
+  X(StrikeEnd, DateOrNull, MarkedDate<errors::InvalidStrikeEnd>, Public, null,                     \
+    "date the miner ended the strike, when not the default date")                                  \
+  X(OW, Boolean, Marked, Public, false, "was the miner prevented from taking other work")          \
+  X(SP, Boolean, Marked, Public, false,                                                            \
+    "was the period of other work based on the 'standard period' rules")                           \
+  X(OEProp, Double, Marked, Public, 0.0, "proportion of the outside earnings to be used")          \
+  X(NSEDoJOE, DateOrNull, InputDate<errors::InvalidDateJoinedOtherWork>, Public, null,             \
+    "date other employment would have begun, when the standard period rules do not apply")         \
+  X(NSEDoLOE, DateOrNull, InputDate<errors::InvalidDateLeftOtherWork>, Public, null,               \
+    "date other employment would have ended, when the standard period rules do not apply")         \
+  X(DoC, DateOrNull, RequiredDate<errors::InvalidDateOfCalculation>, Public, null,                 \
+    "date of calculation")                                                                         \
+  X(ValidateMsg, Text, AsGiven, EngineSets, "",                                                    \
+    "the error lines of the last Validate, each placed after the separator")                       \
+  X(ValidateWarning, Text, AsGiven, EngineSets, "", "the warning lines of the last Validate")      \
+  X(ValidateMsgSeparator, Text, AsGiven, Public, keep,                                             \
+    "text that validation places before each line of ValidateMsg and ValidateWarning")             \
+  X(WarningOverride, Boolean, AsGiven, OwnAll, false,                                              \
+    "the caller accepts the warnings of the last validation")                                      \
+  X(LastError, Text, AsGiven, Computed, keep,                                                      \
+    "the engine error handler's LastError, the text it keeps of the last error it handled")        \
+  X(ValidationResult, ValidationResults, AsGiven, EngineSets, PC_ValidationUnchecked,              \
+    "outcome of the last Validate")                                                                \
+  X(ALLOWALLCALC, Boolean, AsGiven, HostSets, false,                                               \
+    "forces the model to allow every calculation type, also those not yet ratified by testing "    \
+    "(the limits MPSLive to BCSSSDeceased below)")                                                 \
+  X(Married, MarriedOptions, Marked, Public, PC_MarriedNo, "is or was the miner married")          \
+  X(SpouseAlive, SpouseAliveOptions, Marked, Public, PC_SpAliveYes, "is the spouse alive")         \
+  X(ForceNoExpectedStrike, Boolean, Marked, Public, false,                                         \
+    "is the miner taken not to have been on strike in the expected service")                       \
+  X(LEAdj, Integer, AsGiven, OwnAll, 0,                                                            \
+    "life expectancy adjustment applied by the respiratory specialist, in years")                  \
+  X(LastEmp, LastEmployerOptions, AsGiven, OwnAll, PC_LastEmp_NotSet,                              \
+    "last employer in the mining industry")                                                        \
+  X(ERLCI, ERLOptions, AsGiven, Public, PC_SMERL_NotSet,                                           \
+    "expected reason for leaving the coal industry")                                               \
+  X(InputDoLCIE, DateOrNull, EmptyWhenNullDate<errors::InvalidExpectedDateLeftIndustry>, Public,   \
+    null)                                                                                          \
+  X(DoLCIA, DateOrNull, InputDate<errors::InvalidActualDateLeftIndustry>, Public, null,            \
+    "date the miner actually left the coal industry")                                              \
+  X(DoECE, DateOrNull, InputDate<errors::InvalidDateEnteredContractor>, Public, null,              \
+    "date of entry to the final period of employment with a contractor")                           \
+  X(MCMCPS, Boolean, AsGiven, Public, false, "was the miner ever a member of CMCPS")               \
+  X(DoECMC, DateOrNull, InputDate<errors::InvalidDateEnteredCMCPS>, Public, null,                  \
+    "date the miner entered CMCPS")                                                                \
+  X(DoLCMCA, DateOrNull, InputDate<errors::InvalidDateLeftCMCPS>, Public, null,                    \
+    "date the miner actually left CMCPS")
 
 // The engine's limits and lists, copied from the model parameters by the
-// engine right after it makes the record. Only the engine can set them;
-// Clear keeps them; each holds its kind's zero value until set.
-//   LIMIT(name, kind)
-#define PC_INPUT_LIMITS(LIMIT)         \
-  LIMIT(ValidGrades, Text)             \
-  LIMIT(OgdenList, Text)               \
-  LIMIT(MaxAge, Integer)               \
-  LIMIT(MinDoE, Date)                  \
-  LIMIT(MinBirthDate, Date)            \
-  LIMIT(MaxBirthDate, Date)            \
-  LIMIT(MinDeathDate, Date)            \
-  LIMIT(MinDeathAge, Integer)          \
-  LIMIT(MinMPSAge, Integer)            \
-  LIMIT(MinDoEB, Date)                 \
-  LIMIT(MinBCSSSAge, Integer)          \
-  LIMIT(MinSERPSAge, Integer)          \
-  LIMIT(MaxSpouseAgeDiff, Integer)     \
-  LIMIT(MinSpouseAge, Integer)         \
-  LIMIT(MaxEDoL, Date)                 \
-  LIMIT(StatePensionAgeLimit, Integer) \
-  LIMIT(BCSSSGrade, Text)              \
-  LIMIT(BCSSSGrades, Text)             \
-  LIMIT(ExpectStrikeText, Text)        \
-  LIMIT(SpouseDoDAssume, Boolean)      \
-  LIMIT(MPSLive, Boolean)              \
-  LIMIT(MPSDeceased, Boolean)          \
-  LIMIT(BCSSSLive, Boolean)            \
-  LIMIT(BCSSSDeceased, Boolean)        \
-  LIMIT(SPList, Text)                  \
-  LIMIT(DefaultLastEmployer, Integer)
+// engine right after it makes the record. Only the engine sets them; Clear
+// keeps them; each holds its kind's zero value until set; none is reached
+// by name.
+#define PC_INPUT_LIMITS(X)                                                                 \
+  X(ValidGrades, Text, AsGiven, Unlisted, keep,                                            \
+    "the grades the pension data know, each between two NULs")                             \
+  X(OgdenList, Text, AsGiven, Unlisted, keep,                                              \
+    "the Ogden life-expectancy tables available, separated by ':'")                        \
+  X(MaxAge, Integer, AsGiven, Unlisted, keep, "greatest age anybody is expected to reach") \
+  X(MinDoE, Date, AsGiven, Unlisted, keep, "first date of MPS")                            \
+  X(MinBirthDate, Date, AsGiven, Unlisted, keep, "earliest allowed date of birth")         \
+  X(MaxBirthDate, Date, AsGiven, Unlisted, keep, "latest allowed date of birth")           \
+  X(MinDeathDate, Date, AsGiven, Unlisted, keep, "earliest allowed date of death")         \
+  X(MinDeathAge, Integer, AsGiven, Unlisted, keep, "least age at the date of death")       \
+  X(MinMPSAge, Integer, AsGiven, Unlisted, keep, "least age at entry to MPS")              \
+  X(MinDoEB, Date, AsGiven, Unlisted, keep, "first date of BCSSS")                         \
+  X(MinBCSSSAge, Integer, AsGiven, Unlisted, keep, "least age at entry to BCSSS")          \
+  X(MinSERPSAge, Integer, AsGiven, Unlisted, keep, "least age at entry to SERPS service")  \
+  X(MaxSpouseAgeDiff, Integer, AsGiven, Unlisted, keep,                                    \
+    "greatest number of years between the spouse's age and the miner's")                   \
+  X(MinSpouseAge, Integer, AsGiven, Unlisted, keep, "least age of a spouse")               \
+  X(MaxEDoL, Date, AsGiven, Unlisted, keep, "latest allowed expected date of leaving")     \
+  X(StatePensionAgeLimit, Integer, AsGiven, Unlisted, keep, "state pension age")           \
+  X(BCSSSGrade, Text, AsGiven, Unlisted, keep, "the grade that marks BCSSS service")       \
+  X(BCSSSGrades, Text, AsGiven, Unlisted, keep, "the grades allowed for BCSSS service")    \
+  X(ExpectStrikeText, Text, AsGiven, Unlisted, keep,                                       \
+    "question put to the user about strike participation in the expected case")            \
+  X(SpouseDoDAssume, Boolean, AsGiven, Unlisted, keep,                                     \
+    "whether the spouse's date of death is estimated")                                     \
+  X(MPSLive, Boolean, AsGiven, Unlisted, keep,                                             \
+    "whether MPS cases of living claimants may be calculated")                             \
+  X(MPSDeceased, Boolean, AsGiven, Unlisted, keep,                                         \
+    "whether MPS cases of deceased claimants may be calculated")                           \
+  X(BCSSSLive, Boolean, AsGiven, Unlisted, keep,                                           \
+    "whether BCSSS cases of living claimants may be calculated")                           \
+  X(BCSSSDeceased, Boolean, AsGiven, Unlisted, keep,                                       \
+    "whether BCSSS cases of deceased claimants may be calculated")                         \
+  X(SPList, Text, AsGiven, Unlisted, keep,                                                 \
+    "the allowed proportions of outside work, separated by ':'")                           \
+  X(DefaultLastEmployer, Integer, AsGiven, Unlisted, keep,                                 \
+    "default last employer of a new case (a LastEmployerOptions value)")
+
+// Every member of the record.
+#define PC_INPUT_ALL_MEMBERS(X) \
+  PC_INPUT_MEMBERS(X)           \
+  PC_INPUT_LIMITS(X)

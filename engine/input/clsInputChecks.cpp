@@ -3,18 +3,12 @@
 // the retired married flag.
 #include "common/core/Error.h"
 #include "common/core/Text.h"
+#include "engine/api/EngineErrors.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/input/clsInput.h"
 
 namespace pc::engine {
 namespace {
-
-constexpr int32_t kInvalidGrade = 900;
-constexpr int32_t kInvalidOgdenVersion = 916;
-constexpr int32_t kInvalidLastEmployer = 917;
-constexpr int32_t kMarriedSuperseded = 931;
-constexpr int32_t kInvalidLifeExpectancyAdjustment = 932;
-constexpr int32_t kOverrideNotAllowed = 340;
 
 constexpr char kGradeDelimiter = '\0';
 constexpr char kOgdenDelimiter = ':';
@@ -34,28 +28,27 @@ bool listed(const std::string& value, std::string_view list, char delimiter) {
 
 }  // namespace
 
-std::string clsInput::OgdenVersion() const { return OgdenVersion_.value; }
+std::string clsInput::OgdenVersion() const { return OgdenVersion_; }
 
 void clsInput::setOgdenVersion(std::string value) {
-  OgdenVersion_.value = std::string(text::trim(value));
-  const std::string& stored = OgdenVersion_.value;
+  OgdenVersion_ = std::string(text::trim(value));
+  const std::string& stored = OgdenVersion_;
   if (OgdenList().empty() || stored.empty() || listed(stored, OgdenList(), kOgdenDelimiter)) return;
-  OgdenVersion_.value.clear();
-  errorHandler().Raise(kInvalidOgdenVersion);
+  OgdenVersion_.clear();
+  errorHandler().Raise(errors::InvalidOgdenVersion);
 }
 
-std::string clsInput::Grade() const { return Grade_.value; }
+std::string clsInput::Grade() const { return Grade_; }
 
 void clsInput::setGrade(std::string value) {
   try {
-    Grade_.value = std::string(text::trim(value));
+    Grade_ = std::string(text::trim(value));
     // Only a value empty as passed skips the list: blanks alone are looked
     // up as an empty name and fail.
-    if (ValidGrades().empty() || value.empty() ||
-        listed(Grade_.value, ValidGrades(), kGradeDelimiter))
+    if (ValidGrades().empty() || value.empty() || listed(Grade_, ValidGrades(), kGradeDelimiter))
       return;
-    Grade_.value.clear();
-    errorHandler().Raise(kInvalidGrade);
+    Grade_.clear();
+    errorHandler().Raise(errors::InvalidGrade);
   } catch (...) {
     errorHandler().Raise(0, errorSource("Grade Let"));
   }
@@ -73,48 +66,48 @@ void clsInput::setGradeMLW(std::string value) {
       return;
     }
     GradeMLW_.value.clear();
-    errorHandler().Raise(kInvalidGrade);
+    errorHandler().Raise(errors::InvalidGrade);
   } catch (...) {
     errorHandler().Raise(0, errorSource("GradeMLW Let"));
   }
 }
 
-int16_t clsInput::LEAdj() const { return LEAdj_.value; }
+int16_t clsInput::LEAdj() const { return LEAdj_; }
 
 void clsInput::setLEAdj(int16_t value) {
   try {
     if (value >= -1 && value <= 1) {
-      LEAdj_.value = value;
+      LEAdj_ = value;
       return;
     }
-    LEAdj_.value = 0;
-    errorHandler().Raise(kInvalidLifeExpectancyAdjustment);
+    LEAdj_ = 0;
+    errorHandler().Raise(errors::InvalidLifeExpectancyAdjustment);
   } catch (...) {
     errorHandler().Raise(0, errorSource("LEAdj Let"));
   }
 }
 
-LastEmployerOptions clsInput::LastEmp() const { return LastEmp_.value; }
+LastEmployerOptions clsInput::LastEmp() const { return LastEmp_; }
 
 void clsInput::setLastEmp(LastEmployerOptions value) {
-  LastEmp_.value = value;
+  LastEmp_ = value;
   if (value >= PC_LastEmp_NotSet && value <= PC_LastEmp_Contractor) return;
-  LastEmp_.value = PC_LastEmp_NotSet;
-  errorHandler().Raise(kInvalidLastEmployer);
+  LastEmp_ = PC_LastEmp_NotSet;
+  errorHandler().Raise(errors::InvalidLastEmployer);
 }
 
-bool clsInput::WarningOverride() const { return WarningOverride_.value; }
+bool clsInput::WarningOverride() const { return WarningOverride_; }
 
 void clsInput::setWarningOverride(bool value) {
   if (ValidationResult() != PC_ValidationWarnings)
-    raiseError(kOverrideNotAllowed, "WarningOverride",
+    raiseError(errors::OutOfOrder, "WarningOverride",
                "Warnings can oly be overridden if validation returned warnings only");
-  WarningOverride_.value = value;
+  WarningOverride_ = value;
 }
 
 bool clsInput::CM() const {
   try {
-    errorHandler().Raise(kMarriedSuperseded);
+    errorHandler().Raise(errors::MarriedSuperseded);
   } catch (...) {
     errorHandler().Raise(0, errorSource("CM Get"));
   }
@@ -123,7 +116,7 @@ bool clsInput::CM() const {
 
 void clsInput::setCM(bool) {
   try {
-    errorHandler().Raise(kMarriedSuperseded);
+    errorHandler().Raise(errors::MarriedSuperseded);
   } catch (...) {
     errorHandler().Raise(0, errorSource("CM Let"));
   }

@@ -29,24 +29,4 @@ void clsPension::setDoL(Date value) {
   storeYMLP(yearLeftFrom(DoL_));
 }
 
-void clsPension::ClearResults() {
-  using namespace initial;
-  PC_PENSION_MEMBERS(PC_MEMBER_RESET)
-}
-
-const PropertyTable<clsPension>& clsPension::properties() {
-  using Self = clsPension;
-  using Entry = PropertyTable<Self>::Entry;
-  static const PropertyTable<Self> table(std::vector<Entry>{PC_PENSION_MEMBERS(PC_MEMBER_ENTRY)});
-  return table;
-}
-
-Variant clsPension::getProperty(std::string_view name) const {
-  return properties().get(*this, name);
-}
-
-void clsPension::setProperty(std::string_view name, const Variant& value) {
-  properties().set(*this, name, value);
-}
-
 }  // namespace pc::engine

@@ -3,8 +3,8 @@
 
 #include "common/core/PropertyTable.h"
 #include "engine/core/MemberList.h"
-#include "engine/core/SchemeCalculator.h"
 #include "engine/mps/PensionMemberList.h"
+#include "engine/scheme/SchemeCalculator.h"
 
 namespace pc::engine {
 
@@ -17,26 +17,13 @@ class clsPension : public SchemeCalculator {
  public:
   clsPension() : SchemeCalculator("clsPension") {}
 
-  PC_PENSION_MEMBERS(PC_MEMBER_GETTER)
-  PC_PENSION_MEMBERS(PC_MEMBER_PUBLIC_SETTER)
-
-  // By name, as the statement and the test runs read the results; only the
-  // public Lets (DI1, AR, DI2, DI3, DIx, LWParam, CalcType) are writable.
-  Variant getProperty(std::string_view name) const override;
-  void setProperty(std::string_view name, const Variant& value) override;
-  static const PropertyTable<clsPension>& properties();
-
  private:
   friend class PCalc;
   friend struct TestPeer;
 
-  // Engine-internal: every result back to its initial value (numbers 0,
-  // flags False, the eight dates today's date); CalcType and the
-  // references stay.
-  void ClearResults();
-
-  PC_PENSION_MEMBERS(PC_MEMBER_PRIVATE_SETTER)
-  PC_PENSION_MEMBERS(PC_MEMBER_STORAGE)
+  // By name, as the statement and the test runs read the results; only the
+  // public Lets (DI1, AR, DI2, DI3, DIx, LWParam, CalcType) are writable.
+  PC_DECLARE_MEMBERS(clsPension, PC_PENSION_MEMBERS)
 };
 
 }  // namespace pc::engine

@@ -34,10 +34,6 @@ class clsQVROutput : public OutputWriter, public Dispatchable {
   // default font sizes (SetDefaults).
   clsQVROutput();
 
-  PC_QVROUTPUT_MEMBERS(PC_MEMBER_GETTER)
-  PC_QVROUTPUT_MEMBERS(PC_MEMBER_PUBLIC_SETTER)
-  PC_QVROUTPUT_COMPUTED(PC_COMPUTED_GETTER)
-
   // The RTF page set-up text of the last page set-up.
   const std::string& PageSetup() const { return pageSetup_; }
 
@@ -98,12 +94,6 @@ class clsQVROutput : public OutputWriter, public Dispatchable {
   // as values gave them: a "|" or ";" inside a cell stays in its cell.
   const std::vector<std::string>& LastRowCells() const { return lastRowCells_; }
 
-  // By name, as the data component and the program may set and read the
-  // settings; names compare without regard to case.
-  Variant getProperty(std::string_view name) const override;
-  void setProperty(std::string_view name, const Variant& value) override;
-  static const PropertyTable<clsQVROutput>& properties();
-
  private:
   // The style whose name makes a line the page header (compared exactly)
   // and whose look the header takes (found in any case).
@@ -141,8 +131,9 @@ class clsQVROutput : public OutputWriter, public Dispatchable {
   std::string newLayout(std::string_view columns, const DocumentFormat& format);
   std::string tableRow(const LineText& text, bool inlineChange, const DocumentFormat& format);
 
-  PC_QVROUTPUT_MEMBERS(PC_MEMBER_PRIVATE_SETTER)
-  PC_QVROUTPUT_MEMBERS(PC_MEMBER_STORAGE)
+  // By name, as the data component and the program may set and read the
+  // settings (QVROutputMemberList.h); names compare without regard to case.
+  PC_DECLARE_MEMBERS(clsQVROutput, PC_QVROUTPUT_ALL_MEMBERS)
 
   // The RTF page set-up text.
   std::string pageSetup_;

@@ -7,10 +7,7 @@ namespace pc::engine {
 std::string clsQVROutput::StartOutput(std::string_view sTitle) {
   return trapped(output_err::writerStep("StartOutput"), [&] {
     const DocumentFormat& format = documentFormat(OutputMode_);
-    {
-      using namespace initial;
-      PC_QVROUTPUT_MEMBERS(PC_MEMBER_RESET)
-    }
+    resetMembers();
     document_ = {};
     lastRowCells_.clear();
     if (fonts_.empty()) AddDefaultFont();

@@ -185,29 +185,4 @@ void clsQVROutput::ChangeStyle(std::string_view name) {
   });
 }
 
-// A staging member written by name; it has no by-name read.
-#define PC_QVROUTPUT_STAGING_ENTRY(name, K)                                         \
-  Entry{#name, nullptr, [](Self& o, const ::pc::Variant& v) {                        \
-          o.set##name(::pc::engine::kinds::fromVariant<::pc::engine::kinds::K>(v)); \
-        }},
-
-const PropertyTable<clsQVROutput>& clsQVROutput::properties() {
-  using Self = clsQVROutput;
-  using Entry = PropertyTable<Self>::Entry;
-  static const PropertyTable<Self> table(std::vector<Entry>{
-      PC_QVROUTPUT_MEMBERS(PC_MEMBER_ENTRY) PC_QVROUTPUT_COMPUTED(PC_COMPUTED_ENTRY)
-          PC_QVROUTPUT_STAGING(PC_QVROUTPUT_STAGING_ENTRY)});
-  return table;
-}
-
-#undef PC_QVROUTPUT_STAGING_ENTRY
-
-Variant clsQVROutput::getProperty(std::string_view name) const {
-  return properties().get(*this, name);
-}
-
-void clsQVROutput::setProperty(std::string_view name, const Variant& value) {
-  properties().set(*this, name, value);
-}
-
 }  // namespace pc::engine

@@ -11,8 +11,8 @@
 #include "engine/api/PCalcInterface.h"
 #include "engine/bcsss/clsBCSSS.h"
 #include "engine/cmcps/clsCMCPS.h"
-#include "engine/core/LossArray.h"
 #include "engine/core/MemberList.h"
+#include "engine/losstables/LossArray.h"
 #include "engine/mps/clsPension.h"
 #include "engine/pcalc/PCalcMemberLists.h"
 #include "engine/serps/clsSERPS.h"
@@ -29,16 +29,20 @@ class clsPenUtil;
 // the utility object and the eleven scheme calculators, and holds every
 // value of a case and its results as a declared member (PCalcMemberLists.h).
 //
-// One class over several files, by concern: PCalcLifecycle.cpp (creation,
-// binding, release), PCalcInput.cpp (the case input record),
-// PCalcReset.cpp (reset and warnings), PCalcVersions.cpp (versions and
-// release names), PCalcGrades.cpp, PCalcState.cpp (state accessors and
-// the by-name table), PCalcResults.cpp (factors and loss tables),
-// PCalcCalcValues.cpp, PCalcCaseWrites.cpp and PCalcCaseDerived.cpp
-// (case properties), engine/index/ (index tables and their lookups),
-// PCalcValidate.cpp and PCalcValidateSteps.cpp (case validation),
-// PCalcOgden.cpp (life expectancy), PCalcLookups.cpp (lookups for the
-// calculators and the statement), PCalcValidateCalculate.cpp.
+// Where its parts live (engine/README.md says more):
+//   engine/pcalc/          the facade itself, one concern a file: lifecycle
+//                          and binding, the input record, reset, versions,
+//                          state and by-name access, case validation
+//   engine/pcalc/index/    the PCalc members that load the index tables of
+//                          the calculation date and look values up in them
+//   engine/phases/         the calculation: PCalcCalculate.cpp runs the
+//                          phases in order, each phase a file of its own
+//                          (PCalc<Phase>.cpp); a phase's pure arithmetic is
+//                          free functions beside it, tested directly
+//   engine/losstables/     the year-by-year loss tables and their rows
+//   engine/output/         the statement: report values and the writer
+//   engine/scheme/         what the scheme calculators share; the
+//                          calculators in engine/mps, bcsss, cmcps, serps
 class PCalc : public PCalcInterface {
  public:
   PCalc();
@@ -50,7 +54,6 @@ class PCalc : public PCalcInterface {
   void setPCDataLink(std::shared_ptr<PCData> link) override;
   std::shared_ptr<PCData> PCDataLink() const override;
   void setPensionDatabase(const std::string& path) override;
-  std::string PensionDatabase() const override;
   void setDataEntryVersion(const std::string& version) override;
   void ReleaseObjects() override;
 
@@ -61,10 +64,6 @@ class PCalc : public PCalcInterface {
   bool Validate() override;
   bool Calculate() override;
 
-  std::string EngineVersion() const override;
-  std::string PensionDataVersion() const override;
-  int16_t MinimumPensionDataVersion() const override;
-  std::string Release() const override;
   std::string ReleaseMap(const std::string& engineVer, const std::string& dataVer,
                          const std::string& dataEntryVer = {}) const override;
 
@@ -72,25 +71,6 @@ class PCalc : public PCalcInterface {
   std::string GradeListForUser() override;
 
   std::shared_ptr<Dispatchable> Object(std::string_view name) override;
-  Variant getProperty(std::string_view name) const override;
-  void setProperty(std::string_view name, const Variant& value) override;
-  static const PropertyTable<PCalc>& properties();
-
-  // Declared members: validation state, warnings, case properties, results
-  // (ValidationResult, ValidateMsg, ValidateWarning, Warnings and the
-  // totals are the host interface's too).
-  PC_PCALC_STATE(PC_MEMBER_GETTER)
-  PC_PCALC_STATE(PC_MEMBER_PUBLIC_SETTER)
-  PC_PCALC_CASE_DERIVED(PC_COMPUTED_GETTER)
-#define PC_PCALC_FACTOR_GETTER(L) double Factor##L() const;
-  PC_PCALC_FACTORS(PC_PCALC_FACTOR_GETTER)
-#undef PC_PCALC_FACTOR_GETTER
-  int16_t SERPSArraySize() const;
-  int16_t SERPSArrayStartYear() const;
-  int16_t SERPSArrayEndYear() const;
-  int16_t CISERPSArraySize() const;
-  int16_t CISERPSArrayStartYear() const;
-  int16_t CISERPSArrayEndYear() const;
 
   // Rows of the loss tables; subscript out of range (9) outside a table.
   LossArray aMPS(int16_t index) const;
@@ -122,7 +102,7 @@ class PCalc : public PCalcInterface {
   bool isBound() const { return binding_ == Binding::Bound; }
 
   // Engine-internal lookups in the index tables of the calculation date
-  // (engine/index/), for the scheme calculators and the loss tables.
+  // (engine/pcalc/index/), for the scheme calculators and the loss tables.
   double GetIncreaseInDeferment(int16_t year, int32_t column) const;
   double GetIncreaseInPayment(Date date) const;
   double GetCMCPSIncreaseInPayment(Date date) const;
@@ -153,10 +133,10 @@ class PCalc : public PCalcInterface {
 
   enum class Binding { None, Bound, Failed };
   enum class Factor {
-#define PC_PCALC_FACTOR_ENUM(L) L,
-    PC_PCALC_FACTORS(PC_PCALC_FACTOR_ENUM)
+#define PC_PCALC_FACTOR_ENUM(X, letter, ...) letter,
+    PC_PCALC_FACTORS(PC_PCALC_FACTOR_ENUM, _)
 #undef PC_PCALC_FACTOR_ENUM
-    Count
+        Count
   };
   static constexpr size_t kFactorCount = static_cast<size_t>(Factor::Count);
 
@@ -207,10 +187,13 @@ class PCalc : public PCalcInterface {
   PCData& dataLinkRef() const;
   clsModelParms& modelParmRef() const;
 
-  PC_PCALC_STATE(PC_MEMBER_PRIVATE_SETTER)
-  PC_PCALC_STATE(PC_MEMBER_STORAGE)
+  // Declared members (PCalcMemberLists.h): validation state, warnings, case
+  // properties, results, calculation values, and those worked out on each
+  // read. Those of the host interface (ValidationResult, ValidateMsg,
+  // ValidateWarning, Warnings, the totals, the versions) override it.
+  PC_DECLARE_MEMBERS(PCalc, PC_PCALC_MEMBERS)
 
-  // The index tables of the calculation date (engine/index/): the loaders,
+  // The index tables of the calculation date (engine/pcalc/index/): the loaders,
   // in the order the DoC write runs them, and the clear that leaves no
   // calculation date, no table and no interest basis.
   void LoadDeferIncreaseTable();

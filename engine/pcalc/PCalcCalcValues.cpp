@@ -1,5 +1,6 @@
 // PCalc: the calculation values whose write does more than store.
 #include "common/core/Checked.h"
+#include "engine/core/CaseDate.h"
 #include "engine/pcalc/PCalc.h"
 #include "engine/util/clsPenUtil.h"
 
@@ -10,8 +11,8 @@ namespace pc::engine {
 // first, so that a write while no calculation date is set (380) changes
 // nothing.
 void PCalc::setDLSPC(Date value) {
-  if (value == Date()) {
-    storeDLSPC(Date());
+  if (value == kNoDate) {
+    storeDLSPC(kNoDate);
     storeYoDLSPC(0);
     storeYSPCP(0.0);
     return;

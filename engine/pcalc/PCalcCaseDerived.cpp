@@ -5,6 +5,7 @@
 
 #include "common/core/Checked.h"
 #include "common/core/Rounding.h"
+#include "engine/core/CaseDate.h"
 #include "engine/core/Trap.h"
 #include "engine/modelparms/clsModelParms.h"
 #include "engine/pcalc/PCalc.h"
@@ -61,7 +62,7 @@ Date PCalc::DPL() const {
   if (MCMCPS()) return checkedRef(CMCPSExpected_.get()).DPLC();
   if (MBCSSS()) return checkedRef(BCSSSExpected_.get()).DPLB();
   if (MMPS()) return checkedRef(Expected_.get()).DPLM();
-  return Date();
+  return kNoDate;
 }
 
 // A contractor's case is a CMCPS one whatever its membership flags say.

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "common/core/Checked.h"
+#include "engine/core/CaseDate.h"
 #include "engine/core/Trap.h"
 #include "engine/pcalc/PCalc.h"
 #include "engine/util/clsPenUtil.h"
@@ -37,9 +38,9 @@ double spouseShareFor(Date dateOfBirth) {
 // go on with a date whose tables are half loaded.
 void PCalc::setDoC(Date value) {
   try {
-    if (value == Date()) {
+    if (value == kNoDate) {
       DoCSet_ = false;
-      storeDoC(Date());
+      storeDoC(kNoDate);
       storeYoDoC(0);
       storeYDoCP(0.0);
       return;
@@ -63,16 +64,16 @@ void PCalc::setDoC(Date value) {
 
 void PCalc::setDoB(Date value) {
   storeDoB(value);
-  storeSSP(DoB_ == Date() ? 0.0 : spouseShareFor(DoB_));
+  storeSSP(DoB_ == kNoDate ? 0.0 : spouseShareFor(DoB_));
 }
 
 // The applicable date of death, the day after it and the share of its year
 // left. The share needs the calculation date; it is worked out before
 // anything is stored, so a write that fails (380) changes nothing.
 void PCalc::setADoD(Date value) {
-  if (value == Date()) {
-    storeADoD(Date());
-    storeDAADoD(Date());
+  if (value == kNoDate) {
+    storeADoD(kNoDate);
+    storeDAADoD(kNoDate);
     storeYMDP(0.0);
     return;
   }
@@ -87,8 +88,8 @@ void PCalc::setADoD(Date value) {
 // The spouse's date of death and the share of its year left; as ADoD, a
 // write that fails changes nothing.
 void PCalc::setSDoD(Date value) {
-  if (value == Date()) {
-    storeSDoD(Date());
+  if (value == kNoDate) {
+    storeSDoD(kNoDate);
     storeYSDP(0.0);
     return;
   }

@@ -4,6 +4,7 @@
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/Locale.h"
+#include "engine/api/EngineErrors.h"
 #include "engine/core/MPSGlobal.h"
 #include "engine/core/Trap.h"
 #include "engine/errors/ErrorHandler.h"
@@ -16,8 +17,6 @@
 
 namespace pc::engine {
 namespace {
-
-constexpr int32_t kDataTooOld = 930;
 
 // The ProgID of the older binding road; no component of this system has it.
 constexpr const char* kLegacyDataProgId = "QVRPData.PCData";
@@ -119,7 +118,7 @@ void PCalc::DoInitialise() {
   try {
     const std::string version = modelParmRef().VERSION();
     step = "Checking pension data version (which is " + version + ") exceeds minimum";
-    if (versionNumber(version) < kMinimumDataVersion) errorHandler().Raise(kDataTooOld);
+    if (versionNumber(version) < kMinimumDataVersion) errorHandler().Raise(errors::DataTooOld);
 
     step = "Setting old DataInput to Nothing";
     dataInput_ = newDataInput();

@@ -7,6 +7,7 @@
 #include "common/core/Locale.h"
 #include "common/core/Rounding.h"
 #include "common/core/Services.h"
+#include "engine/api/EngineErrors.h"
 #include "engine/core/Trap.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/input/validation/LastEmployerText.h"
@@ -17,7 +18,6 @@
 namespace pc::engine {
 namespace {
 
-constexpr int32_t kNoCourtInterest = 936;
 // The period text by which the data interface says it found no rate at all.
 constexpr std::string_view kNoCourtInterestText =
     "Error - failed to retrieve and court interest data";
@@ -76,7 +76,7 @@ double PCalc::GetCourtInterestFactor(Date startDate, Date endDate, double& years
   const double rate =
       dataLinkRef().GetCourtInterestRate(startDate, endDate, periodText, Jurisdiction());
   if (years != 0.0 && periodText == kNoCourtInterestText)
-    errorHandler().Raise(kNoCourtInterest, source("GetCourtInterestFactor"),
+    errorHandler().Raise(errors::NoCourtInterest, source("GetCourtInterestFactor"),
                          statementDate(startDate) + " to " + statementDate(endDate) +
                              ", jurisdiction " + std::to_string(static_cast<int>(Jurisdiction())));
   return checkFinite(1.0 + rate / 100.0 * years);

@@ -3,6 +3,7 @@
 // discounting step rests on.
 #include "common/core/Checked.h"
 #include "engine/core/Trap.h"
+#include "engine/pcalc/ImpairmentShare.h"
 #include "engine/pcalc/PCalc.h"
 #include "engine/util/clsPenUtil.h"
 
@@ -21,20 +22,9 @@ void PCalc::OgdenAdjust() {
       const double current = link.LifeExpectancy(AgeDoC(), CSex(), CurrentOgdenVersion());
       setOgdenAd(current - assessed);
     }
-    const double adjustment = OgdenAd();
-    if (adjustment == 0.0) {
-      setImpCA(ImpC());
-      setImpOA(ImpO());
-      return;
-    }
-    const double total = ImpC() + ImpO();
-    if (total == 0.0) {
-      setImpOA(0.0);
-      setImpCA(0.0);
-      return;
-    }
-    setImpCA(ImpC() + checkedDivide(adjustment * ImpC(), total));
-    setImpOA(ImpO() + checkedDivide(adjustment * ImpO(), total));
+    const Impairments adjusted = shareOgdenAdjustment(OgdenAd(), {.copd = ImpC(), .other = ImpO()});
+    setImpCA(adjusted.copd);
+    setImpOA(adjusted.other);
   } catch (...) {
     passOn(source("OgdenAdjust"));
   }

@@ -34,8 +34,7 @@ void PCalc::DataChanged() {
 // figure of one case can reach the next. The objects the engine holds, the
 // database path and the host's version are not case values.
 void PCalc::ClearResults() {
-  using namespace initial;
-  PC_PCALC_STATE(PC_MEMBER_RESET)
+  resetMembers();
   validated_ = false;
   clearCalculationDate();
   factors_.fill(0.0);

@@ -1,19 +1,15 @@
 // PCalc: the factors and the loss tables of a calculated case.
 #include "common/core/Checked.h"
+#include "engine/api/EngineErrors.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/pcalc/PCalc.h"
 
 namespace pc::engine {
-namespace {
-
-constexpr int32_t kFactorNotSet = 340;
-
-}  // namespace
-
 double PCalc::factor(Factor which, char letter) const {
   const auto i = static_cast<size_t>(which);
   if (!factorSet_[i])
-    errorHandler().Raise(kFactorNotSet, {}, std::string("Factor ") + letter + " has not been set");
+    errorHandler().Raise(errors::OutOfOrder, {},
+                         std::string("Factor ") + letter + " has not been set");
   return factors_[i];
 }
 
@@ -24,9 +20,9 @@ void PCalc::setFactor(Factor which, double value) {
   factorSet_[i] = true;
 }
 
-#define PC_PCALC_FACTOR_GETTER(L) \
-  double PCalc::Factor##L() const { return factor(Factor::L, (#L)[0]); }
-PC_PCALC_FACTORS(PC_PCALC_FACTOR_GETTER)
+#define PC_PCALC_FACTOR_GETTER(X, letter, ...) \
+  double PCalc::Factor##letter() const { return factor(Factor::letter, (#letter)[0]); }
+PC_PCALC_FACTORS(PC_PCALC_FACTOR_GETTER, _)
 #undef PC_PCALC_FACTOR_GETTER
 
 // The SERPS tables are kept by their calculators; their errors reach the

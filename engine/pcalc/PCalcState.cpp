@@ -1,4 +1,5 @@
-// PCalc: accessors of the state it keeps for a case, and its by-name table.
+// PCalc: accessors of the state it keeps for a case, and its held objects by
+// name.
 #include "common/core/Checked.h"
 #include "common/core/Text.h"
 #include "engine/errors/ErrorHandler.h"
@@ -15,29 +16,6 @@ clsModelParms& PCalc::modelParmRef() const { return checkedRef(modelParm_.get())
 Date PCalc::DoC() const {
   if (!DoCSet_) raiseError(err::InvalidPropertyValue);
   return DoC_;
-}
-
-const PropertyTable<PCalc>& PCalc::properties() {
-  using Self = PCalc;
-  using Entry = PropertyTable<Self>::Entry;
-#define PC_PCALC_FACTOR_ENTRY(L) \
-  Entry{"Factor" #L, [](const Self& o) { return Variant(o.Factor##L()); }, nullptr},
-  static const PropertyTable<Self> table(std::vector<Entry>{
-      PC_PCALC_STATE(PC_MEMBER_ENTRY)
-      PC_PCALC_COMPUTED(PC_COMPUTED_ENTRY)
-      PC_PCALC_CASE_DERIVED(PC_COMPUTED_ENTRY)
-      PC_PCALC_FACTORS(PC_PCALC_FACTOR_ENTRY)
-      Entry{"DataEntryVersion", nullptr,
-            [](Self& o, const Variant& v) { o.setDataEntryVersion(v.toString()); }},
-  });
-#undef PC_PCALC_FACTOR_ENTRY
-  return table;
-}
-
-Variant PCalc::getProperty(std::string_view name) const { return properties().get(*this, name); }
-
-void PCalc::setProperty(std::string_view name, const Variant& value) {
-  properties().set(*this, name, value);
 }
 
 std::shared_ptr<Dispatchable> PCalc::Object(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "common/core/Checked.h"
 #include "common/core/Locale.h"
 #include "common/core/Rounding.h"
+#include "engine/core/CaseDate.h"
 #include "engine/input/clsInput.h"
 #include "engine/modelparms/clsModelParms.h"
 #include "engine/pcalc/PCalc.h"
@@ -15,38 +16,35 @@
 namespace pc::engine {
 namespace {
 
-// An input date: Null (or Empty) is no date.
-Date dateOf(const Variant& value) {
-  return value.isNull() || value.isEmpty() ? Date() : value.toDate();
-}
-bool holdsDate(const Variant& value) { return dateOf(value) != Date(); }
+// Whether the input holds a date the engine can keep: day 0 is no date.
+bool holdsDate(const Variant& value) { return dateOrNoDate(value) != kNoDate; }
 
-// The first of the input's date and the fallback that holds a date.
+// The input's date where it holds one, else the fallback.
 Date dateOr(const Variant& value, Date fallback) {
-  return holdsDate(value) ? dateOf(value) : fallback;
+  return holdsDate(value) ? dateOrNoDate(value) : fallback;
 }
 
 std::string wholeText(double value) { return numberText(std::trunc(value)); }
 
 }  // namespace
 
-// Steps 4 to 14: the calculation date, the last employer, the schemes and
+// Copies the case: the calculation date, the last employer, the schemes and
 // their dates, impairments, lighter work, percentages, Ogden edition and
 // other work.
 void PCalc::copyCase(const clsInput& in) {
   const clsPenUtil& util = checkedRef(penUtil_.get());
   setJurisdiction(in.Jurisdiction());
-  setDoC(dateOf(in.DoC()));
+  setDoC(dateOrNoDate(in.DoC()));
   setLastEmp(in.LastEmp());
 
   if (IsSmallMine() || IsContractor()) {
-    setDoLCIA(dateOf(in.DoLCIA()));
+    setDoLCIA(dateOrNoDate(in.DoLCIA()));
     setERLCI(in.ERLCI());
-    setInputDoLCIE(dateOf(in.InputDoLCIE()));
-    if (IsContractor()) setDoECE(in.MCMCPS() ? Date() : dateOf(in.DoECE()));
+    setInputDoLCIE(dateOrNoDate(in.InputDoLCIE()));
+    if (IsContractor()) setDoECE(in.MCMCPS() ? kNoDate : dateOrNoDate(in.DoECE()));
   } else {
-    setDoLCIA(Date());
-    setInputDoLCIE(Date());
+    setDoLCIA(kNoDate);
+    setInputDoLCIE(kNoDate);
     setERLCI(PC_SMERL_NotSet);
   }
 
@@ -58,23 +56,23 @@ void PCalc::copyCase(const clsInput& in) {
   setMBCSSS(in.MBCSSS());
 
   if (MMPS()) {
-    setDoEM(dateOf(in.DoEM()));
-    setDoLMA(dateOf(in.DoLMA()));
+    setDoEM(dateOrNoDate(in.DoEM()));
+    setDoLMA(dateOrNoDate(in.DoLMA()));
     setDoEL(dateOr(in.DoEL(), IsSmallMine() ? DoLCIA() : DoLMA()));
   }
   // CMCPS dates for every CMCPS member: the record checks them whatever
   // the last employer, and a CMCPS case without them would be valued from
   // no dates at all.
   if (MCMCPS()) {
-    setDoECMC(dateOf(in.DoECMC()));
-    setDoLCMCA(dateOf(in.DoLCMCA()));
+    setDoECMC(dateOrNoDate(in.DoECMC()));
+    setDoLCMCA(dateOrNoDate(in.DoLCMCA()));
   }
   // A contractor's loss of earnings runs from leaving the industry, even
   // after MPS service.
   if (IsContractor()) setDoEL(dateOr(in.DoEL(), DoLCIA()));
   if (MSERPS()) {
-    setDoES(dateOf(in.DoES()));
-    setDoLSA(dateOf(in.DoLSA()));
+    setDoES(dateOrNoDate(in.DoES()));
+    setDoLSA(dateOrNoDate(in.DoLSA()));
   }
 
   setImpC(in.ImpC());
@@ -84,11 +82,11 @@ void PCalc::copyCase(const clsInput& in) {
 
   setCheckNeeded(false);
   if (LW()) {
-    setDoMLW(dateOf(in.DoMLW()));
+    setDoMLW(dateOrNoDate(in.DoMLW()));
     storeGradeMLW(in.GradeMLW());
     if (MMPS() && util.DecimalYears(DoMLW(), DoLMA()) > 10.0) setCheckNeeded(true);
   } else {
-    setDoMLW(Date());
+    setDoMLW(kNoDate);
   }
 
   // A negative percentage is one the case did not give.
@@ -110,20 +108,20 @@ void PCalc::copyCase(const clsInput& in) {
     storeSP(in.SP());
     setOEProp(in.OEProp());
     // The standard period of other work has no dates of its own.
-    setNSEDoJOE(SP() ? Date() : dateOf(in.NSEDoJOE()));
-    setNSEDoLOE(SP() ? Date() : dateOf(in.NSEDoLOE()));
+    setNSEDoJOE(SP() ? kNoDate : dateOrNoDate(in.NSEDoJOE()));
+    setNSEDoLOE(SP() ? kNoDate : dateOrNoDate(in.NSEDoLOE()));
   } else {
     storeSP(true);
     setOEProp(0.0);
-    setNSEDoJOE(Date());
-    setNSEDoLOE(Date());
+    setNSEDoJOE(kNoDate);
+    setNSEDoLOE(kNoDate);
   }
 }
 
-// Step 15: the birthdays that the rules need.
+// Works out the birthdays that the rules need.
 void PCalc::deriveBirth(const clsInput& in) {
   const clsPenUtil& util = checkedRef(penUtil_.get());
-  setDoB(dateOf(in.DoB()));
+  setDoB(dateOrNoDate(in.DoB()));
   setAgeDoC(util.DecimalAgeAtDate(DoB(), DoC(), 3));
   setDo62B(util.YearsPlus(DoB(), 62));
   setDo65B(util.YearsPlus(DoB(), 65));
@@ -138,22 +136,22 @@ Date PCalc::caseRetirementDate() const {
   return Do65B();
 }
 
-// Step 16: the death facts. A death after the calculation date counts as
+// Works out the death facts. A death after the calculation date counts as
 // alive at it.
 void PCalc::deriveDeath(const clsInput& in) {
   storeCD(in.CD());
   if (!CD()) {
-    setDoD(Date());
+    setDoD(kNoDate);
     setAgeDoD(0.0);
     setDC(false);
-    setADoD(Date());
+    setADoD(kNoDate);
     setCA(true);
     setDB(false);
     return;
   }
   const clsPenUtil& util = checkedRef(penUtil_.get());
-  setDoD(dateOf(in.DoD()));
-  setAgeDoD(util.DecimalAgeAtDate(dateOf(in.DoB()), dateOf(in.DoD()), 3));
+  setDoD(dateOrNoDate(in.DoD()));
+  setAgeDoD(util.DecimalAgeAtDate(dateOrNoDate(in.DoB()), dateOrNoDate(in.DoD()), 3));
 
   // A deceased miner's impairments together are the life he lost: his
   // life expectancy at death, adjusted by the specialist.
@@ -171,14 +169,15 @@ void PCalc::deriveDeath(const clsInput& in) {
     setDC(in.DC());
     setDB(ADoD() < modelParmRef().DECEASEDSHOULDER());
   } else {
-    setADoD(Date());
+    setADoD(kNoDate);
     setCA(true);
     setDC(false);
     setDB(false);
   }
 }
 
-// Step 18.
+// A miner expected to die before retiring even without COPD: noted, and
+// refused where the pension data block such cases.
 void PCalc::checkDeathBeforeRetirement(Date retirement) {
   setDPNRD(false);
   if (!(EDoD() < retirement)) return;
@@ -189,7 +188,7 @@ void PCalc::checkDeathBeforeRetirement(Date retirement) {
         "before date of retirement even in absence of COPD");
 }
 
-// Steps 20 and 21: marriage and the spouse. A spouse whose date of birth
+// Works out marriage and the spouse. A spouse whose date of birth
 // is not known is taken as the average age difference younger (older for
 // a female miner).
 void PCalc::deriveSpouse(const clsInput& in) {
@@ -198,8 +197,8 @@ void PCalc::deriveSpouse(const clsInput& in) {
   setCM(Married() != PC_MarriedNo);
   if (!CM()) {
     setSpAssump(false);
-    setSDoB(Date());
-    setSDoD(Date());
+    setSDoB(kNoDate);
+    setSDoD(kNoDate);
     setLSD(false);
     setLSC(false);
     setSAgeDoC(0.0);
@@ -209,11 +208,11 @@ void PCalc::deriveSpouse(const clsInput& in) {
   const clsModelParms& parms = modelParmRef();
   if (holdsDate(in.SpDoB())) {
     setSpAssump(false);
-    setSpDoB(dateOf(in.SpDoB()));
-    setSDoB(dateOf(in.SpDoB()));
+    setSpDoB(dateOrNoDate(in.SpDoB()));
+    setSDoB(dateOrNoDate(in.SpDoB()));
   } else {
     setSpAssump(true);
-    setSpDoB(Date());
+    setSpDoB(kNoDate);
     const int16_t years = checkedInt16(roundToInteger(parms.AVGSPOUSEAGEDIFF()));
     setSDoB(util.YearsPlus(DoB(), CSex() == PC_SexMale ? years : static_cast<int16_t>(-years)));
   }
@@ -224,29 +223,29 @@ void PCalc::deriveSpouse(const clsInput& in) {
     setSD(false);
     setLSD(true);
     setLSC(true);
-    setSDoD(Date());
+    setSDoD(kNoDate);
     return;
   }
   setSD(true);
   if (SpouseAlive() != PC_SpAliveNo && parms.SPOUSEDODASSUME()) {
     CalcSpouseEstimatedDoD();
-    setSDoD(SpEstDoD() <= DoC() ? SpEstDoD() : DoC());
+    setSDoD(util.EarlierOf(SpEstDoD(), DoC()));
   } else {
-    setSDoD(dateOf(in.SDoD()));
+    setSDoD(dateOrNoDate(in.SDoD()));
   }
   setLSD(CA() ? false : SDoD() > ADoD());
   setLSC(SDoD() > DoC());
 }
 
-// Step 22: the record holds the entered or the default strike dates.
+// Copies the strike: the record holds the entered or the default strike dates.
 void PCalc::copyStrike(const clsInput& in) {
   setStrike(in.Strike());
-  setStrikeStart(dateOf(in.StrikeStart()));
-  setStrikeEnd(dateOf(in.StrikeEnd()));
+  setStrikeStart(dateOrNoDate(in.StrikeStart()));
+  setStrikeEnd(dateOrNoDate(in.StrikeEnd()));
   setForceNoExpectedStrike(in.ForceNoExpectedStrike());
 }
 
-// Step 24: BCSSS service needs a BCSSS grade, dates of entering and
+// Checks scheme entry: BCSSS service needs a BCSSS grade, dates of entering and
 // leaving and a reason for leaving; no service may start after the
 // retirement date of the case.
 void PCalc::checkSchemeEntry(const clsInput& in, Date retirement) {
@@ -265,8 +264,8 @@ void PCalc::checkSchemeEntry(const clsInput& in, Date retirement) {
     appendValidateMsg("For BCSSS service the loss of earnings grade should be in this list: " +
                       grades);
   if (holdsDate(in.DoEB()))
-    setDoEB(dateOf(in.DoEB()));
-  else if (DoLMA() != Date())
+    setDoEB(dateOrNoDate(in.DoEB()));
+  else if (DoLMA() != kNoDate)
     setDoEB(checkedRef(penUtil_.get()).DayAfter(DoLMA()));
   else
     appendValidateMsg("Date of entering BCSSS required");
@@ -274,14 +273,14 @@ void PCalc::checkSchemeEntry(const clsInput& in, Date retirement) {
   if (!holdsDate(in.DoLBA())) {
     appendValidateMsg("Date of leaving BCSSS required");
   } else {
-    setDoLBA(dateOf(in.DoLBA()));
+    setDoLBA(dateOrNoDate(in.DoLBA()));
     setDoEL(dateOr(in.DoEL(), DoLBA()));
   }
   setRfLBA(in.RfLBA());
   if (RfLBA() == 0) appendValidateMsg("Reason for leaving BCSSS required");
 }
 
-// Steps 25 and 26: when the scheme pension loss starts, and when a small
+// Works out when the scheme pension loss starts, and when a small
 // mine's or a contractor's man would have left the industry.
 void PCalc::deriveLeavingDates() {
   const clsPenUtil& util = checkedRef(penUtil_.get());
@@ -292,16 +291,15 @@ void PCalc::deriveLeavingDates() {
   else if (MMPS())
     setDPSL(IsSmallMine() && DoLCIA() > DoLMA() ? DoLMA() : util.LaterOf(DoLMA(), DoEL()));
   else
-    setDPSL(Date());  // no scheme: no scheme pension loss
+    setDPSL(kNoDate);  // no scheme: no scheme pension loss
 
   if (!IsSmallMine() && !IsContractor()) return;
   if (!LC()) {
     setDoLCIE(util.LaterOf(DoLCIA(), DoEL()));
     return;
   }
-  const bool givenDate = IsSmallMine()
-                             ? ERLCI() == PC_SMERL_Closure || ERLCI() == PC_SMERL_Other
-                             : ERLCI() == PC_SMERL_Other;
+  const bool givenDate = IsSmallMine() ? ERLCI() == PC_SMERL_Closure || ERLCI() == PC_SMERL_Other
+                                       : ERLCI() == PC_SMERL_Other;
   const Date expected =
       givenDate ? InputDoLCIE() : (IsSmallMine() ? Do62B() : util.DayBefore(Do65B()));
   setDoLCIE(util.EarlierOf(expected, EDoD()));

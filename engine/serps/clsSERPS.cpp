@@ -1,38 +1,42 @@
 #include "engine/serps/clsSERPS.h"
 
 #include "common/core/Checked.h"
+#include "engine/api/EngineErrors.h"
 #include "engine/errors/ErrorHandler.h"
 
 namespace pc::engine {
-namespace {
-
-constexpr int32_t kSuperseded = 999;
-
-}  // namespace
-
 // Mode 1 values lost standard SERPS, 2 actual standard SERPS, 3 lost
 // coal-industry SERPS, 4 and 5 actual coal-industry SERPS; any other value
 // is kept and leaves the derived pair as it was.
 void clsSERPS::setMode(SERPSModes value) {
   storeMode(value);
   switch (value) {
-    case Mode1: storeCalcType(CalcSERPSLost), storeCalcMode(CalcSERPSStd); break;
-    case Mode2: storeCalcType(CalcSERPSActual), storeCalcMode(CalcSERPSStd); break;
-    case Mode3: storeCalcType(CalcSERPSLost), storeCalcMode(CalcSERPSCI); break;
+    case Mode1:
+      storeCalcType(CalcSERPSLost), storeCalcMode(CalcSERPSStd);
+      break;
+    case Mode2:
+      storeCalcType(CalcSERPSActual), storeCalcMode(CalcSERPSStd);
+      break;
+    case Mode3:
+      storeCalcType(CalcSERPSLost), storeCalcMode(CalcSERPSCI);
+      break;
     case Mode4:
-    case Mode5: storeCalcType(CalcSERPSActual), storeCalcMode(CalcSERPSCI); break;
-    default: break;
+    case Mode5:
+      storeCalcType(CalcSERPSActual), storeCalcMode(CalcSERPSCI);
+      break;
+    default:
+      break;
   }
 }
 
 void clsSERPS::setCalcType(SERPSCalcTypes) {
-  errorHandler().Raise(kSuperseded, "CalcType",
+  errorHandler().Raise(errors::Superseded, "CalcType",
                        "CalcType has been superceded - now use just Mode - though values are "
                        "different");
 }
 
 void clsSERPS::setCalcMode(SERPSCalcModes) {
-  errorHandler().Raise(kSuperseded, "CalcMode",
+  errorHandler().Raise(errors::Superseded, "CalcMode",
                        "CalcMode has been superceded - now use just Mode - though values are "
                        "different");
 }
@@ -43,24 +47,8 @@ LossArray clsSERPS::ASERPS(int16_t index) const {
 }
 
 void clsSERPS::ClearResults() {
-  using namespace initial;
-  PC_SERPS_MEMBERS(PC_MEMBER_RESET)
+  resetMembers();
   lossTable_.clear();
-}
-
-const PropertyTable<clsSERPS>& clsSERPS::properties() {
-  using Self = clsSERPS;
-  using Entry = PropertyTable<Self>::Entry;
-  static const PropertyTable<Self> table(std::vector<Entry>{PC_SERPS_MEMBERS(PC_MEMBER_ENTRY)});
-  return table;
-}
-
-Variant clsSERPS::getProperty(std::string_view name) const {
-  return properties().get(*this, name);
-}
-
-void clsSERPS::setProperty(std::string_view name, const Variant& value) {
-  properties().set(*this, name, value);
 }
 
 }  // namespace pc::engine

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "common/core/PropertyTable.h"
-#include "engine/core/LossArray.h"
 #include "engine/core/MemberList.h"
-#include "engine/core/SchemeCalculator.h"
+#include "engine/losstables/LossArray.h"
+#include "engine/scheme/SchemeCalculator.h"
 #include "engine/serps/SERPSMemberList.h"
 
 namespace pc::engine {
@@ -20,30 +20,20 @@ class clsSERPS : public SchemeCalculator {
  public:
   clsSERPS() : SchemeCalculator("clsSERPS") {}
 
-  PC_SERPS_MEMBERS(PC_MEMBER_GETTER)
-  PC_SERPS_MEMBERS(PC_MEMBER_PUBLIC_SETTER)
-
   // A copy of row `index` of the loss table; subscript out of range (9)
   // outside 0 to SERPSArraySize or while there is no table.
   LossArray ASERPS(int16_t index) const;
-
-  // By name, as the statement and the test runs read the results; Mode is
-  // writable, and writes of CalcType and CalcMode are refused (999).
-  Variant getProperty(std::string_view name) const override;
-  void setProperty(std::string_view name, const Variant& value) override;
-  static const PropertyTable<clsSERPS>& properties();
 
  private:
   friend class PCalc;
   friend struct TestPeer;
 
-  // Engine-internal: no loss table (size -1, years 0), SDoE and SDoL
-  // today's date, every amount, period, rate and factor 0; Mode, CalcType,
-  // CalcMode and the references stay.
-  void ClearResults();
+  // Also drops the loss table.
+  void ClearResults() override;
 
-  PC_SERPS_MEMBERS(PC_MEMBER_PRIVATE_SETTER)
-  PC_SERPS_MEMBERS(PC_MEMBER_STORAGE)
+  // By name, as the statement and the test runs read the results; Mode is
+  // writable, and writes of CalcType and CalcMode are refused (999).
+  PC_DECLARE_MEMBERS(clsSERPS, PC_SERPS_MEMBERS)
 
   std::vector<LossArray> lossTable_;
 };

@@ -26,26 +26,26 @@ TEST_F(InputValidation, Basics) {
   expectRows(
       liveMPSCase,
       {
-          {"B2 no grade", [](clsInput& r) { r.setGrade(""); }, {"No Grade specified"}},
-          {"B3 left due to COPD", without("LC"), {"Whether miner left due to COPD not specified"}},
-          {"B4 reduction due to COPD",
+          {"no grade", [](clsInput& r) { r.setGrade(""); }, {"No Grade specified"}},
+          {"left due to COPD", without("LC"), {"Whether miner left due to COPD not specified"}},
+          {"reduction due to COPD",
            without("ImpC"),
            {"Miner's reduction in life expectancy due to COPD not specified"}},
-          {"B5 reduction due to other conditions",
+          {"reduction due to other conditions",
            without("ImpO"),
            {"Miner's reduction in life expectancy due to other conditions not specified"}},
-          {"B6 recoverable quantum",
+          {"recoverable quantum",
            without("RecoverableQuantum"),
            {"You must give the % recoverable quantum as calculated by the dust exposure "
             "calculator"}},
-          {"B7 no date of birth",
+          {"no date of birth",
            [](clsInput& r) { r.setDoB(Variant::null()); },
            {"Miner's date of birth not specified"}},
-          {"B8 born on the date of calculation", [](clsInput& r) { r.setDoB(on(2024, 5, 1)); },
+          {"born on the date of calculation", [](clsInput& r) { r.setDoB(on(2024, 5, 1)); },
            bornTooLate},
-          {"B8 born the day after", [](clsInput& r) { r.setDoB(on(2024, 5, 2)); },
+          {"born the day after", [](clsInput& r) { r.setDoB(on(2024, 5, 2)); },
            plus({"Miner's date of birth must be before date of calculation"}, bornTooLate)},
-          {"B8 and B9 born after today",
+          {"born after today",
            [](clsInput& r) {
              r.setDoC(on(2024, 6, 1));
              r.setDoB(on(2024, 6, 2));
@@ -104,83 +104,83 @@ TEST_F(InputValidation, Warnings) {
       "The expected date of leaving the coal industry should not normally be later than the "
       "miner's 65th birthday";
   const WarningCase rows[] = {
-      {"W1 BCSSS grade without BCSSS",
+      {"BCSSS grade without BCSSS",
        &liveMPSCase,
        [](clsInput& r) { r.setGrade("Clerical"); },
        {"No BCSSS service but a BCSSS grade (Clerical) selected"}},
-      {"W2 reductions of 30.5 years",
+      {"reductions of 30.5 years",
        &liveMPSCase,
        [](clsInput& r) {
          r.setImpC(20.0);
          r.setImpO(10.5);
        },
        {"Total reduction in life expectancy is greater than 30 years - this needs confirmation"}},
-      {"W2 reductions of 30 years",
+      {"reductions of 30 years",
        &liveMPSCase,
        [](clsInput& r) {
          r.setImpC(20.0);
          r.setImpO(10.0);
        },
        {}},
-      {"W3 born before the minimum",
+      {"born before the minimum",
        &liveMPSCase,
        [](clsInput& r) { r.setDoB(on(1899, 12, 31)); },
        {"Miner's date of birth is earlier than the minimum of 1 Jan 1900"}},
-      {"W4 born after the maximum",
+      {"born after the maximum",
        &liveMPSCase,
        [](clsInput& r) { r.setMaxBirthDate(Date::fromYmd(1949, 12, 31)); },
        {"Miner's date of birth is later than the maximum of 31 Dec 1949"}},
       // Calendar years count: one year and a day apart is two years.
-      {"W5 spouse a year younger", &liveMPSCase, spouseBorn(on(1941, 12, 31)), {}},
-      {"W5 spouse a year and a day younger", &liveMPSCase, spouseBorn(on(1942, 1, 1)), {spouseAge}},
-      {"W5 spouse older", &liveMPSCase, spouseBorn(on(1938, 12, 31)), {spouseAge}},
-      {"W5 not married",
+      {"spouse a year younger", &liveMPSCase, spouseBorn(on(1941, 12, 31)), {}},
+      {"spouse a year and a day younger", &liveMPSCase, spouseBorn(on(1942, 1, 1)), {spouseAge}},
+      {"spouse older", &liveMPSCase, spouseBorn(on(1938, 12, 31)), {spouseAge}},
+      {"not married",
        &liveMPSCase,
        [&](clsInput& r) {
          spouseBorn(on(1960, 1, 1))(r);
          r.setMarried(PC_MarriedNo);
        },
        {}},
-      {"W6 death before the minimum",
+      {"death before the minimum",
        &liveMPSCase,
        [&](clsInput& r) {
          r.setMinDeathDate(Date::fromYmd(2000, 1, 1));
          died(on(1995, 5, 5), true)(r);
        },
        {"Miner's date of death is earlier than the minimum of 1 Jan 2000"}},
-      {"W7 died leaving BCSSS for another reason",
+      {"died leaving BCSSS for another reason",
        &bcsssCase,
        died(on(2000, 12, 31), true),
        {"Normally the reason for leaving BCSSS whould be 'Death' if the miner's date of death is "
         "the same as date of leaving BCSSS"}},
-      {"W8 died leaving MPS, causes differ",
+      {"died leaving MPS, causes differ",
        &liveMPSCase,
        died(on(1990, 3, 31), false),
        {"If the miner's date of death is the same as date of leaving MPS then normally 'Death due "
         "to COPD' and 'Left mining due to COPD' should match"}},
-      {"W9 and W10 contractor left after 65",
+      {"contractor left after 65",
        &contractorCase,
        contractorLeaving(on(2015, 6, 16), on(2015, 6, 16)),
        {contractorLeft, contractorExpected}},
-      {"W10 contractor expected to leave after 65",
+      {"contractor expected to leave after 65",
        &contractorCase,
        contractorLeaving(on(1999, 10, 29), on(2015, 6, 16)),
        {contractorExpected}},
-      {"W11 small mine left on the 65th birthday (28 Feb)",
+      {"small mine left on the 65th birthday (28 Feb)",
        &smallMineCase,
        smallMineBornOn29Feb(on(2005, 2, 28)),
        {}},
-      {"W11 small mine left the day after",
+      {"small mine left the day after",
        &smallMineCase,
        smallMineBornOn29Feb(on(2005, 3, 1)),
        {"The date of leaving the small mine should not normally be later than the miner's 65th "
         "birthday"}},
-      {"W12 small mine expected to close after 65",
+      {"small mine expected to close after 65",
        &smallMineCase,
        [](clsInput& r) { r.setInputDoLCIE(on(2015, 6, 16)); },
        {"The expected date of leaving the small mine should not normally be later than the "
         "miner's 65th birthday"}},
-      {"W12 not at age 62",
+      {"not at age 62",
        &smallMineCase,
        [](clsInput& r) {
          r.setERLCI(PC_SMERL_Age62);

@@ -10,7 +10,7 @@
 #include "common/core/ComponentRegistry.h"
 #include "common/core/Services.h"
 #include "engine/api/PCalcInterface.h"
-#include "engine/input/CaseFile.h"
+#include "engine/api/CaseFile.h"
 #include "engine/tests/SampleDataSupport.h"
 #include "pensiondata/api/PCData.h"
 

@@ -17,35 +17,35 @@ TEST_F(InputValidation, MPSService) {
   expectRows(
       liveMPSCase,
       {
-          {"P no entry date", [](clsInput& r) { r.setDoEM(Variant::null()); }, {noEntry}},
-          {"F before the first date",
+          {"no entry date", [](clsInput& r) { r.setDoEM(Variant::null()); }, {noEntry}},
+          {"before the first date",
            [](clsInput& r) { r.setMinDoE(Date::fromYmd(1970, 1, 1)); },
            {"Miner's date of entry to MPS is earlier than 1 Jan 1970"}},
-          {"G and M after the latest date",
+          {"after the latest date",
            [](clsInput& r) { r.setMaxEDoL(Date::fromYmd(1966, 8, 31)); },
            {"Miner's date of entry to MPS is later than 31 Aug 1966",
             "Miner's date of leaving MPS is later than 31 Aug 1966"}},
-          {"M leaving after the latest date",
+          {"leaving after the latest date",
            [](clsInput& r) { r.setMaxEDoL(Date::fromYmd(1989, 12, 31)); },
            {"Miner's date of leaving MPS is later than 31 Dec 1989"}},
-          {"A the day before the 15th birthday",
+          {"the day before the 15th birthday",
            [](clsInput& r) { r.setDoEM(on(1965, 6, 14)); },
            {beforeAge}},
-          {"A on the 15th birthday", [](clsInput& r) { r.setDoEM(on(1965, 6, 15)); }, {}},
-          {"Q no leaving date",
+          {"on the 15th birthday", [](clsInput& r) { r.setDoEM(on(1965, 6, 15)); }, {}},
+          {"no leaving date",
            [](clsInput& r) { r.setDoLMA(Variant::null()); },
            {"Miner's actual date of leaving MPS not specified but MPS service indicated"}},
-          {"J leaving before joining",
+          {"leaving before joining",
            [](clsInput& r) { r.setDoLMA(on(1966, 8, 31)); },
            {"Cannot leave MPS before joining"}},
-          {"J leaving on the day of joining", [](clsInput& r) { r.setDoLMA(on(1966, 9, 1)); }, {}},
-          {"N1 joining on the date of birth",
+          {"leaving on the day of joining", [](clsInput& r) { r.setDoLMA(on(1966, 9, 1)); }, {}},
+          {"joining on the date of birth",
            [](clsInput& r) {
              r.setMinDoE(Date::fromYmd(1900, 1, 1));
              r.setDoEM(on(1950, 6, 15));
            },
            {beforeAge, bornAfterJoining}},
-          {"N2 leaving on the date of birth",
+          {"leaving on the date of birth",
            [](clsInput& r) {
              r.setMinDoE(Date::fromYmd(1900, 1, 1));
              r.setDoEM(on(1950, 6, 16));
@@ -53,21 +53,20 @@ TEST_F(InputValidation, MPSService) {
            },
            {beforeAge, "Cannot leave MPS before joining",
             "Miner cannot leave MPS before being born"}},
-          // Without an entry date only rule P speaks for the entry.
-          {"P hides the rules of both dates",
+          // Without an entry date only its absence is reported for the entry.
+          {"no entry date hides the rules of both dates",
            [](clsInput& r) {
              r.setDoEM(Variant::null());
              r.setDoLMA(on(1950, 6, 1));
            },
            {noEntry}},
       });
-  expectRows(
-      smallMineCase,
-      {{"X1 leaving MPS after the small mine",
-        [](clsInput& r) { r.setDoLMA(on(1996, 9, 1)); },
-        {"The actual date of leaving Coal Industry must be on or after the date of leaving "
-         "MPS"}},
-       {"X1 leaving both on one day", [](clsInput& r) { r.setDoLMA(on(1996, 8, 31)); }, {}}});
+  expectRows(smallMineCase,
+             {{"leaving MPS after the small mine",
+               [](clsInput& r) { r.setDoLMA(on(1996, 9, 1)); },
+               {"The actual date of leaving Coal Industry must be on or after the date of leaving "
+                "MPS"}},
+              {"leaving both on one day", [](clsInput& r) { r.setDoLMA(on(1996, 8, 31)); }, {}}});
 }
 
 TEST_F(InputValidation, BCSSSService) {
@@ -76,41 +75,41 @@ TEST_F(InputValidation, BCSSSService) {
       bcsssCase,
       {
           {"entry the day after leaving MPS", [](clsInput& r) { r.setDoEB(on(1990, 4, 1)); }, {}},
-          {"Y1 entry on the MPS leaving date",
+          {"entry on the MPS leaving date",
            [](clsInput& r) { r.setDoEB(on(1990, 3, 31)); },
            {"BCSSS service must come after MPS service has completed"}},
-          {"Y2 entry two days after",
+          {"entry two days after",
            [](clsInput& r) { r.setDoEB(on(1990, 4, 2)); },
            {"The model only caters for BCSSS service that starts immediately after MPS service"}},
-          {"Y1 and Y2 only with MPS",
+          {"only with MPS",
            [](clsInput& r) {
              r.setMMPS(false);
              r.setDoEB(on(1980, 1, 1));
            },
            {}},
-          {"P no entry date, Z1 whatever the dates",
+          {"no entry date, whatever the dates",
            [](clsInput& r) {
              r.setDoEB(Variant::null());
              r.setGrade("Face Worker");
            },
            {"Miner's date of entry to BCSSS not specified but BCSSS service indicated", gradeList}},
-          {"Q no leaving date",
+          {"no leaving date",
            [](clsInput& r) { r.setDoLBA(Variant::null()); },
            {"Miner's actual date of leaving BCSSS not specified but BCSSS service indicated"}},
-          {"F before the first date",
+          {"before the first date",
            [](clsInput& r) { r.setMinDoEB(Date::fromYmd(1990, 4, 2)); },
            {"Miner's date of entry to BCSSS is earlier than 2 Apr 1990"}},
-          {"A before the minimum age",
+          {"before the minimum age",
            [](clsInput& r) { r.setMinBCSSSAge(40); },
            {"Miner cannot have entered BCSSS before turning 40"}},
-          {"M leaving after the latest date",
+          {"leaving after the latest date",
            [](clsInput& r) { r.setMaxEDoL(Date::fromYmd(1999, 12, 31)); },
            {"Miner's date of leaving BCSSS is later than 31 Dec 1999"}},
-          {"J leaving before joining",
+          {"leaving before joining",
            [](clsInput& r) { r.setDoLBA(on(1990, 3, 31)); },
            {"Cannot leave BCSSS before joining"}},
-          {"Z1 grade not a BCSSS grade", [](clsInput& r) { r.setGrade("Deputy"); }, {gradeList}},
-          {"Z2 grade after lighter work not a BCSSS grade",
+          {"grade not a BCSSS grade", [](clsInput& r) { r.setGrade("Deputy"); }, {gradeList}},
+          {"grade after lighter work not a BCSSS grade",
            [](clsInput& r) {
              r.setLW(true);
              r.setDoMLW(on(1995, 1, 1));
@@ -118,7 +117,7 @@ TEST_F(InputValidation, BCSSSService) {
            },
            {"Grade after move to lighter work for BCSSS must be in this list: "
             "[Clerical][Technical Staff]"}},
-          {"Z2 a BCSSS grade after lighter work",
+          {"a BCSSS grade after lighter work",
            [](clsInput& r) {
              r.setLW(true);
              r.setDoMLW(on(1995, 1, 1));
@@ -131,25 +130,24 @@ TEST_F(InputValidation, BCSSSService) {
 TEST_F(InputValidation, CMCPSService) {
   const char* leftAfterCoalIndustry =
       "The actual date of leaving Coal Industry must be on or after the date of leaving CMCPS";
-  expectRows(
-      cmcpsCase,
-      {
-          {"F the day before the scheme began",
-           [](clsInput& r) { r.setDoECMC(on(1978, 4, 5)); },
-           {"Miner's date of entry to CMCPS is earlier than 6 Apr 1978"}},
-          {"F the day the scheme began", [](clsInput& r) { r.setDoECMC(on(1978, 4, 6)); }, {}},
-          {"P no entry date",
-           [](clsInput& r) { r.setDoECMC(Variant::null()); },
-           {"Miner's date of entry to CMCPS not specified but CMCPS service indicated"}},
-          {"A uses the MPS minimum age",
-           [](clsInput& r) { r.setMinMPSAge(28); },
-           {"Miner cannot have entered CMCPS before turning 28"}},
-          {"X2 whatever the last employer",
-           [](clsInput& r) { r.setDoLCIA(on(1995, 6, 29)); },
-           {leftAfterCoalIndustry}},
-      });
+  expectRows(cmcpsCase,
+             {
+                 {"the day before the scheme began",
+                  [](clsInput& r) { r.setDoECMC(on(1978, 4, 5)); },
+                  {"Miner's date of entry to CMCPS is earlier than 6 Apr 1978"}},
+                 {"the day the scheme began", [](clsInput& r) { r.setDoECMC(on(1978, 4, 6)); }, {}},
+                 {"no entry date",
+                  [](clsInput& r) { r.setDoECMC(Variant::null()); },
+                  {"Miner's date of entry to CMCPS not specified but CMCPS service indicated"}},
+                 {"uses the MPS minimum age",
+                  [](clsInput& r) { r.setMinMPSAge(28); },
+                  {"Miner cannot have entered CMCPS before turning 28"}},
+                 {"whatever the last employer",
+                  [](clsInput& r) { r.setDoLCIA(on(1995, 6, 29)); },
+                  {leftAfterCoalIndustry}},
+             });
   // A contractor hears it twice: from CMCPS and from the contractor rules.
-  expectRows(contractorCase, {{"X2 and C7",
+  expectRows(contractorCase, {{"a contractor leaving CMCPS after the industry",
                                [](clsInput& r) {
                                  r.setMCMCPS(true);
                                  r.setDoECMC(on(1978, 4, 6));
@@ -164,15 +162,15 @@ TEST_F(InputValidation, OutsideEmployment) {
   expectRows(
       outsideCase,
       {
-          {"P no entry date",
+          {"no entry date",
            [](clsInput& r) { r.setDoES(Variant::null()); },
            {"Miner's date of entry to Outside Employment not specified but Outside Employment "
             "service indicated"}},
-          {"Q no leaving date",
+          {"no leaving date",
            [](clsInput& r) { r.setDoLSA(Variant::null()); },
            {"Miner's actual date of leaving Outside Employment not specified but Outside "
             "Employment service indicated"}},
-          {"O1 after the small mine",
+          {"after the small mine",
            [](clsInput& r) {
              r.setLastEmp(PC_LastEmp_SmallMine);
              r.setERLCI(PC_SMERL_Age62);
@@ -181,15 +179,15 @@ TEST_F(InputValidation, OutsideEmployment) {
            },
            {"Actual Outside Employment service must come after date of leaving coal "
             "industry/small mine"}},
-          {"O2 after CMCPS",
+          {"after CMCPS",
            [](clsInput& r) {
              r.setMCMCPS(true);
              r.setDoECMC(on(1978, 4, 6));
              r.setDoLCMCA(on(1990, 4, 1));
            },
            {"Actual Outside Employment service must come after CMCPS service has completed"}},
-          {"O3 after MPS", [](clsInput& r) { r.setDoES(on(1990, 3, 31)); }, {afterMPS}},
-          {"O4 after BCSSS",
+          {"after MPS", [](clsInput& r) { r.setDoES(on(1990, 3, 31)); }, {afterMPS}},
+          {"after BCSSS",
            [](clsInput& r) {
              r.setGrade("Clerical");
              r.setMBCSSS(true);
@@ -199,14 +197,14 @@ TEST_F(InputValidation, OutsideEmployment) {
            },
            {"Actual Outside Employment service must come after BCSSS service has completed"}},
           // The service rules come before the age rule.
-          {"O3 then A",
+          {"after MPS, then too young",
            [](clsInput& r) { r.setDoES(on(1966, 6, 14)); },
            {afterMPS, "Miner cannot have entered Outside Employment before turning 16"}},
           // Measured against the date of calculation, not today.
-          {"M after the date of calculation",
+          {"after the date of calculation",
            [](clsInput& r) { r.setDoLSA(on(2024, 5, 2)); },
            {"Miner's actual date of leaving Outside Employment cannot be a future date"}},
-          {"M on the date of calculation", [](clsInput& r) { r.setDoLSA(on(2024, 5, 1)); }, {}},
+          {"on the date of calculation", [](clsInput& r) { r.setDoLSA(on(2024, 5, 1)); }, {}},
           {"no latest date", [](clsInput& r) { r.setMaxEDoL(Date::fromYmd(2005, 12, 31)); }, {}},
       });
 }
@@ -215,15 +213,15 @@ TEST_F(InputValidation, SmallMine) {
   expectRows(
       smallMineCase,
       {
-          {"S1 no leaving date",
+          {"no leaving date",
            [](clsInput& r) { r.setDoLCIA(Variant::null()); },
            {"For Small Mine calculations you must give the actual date of leaving the Small "
             "Mine"}},
-          {"S2 no expected reason",
+          {"no expected reason",
            [](clsInput& r) { r.setERLCI(PC_SMERL_NotSet); },
            {"You must give an expected reason for leaving if the last coal employer was a Small "
             "Mine"}},
-          {"S3 age 65",
+          {"age 65",
            [](clsInput& r) { r.setERLCI(PC_SMERL_Age65); },
            {"Age 65 is not a valid expected reason for leaving for Small Mines"}},
           {"age 62 needs no expected date",
@@ -243,7 +241,7 @@ TEST_F(InputValidation, SmallMine) {
            [](clsInput& r) { r.setInputDoLCIE(on(1996, 8, 30)); },
            {"The date of leaving the small mine must be on or before the expected date of "
             "leaving the small mine"}},
-          {"S5 no MPS service",
+          {"no MPS service",
            [](clsInput& r) { r.setMMPS(false); },
            {"You must have MPS service to do a Small Mines calculation",
             "Miner must have MPS, BCSSS, CMCPS or Outside Employment pensionable service or "
@@ -257,30 +255,30 @@ TEST_F(InputValidation, Contractor) {
   expectRows(
       contractorCase,
       {
-          {"C1 no expected reason",
+          {"no expected reason",
            [](clsInput& r) { r.setERLCI(PC_SMERL_NotSet); },
            {"You must give an expected reason for leaving for contractors"}},
-          {"C2 age 62", [](clsInput& r) { r.setERLCI(PC_SMERL_Age62); }, {invalidReason}},
-          {"C2 closure", [](clsInput& r) { r.setERLCI(PC_SMERL_Closure); }, {invalidReason}},
-          {"C3 other without an expected date",
+          {"age 62", [](clsInput& r) { r.setERLCI(PC_SMERL_Age62); }, {invalidReason}},
+          {"closure", [](clsInput& r) { r.setERLCI(PC_SMERL_Closure); }, {invalidReason}},
+          {"other without an expected date",
            [](clsInput& r) { r.setERLCI(PC_SMERL_Other); },
            {"If expected reason for leaving is Other then you must give the expected date of "
             "leaving"}},
-          {"C5 no leaving date",
+          {"no leaving date",
            [](clsInput& r) { r.setDoLCIA(Variant::null()); },
            {"For Contractors you must give the actual date of leaving Coal Industry"}},
-          {"C6 leaving after the expected date",
+          {"leaving after the expected date",
            [](clsInput& r) {
              r.setERLCI(PC_SMERL_Other);
              r.setInputDoLCIE(on(1999, 10, 28));
            },
            {"The date of leaving the coal industry must be on or before the expected date of "
             "leaving the coal industry"}},
-          {"C8 no entry to the last employment",
+          {"no entry to the last employment",
            [](clsInput& r) { r.setDoECE(Variant::null()); },
            {"For Contractors with no CMCPS you must give the date of entry to last period of "
             "employment with the Contractor"}},
-          {"C9 leaving on the day of entry",
+          {"leaving on the day of entry",
            [](clsInput& r) { r.setDoECE(on(1999, 10, 29)); },
            {"The actual date of leaving Coal Industry must be after the date of entry to last "
             "period of employment"}},
@@ -299,29 +297,29 @@ TEST_F(InputValidation, EarningsLossDate) {
       "Date of earnings loss should normally be after date of leaving MPS";
   expectRows(liveMPSCase,
              {
-                 {"E1 after the latest date",
+                 {"after the latest date",
                   [](clsInput& r) { r.setDoEL(on(2036, 1, 1)); },
                   {"Date of earnings loss is later than 31 Dec 2035"}},
-                 {"E3 and E6 before entering MPS",
+                 {"before entering MPS",
                   [](clsInput& r) { r.setDoEL(on(1966, 8, 31)); },
                   {"Date of earnings loss must be after date of entry to MPS", beforeLeavingMPS}},
-                 {"E6 before leaving MPS",
+                 {"before leaving MPS",
                   [](clsInput& r) { r.setDoEL(on(1990, 3, 30)); },
                   {beforeLeavingMPS}},
-                 {"E6 on the leaving date", [](clsInput& r) { r.setDoEL(on(1990, 3, 31)); }, {}},
+                 {"on the leaving date", [](clsInput& r) { r.setDoEL(on(1990, 3, 31)); }, {}},
              });
   expectRows(cmcpsCase,
-             {{"E2 and E5 before entering CMCPS",
+             {{"before entering CMCPS",
                [](clsInput& r) { r.setDoEL(on(1978, 4, 5)); },
                {"Date of earnings loss must be after date of entry to CMCPS",
                 "Date of earnings loss should normally be after date of leaving CMCPS"}}});
   expectRows(bcsssCase,
-             {{"E4 and E7 before entering BCSSS",
+             {{"before entering BCSSS",
                [](clsInput& r) { r.setDoEL(on(1990, 3, 31)); },
                {"Date of earnings loss must be after date of entry to BCSSS",
                 "Date of earnings loss should normally be after date of leaving to BCSSS"}}});
   expectRows(smallMineCase,
-             {{"E1 not for a small mine", [](clsInput& r) { r.setDoEL(on(2036, 1, 1)); }, {}}});
+             {{"not for a small mine", [](clsInput& r) { r.setDoEL(on(2036, 1, 1)); }, {}}});
 }
 
 TEST_F(InputValidation, LighterWork) {

@@ -174,7 +174,7 @@ T dirtyValue() {
 
 // Reaches the private state of the engine's classes.
 struct TestPeer {
-#define PC_PEER_DIRTY(name, K, R, access, init) o.store##name(dirtyValue<kinds::K>());
+#define PC_PEER_DIRTY(name, K, R, access, init, ...) o.store##name(dirtyValue<kinds::K>());
   // Every declared member and every kept table away from its initial value.
   static void dirty(PCalc& o) {
     PC_PCALC_STATE(PC_PEER_DIRTY)
@@ -213,7 +213,7 @@ struct TestPeer {
 #define PC_PEER_WRITER_PublicOwn(name, K) PC_PEER_WRITER(name, K)
 #define PC_PEER_WRITER_OwnGet(name, K) PC_PEER_WRITER(name, K)
 #define PC_PEER_WRITER_None(name, K) o.store##name(kinds::fromVariant<kinds::K>(value))
-#define PC_PEER_WRITE(name, K, R, access, init) \
+#define PC_PEER_WRITE(name, K, R, access, init, ...) \
   if (text::equalsNoCase(member, #name)) return PC_PEER_WRITER_##access(name, K);
   static void write(PCalc& o, std::string_view member, const Variant& value) {
     PC_PCALC_STATE(PC_PEER_WRITE)
@@ -265,7 +265,7 @@ struct TestPeer {
   }
   static void calcObject(SchemeCalculator& c, PCalc& engine) { c.CalcObject(engine); }
   static void setDataLink(SchemeCalculator& c, PCData* link) { c.setDataLink(link); }
-  static PCalc& parentOf(const SchemeCalculator& c) { return c.parent(); }
+  static const PCalc& parentOf(const SchemeCalculator& c) { return c.parent(); }
   static PCData& dataLinkOf(const SchemeCalculator& c) { return c.dataLink(); }
 
   // Stores through a private setter, with its store rule and side effects.

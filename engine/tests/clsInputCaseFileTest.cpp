@@ -7,7 +7,7 @@
 
 #include "common/core/Error.h"
 #include "common/tests/core/ErrorHandlerTestSupport.h"
-#include "engine/input/CaseFile.h"
+#include "engine/api/CaseFile.h"
 #include "engine/input/clsInput.h"
 #include "engine/tests/clsInputTestSupport.h"
 

@@ -19,39 +19,8 @@ namespace {
 
 using namespace testing;
 
-// The date members and their errors, straight from the declaration list.
-struct DateMember {
-  std::string name;
-  int error;
-};
-const std::vector<DateMember> kDateMembers = {
-#define DATE_MEMBER(name, error, rule) {#name, error},
-    PC_INPUT_MEMBERS(PC_IN_IGNORE, DATE_MEMBER, PC_IN_IGNORE, PC_IN_IGNORE, PC_IN_IGNORE,
-                     PC_IN_IGNORE, PC_IN_IGNORE, PC_IN_IGNORE)
-#undef DATE_MEMBER
-};
-
-// The members that carry a given mark, with their mark readers.
-struct MarkedMember {
-  std::string name;
-  bool (clsInput::*given)() const;
-};
-#define MARKED_NoMark(name)
-#define MARKED_Plain(name)
-#define MARKED_NullRejected(name)
-#define MARKED_SetsCD(name)
-#define MARKED_EmptyWhenNull(name)
-#define MARKED_Marked(name) {#name, &clsInput::name##Given},
-#define MARKED_MarkedElseMinusOne(name) MARKED_Marked(name)
-#define MARKED_MarkedByDate(name) MARKED_Marked(name)
-#define MARKED_MarkedByDateOrNull(name) MARKED_Marked(name)
-#define MARKED_FIELD(name, kind, initial, mark) MARKED_##mark(name)
-#define MARKED_DATE(name, error, rule) MARKED_##rule(name)
-const std::vector<MarkedMember> kMarkedMembers = {
-    PC_INPUT_MEMBERS(MARKED_FIELD, MARKED_DATE, PC_IN_IGNORE, PC_IN_IGNORE, PC_IN_IGNORE,
-                     PC_IN_IGNORE, PC_IN_IGNORE, PC_IN_IGNORE)
-    {"GradeMLW", &clsInput::GradeMLWGiven},
-};
+const std::vector<DateMember> kDateMembers = dateMembers();
+const std::vector<MarkedMember> kMarkedMembers = markedMembers();
 
 // A value each member accepts, chosen by the kind its read gives.
 Variant sampleFor(const Variant& current) {
@@ -137,7 +106,7 @@ void expectInitial(const clsInput& record) {
     EXPECT_TRUE(record.getProperty(member.name).isNull()) << member.name;
   }
   EXPECT_FALSE(record.ALLOWALLCALC());
-  for (const auto& member : kMarkedMembers) EXPECT_FALSE((record.*member.given)()) << member.name;
+  for (const auto& member : kMarkedMembers) EXPECT_FALSE(member.given(record)) << member.name;
 }
 
 TEST(clsInputState, ANewRecordHoldsTheInitialValues) {
@@ -186,10 +155,10 @@ TEST(clsInputState, AWriteSetsTheGivenMark) {
     SCOPED_TRACE(member.name);
     const Variant before = record.getProperty(member.name);
     record.setProperty(member.name, sampleFor(before));
-    EXPECT_TRUE((record.*member.given)());
+    EXPECT_TRUE(member.given(record));
   }
   record.Clear();
-  for (const auto& member : kMarkedMembers) EXPECT_FALSE((record.*member.given)()) << member.name;
+  for (const auto& member : kMarkedMembers) EXPECT_FALSE(member.given(record)) << member.name;
 }
 
 // Marked reads: -1 or empty text until a value is given, then the value, 0 included.

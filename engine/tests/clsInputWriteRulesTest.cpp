@@ -132,14 +132,11 @@ TEST(clsInputWriteRules, ErrorsLeaveInComForm) {
 // in text is read as a date, and anything else is its own error and leaves
 // Null, also over a date held before.
 TEST(clsInputWriteRules, EveryDateMemberFollowsTheDateFamily) {
-  std::vector<std::pair<std::string, int>> members = {
-#define DATE_MEMBER(name, error, rule) {#name, error},
-      PC_INPUT_MEMBERS(PC_IN_IGNORE, DATE_MEMBER, PC_IN_IGNORE, PC_IN_IGNORE, PC_IN_IGNORE,
-                       PC_IN_IGNORE, PC_IN_IGNORE, PC_IN_IGNORE)
-#undef DATE_MEMBER
-  };
-  const Variant notDates[] = {Variant(), Variant(18000.0), Variant(int32_t{18000}),
-                              Variant("x"), Variant(false), Variant("1950-13-01")};
+  std::vector<std::pair<std::string, int>> members;
+  for (const auto& [name, error] : dateMembers()) members.emplace_back(name, error);
+
+  const Variant notDates[] = {Variant(),    Variant(18000.0), Variant(int32_t{18000}),
+                              Variant("x"), Variant(false),   Variant("1950-13-01")};
   for (const auto& [member, error] : members) {
     SCOPED_TRACE(member);
     clsInput record;

@@ -3,71 +3,46 @@
 
 #include "common/core/Date.h"
 #include "common/core/Variant.h"
+#include "engine/api/PenUtilInterface.h"
 
 namespace pc::engine {
 
-// The engine's calendar arithmetic, period measures and rounding. Every age,
-// service period, proportion of a year, tax year and stored amount passes
-// through here, so these rules fix the figures of the whole statement.
-//
-// Stateless: the same arguments always give the same result. Decimal years
-// follow the anniversary rule: from F to T they are the calendar-year
-// difference less (anniversary of F in T's year - T) / days in T's year,
-// where a 29 February anniversary falls on 1 March in a common year.
-// Nothing here clips a reversed period; year or date arithmetic that would
-// leave its range raises overflow (6).
-class clsPenUtil {
+// The engine's calendar arithmetic, period measures and rounding
+// (PenUtilInterface says what each member does). Stateless; final, so the
+// engine's own calls need no virtual dispatch.
+class clsPenUtil final : public PenUtilInterface {
  public:
-  // Rounding: half to even on the value's decimal form.
-  Variant RoundTo(double value, int16_t places) const;
-  double RoundMoney(double value, int16_t places) const;
-
-  // Ages and decimal years.
-  float DecimalAgeAtDate(Date dateOfBirth, Date atDate, int16_t places) const;
-  double DecimalYears(Date from, Date to) const;
-
-  // Both bounds included, given in either order.
-  bool DateInPeriod(Date date, Date bound1, Date bound2) const;
-  Date EarlierOf(Date a, Date b) const;
-  Date LaterOf(Date a, Date b) const;
-  double DecimalYearsIncludingEndDates(Date from, Date to) const;
-
-  // Calendar steps.
-  Date DayBefore(Date date) const;
-  Date DayAfter(Date date) const;
-  int16_t YearOf(Date date) const;
-  // Tax years run from 6 April to the following 5 April.
-  Date TaxYearEndBefore(Date date) const;
-  int16_t TaxYear(Date date) const;
-  Date YearsPlus(Date date, int16_t years) const;
-  Date MonthsPlus(Date date, int16_t months) const;
-  Date PartialYearsPlus(Date date, double years) const;
-
-  // Shares of a calendar year, to 4 places.
-  double PeriodLeftProportion(Date start, Date end) const;
-  double PeriodGoneProportion(Date date) const;
-
-  // Mode 0 excludes both end dates, 1 one (the plain difference), 2 is as 1
-  // but anniversaries run from the day after the start, 3 includes both.
-  double PeriodBetween(Date from, Date to, int32_t mode) const;
-  // Decimal years shared by two periods, both ends counted; the shared
-  // dates are written back, or both set to the start of B when there are none.
+  Variant RoundTo(double value, int16_t places) const override;
+  double RoundMoney(double value, int16_t places) const override;
+  float DecimalAgeAtDate(Date dateOfBirth, Date atDate, int16_t places) const override;
+  double DecimalYears(Date from, Date to) const override;
+  bool DateInPeriod(Date date, Date bound1, Date bound2) const override;
+  Date EarlierOf(Date a, Date b) const override;
+  Date LaterOf(Date a, Date b) const override;
+  double DecimalYearsIncludingEndDates(Date from, Date to) const override;
+  Date DayBefore(Date date) const override;
+  Date DayAfter(Date date) const override;
+  int16_t YearOf(Date date) const override;
+  Date TaxYearEndBefore(Date date) const override;
+  int16_t TaxYear(Date date) const override;
+  Date YearsPlus(Date date, int16_t years) const override;
+  Date MonthsPlus(Date date, int16_t months) const override;
+  Date PartialYearsPlus(Date date, double years) const override;
+  double PeriodLeftProportion(Date start, Date end) const override;
+  double PeriodGoneProportion(Date date) const override;
+  double PeriodBetween(Date from, Date to, int32_t mode) const override;
   double PeriodOverlap(Date a1, Date a2, Date b1, Date b2, Date& overlapStart,
-                       Date& overlapEnd) const;
-  // Decimal years from `from` to `to` less the days of a strike, each side
-  // of the strike measured on its own.
+                       Date& overlapEnd) const override;
   double StrikeAdjustedPeriod(Date from, Date to, bool strike, Date strikeStart,
-                              Date strikeEnd) const;
-
-  // Larger and smaller of two values; a tie gives the first.
-  int16_t MaxOfInt(int16_t a, int16_t b) const;
-  double MaxOfDouble(double a, double b) const;
-  int32_t MaxOfLong(int32_t a, int32_t b) const;
-  Variant MaxOf(const Variant& a, const Variant& b) const;
-  int16_t MinOfInt(int16_t a, int16_t b) const;
-  double MinOfDouble(double a, double b) const;
-  int32_t MinOfLong(int32_t a, int32_t b) const;
-  Variant MinOf(const Variant& a, const Variant& b) const;
+                              Date strikeEnd) const override;
+  int16_t MaxOfInt(int16_t a, int16_t b) const override;
+  double MaxOfDouble(double a, double b) const override;
+  int32_t MaxOfLong(int32_t a, int32_t b) const override;
+  Variant MaxOf(const Variant& a, const Variant& b) const override;
+  int16_t MinOfInt(int16_t a, int16_t b) const override;
+  double MinOfDouble(double a, double b) const override;
+  int32_t MinOfLong(int32_t a, int32_t b) const override;
+  Variant MinOf(const Variant& a, const Variant& b) const override;
 };
 
 }  // namespace pc::engine

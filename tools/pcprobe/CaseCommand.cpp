@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/core/ComponentRegistry.h"
+#include "engine/api/CaseFile.h"
 #include "engine/api/PCalcInterface.h"
-#include "engine/input/CaseFile.h"
 #include "pensiondata/api/PCData.h"
 #include "tools/pcprobe/CaseFileText.h"
 #include "tools/pcprobe/ComponentCommands.h"

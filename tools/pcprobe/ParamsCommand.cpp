@@ -3,29 +3,29 @@
 #include <memory>
 
 #include "common/core/Error.h"
-#include "engine/modelparms/clsModelParms.h"
+#include "engine/api/EngineErrors.h"
 #include "tools/pcprobe/ComponentCommands.h"
 #include "tools/pcprobe/DataLink.h"
+#include "tools/pcprobe/EngineParts.h"
 
 namespace pc::probe {
 
 Items runParamsThroughDataLink(const ProbeOptions& options) {
   requireArgumentCount(options.args, 0, "usage: pcprobe params");
   const auto link = openDataLink(options);
-  const auto parms = std::make_shared<engine::clsModelParms>();
+  const std::shared_ptr<ModelParmsInterface> parms = createModelParms();
   link->setModelParm(parms);
 
-  constexpr int32_t kNotGiven = 601;
   Items items;
-  for (const auto& entry : engine::clsModelParms::properties().entries()) {
+  for (const std::string_view name : parms->propertyNames()) {
     std::string value;
     try {
-      value = valueText(parms->getProperty(entry.name));
+      value = valueText(parms->getProperty(name));
     } catch (const Error& e) {
-      if (realErrorNumber(e.number()) != kNotGiven) throw;
+      if (realErrorNumber(e.number()) != engine::errors::ParameterNotSet) throw;
       value = "<unset>";
     }
-    items.push_back({std::string(entry.name), std::move(value)});
+    items.push_back({std::string(name), std::move(value)});
   }
   link->ReleaseObjects();
   return items;

@@ -23,22 +23,22 @@ const Rule kAnswersGiven[] = {
 
 // Only with a date of birth.
 const Rule kBirth[] = {
-    {[](const clsInput& r) { return later(present(r.DoB()), present(r.DoC())); },
+    {[](const clsInput& r) { return later(dateIn(r.DoB()), dateIn(r.DoC())); },
      "Miner's date of birth must be before date of calculation"},
-    {[](const clsInput& r) { return later(present(r.DoB()), clock().today()); },
+    {[](const clsInput& r) { return later(dateIn(r.DoB()), clock().today()); },
      "Miner's date of birth cannot be a future date"},
 };
 
 }  // namespace
 
 void ValidateBasics(clsInput& record, Findings& findings) {
-  if (!present(record.DoC())) {
+  if (!dateIn(record.DoC())) {
     findings.error("No Date of Calculation specified");
     // Every later rule measures against today instead.
     record.setDoC(Variant(clock().today()));
   }
   reportErrors(kAnswersGiven, record, findings);
-  if (!present(record.DoB())) {
+  if (!dateIn(record.DoB())) {
     findings.error("Miner's date of birth not specified");
     return;
   }

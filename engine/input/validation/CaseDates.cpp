@@ -11,11 +11,6 @@ constexpr int kLastYear = 9999;
 
 }  // namespace
 
-std::optional<Date> present(const Variant& value) {
-  if (const Date* date = value.get<Date>()) return *date;
-  return std::nullopt;
-}
-
 Anniversary::Anniversary(Date from, int years) {
   const long long year = static_cast<long long>(from.year()) + years;
   if (year > kLastYear)

@@ -5,12 +5,9 @@
 
 #include "common/core/Date.h"
 #include "common/core/Variant.h"
+#include "engine/core/CaseDate.h"
 
 namespace pc::engine::validation {
-
-// A date property as the checks see it: present when it holds a date;
-// Null, Empty or anything else is absent.
-std::optional<Date> present(const Variant& value);
 
 // The day `years` calendar years after a date, keeping day and month
 // (29 Feb becomes 28 Feb in a common year), as the miner's birthdays are

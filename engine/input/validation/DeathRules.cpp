@@ -12,7 +12,7 @@ namespace pc::engine::validation {
 namespace {
 
 // Read only for a deceased miner: the record refuses DoD otherwise.
-std::optional<Date> death(const clsInput& r) { return present(r.DoD()); }
+std::optional<Date> death(const clsInput& r) { return dateIn(r.DoD()); }
 
 bool leftBCSSSByDeath(const clsInput& r) { return r.MBCSSS() && r.RfLBA() == PC_LeaveDeath; }
 
@@ -21,10 +21,10 @@ bool leftBCSSSByDeath(const clsInput& r) { return r.MBCSSS() && r.RfLBA() == PC_
 const Rule kDateOfDeath[] = {
     {[](const clsInput& r) { return later(death(r), clock().today()); },
      "Miner's date of death cannot be in the future"},
-    {[](const clsInput& r) { return earlier(death(r), present(r.DoB())); },
+    {[](const clsInput& r) { return earlier(death(r), dateIn(r.DoB())); },
      "Miner cannot be born after they died!"},
     {[](const clsInput& r) {
-       const auto born = present(r.DoB());
+       const auto born = dateIn(r.DoB());
        return born && calendarYears(*born, *death(r)) > r.MaxAge();
      },
      [](const clsInput& r) {
@@ -32,33 +32,33 @@ const Rule kDateOfDeath[] = {
               std::to_string(r.MaxAge());
      }},
     {[](const clsInput& r) {
-       return earlier(death(r), birthday(present(r.DoB()), r.MinDeathAge()));
+       return earlier(death(r), birthday(dateIn(r.DoB()), r.MinDeathAge()));
      },
      [](const clsInput& r) {
        return "Miner should have been at least " + std::to_string(r.MinDeathAge()) +
               " at the date of death";
      }},
     {[](const clsInput& r) {
-       return (r.SmallMineFlag() || r.ContractorFlag()) && later(present(r.DoLCIA()), death(r));
+       return (r.SmallMineFlag() || r.ContractorFlag()) && later(dateIn(r.DoLCIA()), death(r));
      },
      "Miner cannot have actually left the coal industry/small mine after death"},
-    {[](const clsInput& r) { return r.MCMCPS() && later(present(r.DoLCMCA()), death(r)); },
+    {[](const clsInput& r) { return r.MCMCPS() && later(dateIn(r.DoLCMCA()), death(r)); },
      "Miner cannot have left CMCPS after death"},
-    {[](const clsInput& r) { return r.MMPS() && later(present(r.DoLMA()), death(r)); },
+    {[](const clsInput& r) { return r.MMPS() && later(dateIn(r.DoLMA()), death(r)); },
      "Miner cannot have left MPS after death"},
-    {[](const clsInput& r) { return r.MBCSSS() && later(present(r.DoLBA()), death(r)); },
+    {[](const clsInput& r) { return r.MBCSSS() && later(dateIn(r.DoLBA()), death(r)); },
      "Miner cannot have left BCSSS after death"},
     {[](const clsInput& r) {
-       const auto left = present(r.DoLBA());
+       const auto left = dateIn(r.DoLBA());
        return leftBCSSSByDeath(r) && left && *left != *death(r);
      },
      "If the miner left BCSSS due to death then date of leaving and date of death should match"},
     {[](const clsInput& r) { return leftBCSSSByDeath(r) && r.LC() != r.DC(); },
      "If the miner left BCSSS due to death then 'Death due to COPD' and 'Left mining due to "
      "COPD' should match"},
-    {[](const clsInput& r) { return r.MSERPS() && later(present(r.DoLSA()), death(r)); },
+    {[](const clsInput& r) { return r.MSERPS() && later(dateIn(r.DoLSA()), death(r)); },
      "Miner cannot have left Outside Employment after death"},
-    {[](const clsInput& r) { return r.LW() && later(present(r.DoMLW()), death(r)); },
+    {[](const clsInput& r) { return r.LW() && later(dateIn(r.DoMLW()), death(r)); },
      "Miner cannot have moved to lighter work after death"},
 };
 

@@ -10,32 +10,32 @@
 namespace pc::engine::validation {
 namespace {
 
-std::optional<Date> start(const clsInput& r) { return present(r.NSEDoJOE()); }
-std::optional<Date> end(const clsInput& r) { return present(r.NSEDoLOE()); }
+std::optional<Date> start(const clsInput& r) { return dateIn(r.NSEDoJOE()); }
+std::optional<Date> end(const clsInput& r) { return dateIn(r.NSEDoLOE()); }
 
 // Once the start of a non-standard period is known. Starting on a leaving
 // date is allowed.
 const Rule kStart[] = {
     {[](const clsInput& r) {
-       return (r.SmallMineFlag() || r.ContractorFlag()) && later(present(r.DoLCIA()), start(r));
+       return (r.SmallMineFlag() || r.ContractorFlag()) && later(dateIn(r.DoLCIA()), start(r));
      },
      "Start date of other work must be after date of leaving coal industry/small mine"},
-    {[](const clsInput& r) { return r.MCMCPS() && earlier(start(r), present(r.DoLCMCA())); },
+    {[](const clsInput& r) { return r.MCMCPS() && earlier(start(r), dateIn(r.DoLCMCA())); },
      "Start date of other work must be after end of CMCPS service"},
-    {[](const clsInput& r) { return r.MMPS() && earlier(start(r), present(r.DoLMA())); },
+    {[](const clsInput& r) { return r.MMPS() && earlier(start(r), dateIn(r.DoLMA())); },
      "Start date of other work must be after end of MPS service"},
-    {[](const clsInput& r) { return r.MBCSSS() && earlier(start(r), present(r.DoLBA())); },
+    {[](const clsInput& r) { return r.MBCSSS() && earlier(start(r), dateIn(r.DoLBA())); },
      "Start date of other work must be after end of BCSSS service"},
     {[](const clsInput& r) {
        return !r.MMPS() && !r.MBCSSS() && !r.MCMCPS() &&
-              earlier(start(r), birthday(present(r.DoB()), r.MinSERPSAge()));
+              earlier(start(r), birthday(dateIn(r.DoB()), r.MinSERPSAge()));
      },
      [](const clsInput& r) {
        return "Miner cannot have started other work before turning " +
               std::to_string(r.MinSERPSAge());
      }},
     {[](const clsInput& r) {
-       return later(start(r), birthday(present(r.DoB()), r.StatePensionAgeLimit()));
+       return later(start(r), birthday(dateIn(r.DoB()), r.StatePensionAgeLimit()));
      },
      [](const clsInput& r) {
        return "Miner must have started other work before turning " +
@@ -45,9 +45,9 @@ const Rule kStart[] = {
 
 // With both dates of the period and a date of birth.
 const Rule kPeriod[] = {
-    {[](const clsInput& r) { return onOrBefore(start(r), present(r.DoB())); },
+    {[](const clsInput& r) { return onOrBefore(start(r), dateIn(r.DoB())); },
      "Miner cannot have started other work before before being born"},
-    {[](const clsInput& r) { return onOrBefore(end(r), present(r.DoB())); },
+    {[](const clsInput& r) { return onOrBefore(end(r), dateIn(r.DoB())); },
      "Miner cannot have ended other work before before being born"},
 };
 
@@ -76,7 +76,7 @@ void ValidateOtherWork(clsInput& record, Findings& findings) {
   if (!start(record) || !end(record)) return;
   if (earlier(end(record), start(record)))
     findings.error("Expected date of ending other work cannot be before starting it");
-  if (!present(record.DoB())) return;
+  if (!dateIn(record.DoB())) return;
   reportErrors(kPeriod, record, findings);
 }
 

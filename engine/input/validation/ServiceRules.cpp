@@ -14,25 +14,25 @@ namespace pc::engine::validation {
 namespace {
 
 using DateField = Variant (clsInput::*)() const;
-using AgeLimit = const int16_t& (clsInput::*)() const;
+using AgeLimit = int16_t (clsInput::*)() const;
 
 // What sets one service period apart from the others.
 struct ServicePeriod {
-  const char* name;  // as the texts name it
-  DateField entry;
-  DateField leaving;
+  const char* name = nullptr;   // as the texts name it
+  DateField entry = nullptr;    // the date of entry of the record
+  DateField leaving = nullptr;  // the date of leaving of the record
   // The scheme's first date; absent for outside employment.
-  std::optional<Date> (*firstDate)(const clsInput&);
+  std::optional<Date> (*firstDate)(const clsInput&) = nullptr;
   // Entry and leaving are limited by MaxEDoL; otherwise leaving only by DoC.
-  bool limitedByMaxEDoL;
-  AgeLimit minimumAge;
-  std::vector<Rule> beforeAge;  // entry rules checked before the age rule
-  std::vector<Rule> afterAge;   // entry rules checked after it
-  std::vector<Rule> leavingRules;
-  std::vector<Rule> closing;  // whatever the dates
+  bool limitedByMaxEDoL = false;
+  AgeLimit minimumAge = nullptr;        // the youngest age at which one may enter
+  std::vector<Rule> beforeAge = {};     // entry rules checked before the age rule
+  std::vector<Rule> afterAge = {};      // entry rules checked after it
+  std::vector<Rule> leavingRules = {};  // leaving rules of the scheme's own
+  std::vector<Rule> closing = {};       // whatever the dates
 
-  std::optional<Date> entryOf(const clsInput& r) const { return present((r.*entry)()); }
-  std::optional<Date> leavingOf(const clsInput& r) const { return present((r.*leaving)()); }
+  std::optional<Date> entryOf(const clsInput& r) const { return dateIn((r.*entry)()); }
+  std::optional<Date> leavingOf(const clsInput& r) const { return dateIn((r.*leaving)()); }
 };
 
 // The rules of a period, in the order they are reported.
@@ -63,7 +63,7 @@ ServiceRules rulesOf(const ServicePeriod& s) {
   rules.entry.insert(rules.entry.end(), s.beforeAge.begin(), s.beforeAge.end());
   rules.entry.push_back({[&s](const clsInput& r) {
                            return earlier(s.entryOf(r),
-                                          birthday(present(r.DoB()), (r.*s.minimumAge)()));
+                                          birthday(dateIn(r.DoB()), (r.*s.minimumAge)()));
                          },
                          [&s, name](const clsInput& r) {
                            return "Miner cannot have entered " + name + " before turning " +
@@ -80,7 +80,7 @@ ServiceRules rulesOf(const ServicePeriod& s) {
   } else {
     // The date of calculation, not today, is the limit here.
     rules.leaving.push_back(
-        {[&s](const clsInput& r) { return later(s.leavingOf(r), present(r.DoC())); },
+        {[&s](const clsInput& r) { return later(s.leavingOf(r), dateIn(r.DoC())); },
          "Miner's actual date of leaving " + name + " cannot be a future date"});
   }
   rules.leaving.insert(rules.leaving.end(), s.leavingRules.begin(), s.leavingRules.end());
@@ -88,9 +88,9 @@ ServiceRules rulesOf(const ServicePeriod& s) {
   rules.both = {
       {[&s](const clsInput& r) { return earlier(s.leavingOf(r), s.entryOf(r)); },
        "Cannot leave " + name + " before joining"},
-      {[&s](const clsInput& r) { return onOrBefore(s.entryOf(r), present(r.DoB())); },
+      {[&s](const clsInput& r) { return onOrBefore(s.entryOf(r), dateIn(r.DoB())); },
        "Miner cannot join " + name + " before being born"},
-      {[&s](const clsInput& r) { return onOrBefore(s.leavingOf(r), present(r.DoB())); },
+      {[&s](const clsInput& r) { return onOrBefore(s.leavingOf(r), dateIn(r.DoB())); },
        "Miner cannot leave " + name + " before being born"},
   };
   return rules;
@@ -117,95 +117,94 @@ void check(const ServicePeriod& s, const ServiceRules& rules, const clsInput& r,
 bool smallMineOrContractor(const clsInput& r) { return r.SmallMineFlag() || r.ContractorFlag(); }
 
 const ServicePeriod kMPS{
-    "MPS",
-    &clsInput::DoEM,
-    &clsInput::DoLMA,
-    [](const clsInput& r) { return std::optional<Date>(r.MinDoE()); },
-    true,
-    &clsInput::MinMPSAge,
-    {},
-    {},
-    {{[](const clsInput& r) {
-        return r.LastEmp() == PC_LastEmp_SmallMine &&
-               later(present(r.DoLMA()), present(r.DoLCIA()));
-      },
-      "The actual date of leaving Coal Industry must be on or after the date of leaving MPS"}},
-    {},
+    .name = "MPS",
+    .entry = &clsInput::DoEM,
+    .leaving = &clsInput::DoLMA,
+    .firstDate = [](const clsInput& r) { return std::optional<Date>(r.MinDoE()); },
+    .limitedByMaxEDoL = true,
+    .minimumAge = &clsInput::MinMPSAge,
+    .leavingRules = {{[](const clsInput& r) {
+                        return r.LastEmp() == PC_LastEmp_SmallMine &&
+                               later(dateIn(r.DoLMA()), dateIn(r.DoLCIA()));
+                      },
+                      "The actual date of leaving Coal Industry must be on or after the date of "
+                      "leaving MPS"}},
 };
 
 const ServicePeriod kBCSSS{
-    "BCSSS",
-    &clsInput::DoEB,
-    &clsInput::DoLBA,
-    [](const clsInput& r) { return std::optional<Date>(r.MinDoEB()); },
-    true,
-    &clsInput::MinBCSSSAge,
-    {},
+    .name = "BCSSS",
+    .entry = &clsInput::DoEB,
+    .leaving = &clsInput::DoLBA,
+    .firstDate = [](const clsInput& r) { return std::optional<Date>(r.MinDoEB()); },
+    .limitedByMaxEDoL = true,
+    .minimumAge = &clsInput::MinBCSSSAge,
     // BCSSS service is modelled only as following straight on from MPS.
-    {{[](const clsInput& r) {
-        return r.MMPS() && onOrAfter(present(r.DoLMA()), present(r.DoEB()));
-      },
-      "BCSSS service must come after MPS service has completed"},
-     {[](const clsInput& r) {
-        const auto left = present(r.DoLMA());
-        const auto entered = present(r.DoEB());
-        return r.MMPS() && left && entered && daysBetween(*left, *entered) > 1;
-      },
-      "The model only caters for BCSSS service that starts immediately after MPS service"}},
-    {},
-    {{[](const clsInput& r) { return !clsInput::IsInList(r.Grade(), r.BCSSSGrades()); },
-      [](const clsInput& r) { return "Grade for BCSSS must be in this list: " + r.BCSSSGrades(); }},
-     {[](const clsInput& r) {
-        return r.LW() && !clsInput::IsInList(r.GradeMLW(), r.BCSSSGrades());
-      },
-      [](const clsInput& r) {
-        return "Grade after move to lighter work for BCSSS must be in this list: " +
-               r.BCSSSGrades();
-      }}},
+    .afterAge = {{[](const clsInput& r) {
+                    return r.MMPS() && onOrAfter(dateIn(r.DoLMA()), dateIn(r.DoEB()));
+                  },
+                  "BCSSS service must come after MPS service has completed"},
+                 {[](const clsInput& r) {
+                    const auto left = dateIn(r.DoLMA());
+                    const auto entered = dateIn(r.DoEB());
+                    return r.MMPS() && left && entered && daysBetween(*left, *entered) > 1;
+                  },
+                  "The model only caters for BCSSS service that starts immediately after MPS "
+                  "service"}},
+    .closing = {{[](const clsInput& r) { return !clsInput::IsInList(r.Grade(), r.BCSSSGrades()); },
+                 [](const clsInput& r) {
+                   return "Grade for BCSSS must be in this list: " + r.BCSSSGrades();
+                 }},
+                {[](const clsInput& r) {
+                   return r.LW() && !clsInput::IsInList(r.GradeMLW(), r.BCSSSGrades());
+                 },
+                 [](const clsInput& r) {
+                   return "Grade after move to lighter work for BCSSS must be in this list: " +
+                          r.BCSSSGrades();
+                 }}},
 };
 
 const ServicePeriod kCMCPS{
-    "CMCPS",
-    &clsInput::DoECMC,
-    &clsInput::DoLCMCA,
+    .name = "CMCPS",
+    .entry = &clsInput::DoECMC,
+    .leaving = &clsInput::DoLCMCA,
     // The scheme began on 6 April 1978.
-    [](const clsInput&) { return std::optional<Date>(Date::fromYmd(1978, 4, 6)); },
-    true,
-    &clsInput::MinMPSAge,
-    {},
-    {},
-    {{[](const clsInput& r) { return later(present(r.DoLCMCA()), present(r.DoLCIA())); },
-      "The actual date of leaving Coal Industry must be on or after the date of leaving CMCPS"}},
-    {},
+    .firstDate = [](const clsInput&) { return std::optional<Date>(Date::fromYmd(1978, 4, 6)); },
+    .limitedByMaxEDoL = true,
+    .minimumAge = &clsInput::MinMPSAge,
+    .leavingRules = {{[](const clsInput& r) {
+                        return later(dateIn(r.DoLCMCA()), dateIn(r.DoLCIA()));
+                      },
+                      "The actual date of leaving Coal Industry must be on or after the date of "
+                      "leaving CMCPS"}},
 };
 
 const ServicePeriod kOutsideEmployment{
-    "Outside Employment",
-    &clsInput::DoES,
-    &clsInput::DoLSA,
-    nullptr,
-    false,
-    &clsInput::MinSERPSAge,
-    {{[](const clsInput& r) {
-        return smallMineOrContractor(r) && onOrAfter(present(r.DoLCIA()), present(r.DoES()));
-      },
-      "Actual Outside Employment service must come after date of leaving coal industry/small "
-      "mine"},
-     {[](const clsInput& r) {
-        return r.MCMCPS() && onOrAfter(present(r.DoLCMCA()), present(r.DoES()));
-      },
-      "Actual Outside Employment service must come after CMCPS service has completed"},
-     {[](const clsInput& r) {
-        return r.MMPS() && onOrAfter(present(r.DoLMA()), present(r.DoES()));
-      },
-      "Actual Outside Employment service must come after MPS service has completed"},
-     {[](const clsInput& r) {
-        return r.MBCSSS() && onOrAfter(present(r.DoLBA()), present(r.DoES()));
-      },
-      "Actual Outside Employment service must come after BCSSS service has completed"}},
-    {},
-    {},
-    {},
+    .name = "Outside Employment",
+    .entry = &clsInput::DoES,
+    .leaving = &clsInput::DoLSA,
+    .firstDate = nullptr,
+    .limitedByMaxEDoL = false,
+    .minimumAge = &clsInput::MinSERPSAge,
+    .beforeAge = {{[](const clsInput& r) {
+                     return smallMineOrContractor(r) &&
+                            onOrAfter(dateIn(r.DoLCIA()), dateIn(r.DoES()));
+                   },
+                   "Actual Outside Employment service must come after date of leaving coal "
+                   "industry/small mine"},
+                  {[](const clsInput& r) {
+                     return r.MCMCPS() && onOrAfter(dateIn(r.DoLCMCA()), dateIn(r.DoES()));
+                   },
+                   "Actual Outside Employment service must come after CMCPS service has "
+                   "completed"},
+                  {[](const clsInput& r) {
+                     return r.MMPS() && onOrAfter(dateIn(r.DoLMA()), dateIn(r.DoES()));
+                   },
+                   "Actual Outside Employment service must come after MPS service has completed"},
+                  {[](const clsInput& r) {
+                     return r.MBCSSS() && onOrAfter(dateIn(r.DoLBA()), dateIn(r.DoES()));
+                   },
+                   "Actual Outside Employment service must come after BCSSS service has "
+                   "completed"}},
 };
 
 }  // namespace

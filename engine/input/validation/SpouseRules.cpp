@@ -10,8 +10,8 @@
 namespace pc::engine::validation {
 namespace {
 
-std::optional<Date> spouseBirth(const clsInput& r) { return present(r.SpDoB()); }
-std::optional<Date> spouseDeath(const clsInput& r) { return present(r.SDoD()); }
+std::optional<Date> spouseBirth(const clsInput& r) { return dateIn(r.SpDoB()); }
+std::optional<Date> spouseDeath(const clsInput& r) { return dateIn(r.SDoD()); }
 
 bool assumed(const clsInput& r) { return r.SpouseAlive() == PC_SpAliveAssume; }
 
@@ -49,12 +49,12 @@ const Rule kSpouseDeath[] = {
 
 // With the spouse's date of birth.
 const Rule kSpouseBirth[] = {
-    {[](const clsInput& r) { return later(spouseBirth(r), present(r.DoC())); },
+    {[](const clsInput& r) { return later(spouseBirth(r), dateIn(r.DoC())); },
      "Spouse's date of birth must be before date of calculation"},
     {[](const clsInput& r) { return later(spouseBirth(r), clock().today()); },
      "Spouse's date of birth cannot be a future date"},
     {[](const clsInput& r) {
-       return earlier(present(r.DoC()), birthday(spouseBirth(r), r.MinSpouseAge()));
+       return earlier(dateIn(r.DoC()), birthday(spouseBirth(r), r.MinSpouseAge()));
      },
      [](const clsInput& r) {
        return "At the date of calculation spouse must be at least " +
@@ -66,7 +66,7 @@ const Rule kSpouseBirth[] = {
 const Rule kGivenSpouseDeath[] = {
     {[](const clsInput& r) { return later(spouseDeath(r), clock().today()); },
      "Spouse's date of death cannot be a future date"},
-    {[](const clsInput& r) { return later(present(r.DoB()), spouseDeath(r)); },
+    {[](const clsInput& r) { return later(dateIn(r.DoB()), spouseDeath(r)); },
      "Miner cannot have been born after spouse's death"},
 };
 

@@ -12,24 +12,24 @@ namespace pc::engine::validation {
 namespace {
 
 // Both present once the defaults are in.
-std::optional<Date> strikeStart(const clsInput& r) { return present(r.StrikeStart()); }
-std::optional<Date> strikeEnd(const clsInput& r) { return present(r.StrikeEnd()); }
+std::optional<Date> strikeStart(const clsInput& r) { return dateIn(r.StrikeStart()); }
+std::optional<Date> strikeEnd(const clsInput& r) { return dateIn(r.StrikeEnd()); }
 
 // Service that went on past the start of the strike; absent leaving dates
 // count as service still running.
 bool servedIntoStrike(const clsInput& r, const Variant& leaving) {
-  const auto left = present(leaving);
+  const auto left = dateIn(leaving);
   return !left || earlier(strikeStart(r), left);
 }
 
 const Rule kOnStrike[] = {
-    {[](const clsInput& r) { return onOrBefore(strikeStart(r), present(r.DoB())); },
+    {[](const clsInput& r) { return onOrBefore(strikeStart(r), dateIn(r.DoB())); },
      "Miner cannot have started striking before before being born"},
-    {[](const clsInput& r) { return onOrBefore(strikeEnd(r), present(r.DoB())); },
+    {[](const clsInput& r) { return onOrBefore(strikeEnd(r), dateIn(r.DoB())); },
      "Miner cannot have ended striking before before being born"},
-    {[](const clsInput& r) { return r.MMPS() && later(strikeStart(r), present(r.DoLMA())); },
+    {[](const clsInput& r) { return r.MMPS() && later(strikeStart(r), dateIn(r.DoLMA())); },
      "Miner cannot have actually been on strike as MPS service ends before the strike"},
-    {[](const clsInput& r) { return r.MCMCPS() && later(strikeStart(r), present(r.DoLCMCA())); },
+    {[](const clsInput& r) { return r.MCMCPS() && later(strikeStart(r), dateIn(r.DoLCMCA())); },
      "Miner cannot have actually been on strike as CMCPS service ends before the strike"},
 };
 
@@ -40,7 +40,7 @@ std::string workedBeyondStrike(const clsInput& r) {
 
 // The expected-strike answer, by the miner's last scheme.
 const Rule kExpectedBCSSS[] = {
-    {[](const clsInput& r) { return earlier(strikeStart(r), present(r.DoLBA())); },
+    {[](const clsInput& r) { return earlier(strikeStart(r), dateIn(r.DoLBA())); },
      workedBeyondStrike},
     {[](const clsInput& r) { return !r.ForceNoExpectedStrike(); },
      [](const clsInput& r) {
@@ -49,11 +49,11 @@ const Rule kExpectedBCSSS[] = {
      }},
 };
 const Rule kExpectedCMCPS[] = {
-    {[](const clsInput& r) { return earlier(strikeStart(r), present(r.DoLCMCA())); },
+    {[](const clsInput& r) { return earlier(strikeStart(r), dateIn(r.DoLCMCA())); },
      workedBeyondStrike},
 };
 const Rule kExpectedMPS[] = {
-    {[](const clsInput& r) { return earlier(strikeStart(r), present(r.DoLMA())); },
+    {[](const clsInput& r) { return earlier(strikeStart(r), dateIn(r.DoLMA())); },
      workedBeyondStrike},
 };
 

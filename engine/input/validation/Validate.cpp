@@ -32,7 +32,7 @@ bool clsInput::Validate() {
   if (smallMineCase_) ValidateSmallMine(*this, findings);
   if (contractorCase_) ValidateContractor(*this, findings);
   if (MSERPS()) ValidateOutsideEmployment(*this, findings);
-  if (present(DoEL())) ValidateEarningsLossDate(*this, findings);
+  if (dateIn(DoEL())) ValidateEarningsLossDate(*this, findings);
   if (LastEmp() != PC_LastEmp_Contractor && !MMPS() && !MBCSSS() && !MCMCPS() && !MSERPS())
     findings.error(
         "Miner must have MPS, BCSSS, CMCPS or Outside Employment pensionable service or must be a "

@@ -15,12 +15,12 @@ namespace {
 constexpr double kMaxTotalImpairment = 30.0;
 constexpr int kUsualLeavingAge = 65;
 
-std::optional<Date> born(const clsInput& r) { return present(r.DoB()); }
+std::optional<Date> born(const clsInput& r) { return dateIn(r.DoB()); }
 // Read only for a deceased miner: the record refuses DoD otherwise.
-std::optional<Date> death(const clsInput& r) { return present(r.DoD()); }
+std::optional<Date> death(const clsInput& r) { return dateIn(r.DoD()); }
 
 bool leftAfter65(const clsInput& r, const Variant& leaving) {
-  return later(present(leaving), birthday(born(r), kUsualLeavingAge));
+  return later(dateIn(leaving), birthday(born(r), kUsualLeavingAge));
 }
 
 const Rule kWarnings[] = {
@@ -43,7 +43,7 @@ const Rule kWarnings[] = {
      }},
     {[](const clsInput& r) {
        const auto miner = born(r);
-       const auto spouse = present(r.SpDoB());
+       const auto spouse = dateIn(r.SpDoB());
        return r.Married() != PC_MarriedNo && miner && spouse &&
               std::abs(calendarYears(*miner, *spouse)) > r.MaxSpouseAgeDiff();
      },
@@ -57,13 +57,13 @@ const Rule kWarnings[] = {
               messageDate(r.MinDeathDate());
      }},
     {[](const clsInput& r) {
-       const auto left = present(r.DoLBA());
+       const auto left = dateIn(r.DoLBA());
        return r.CD() && r.MBCSSS() && left && left == death(r) && r.RfLBA() != PC_LeaveDeath;
      },
      "Normally the reason for leaving BCSSS whould be 'Death' if the miner's date of death is the "
      "same as date of leaving BCSSS"},
     {[](const clsInput& r) {
-       const auto left = present(r.DoLMA());
+       const auto left = dateIn(r.DoLMA());
        return r.CD() && r.MMPS() && !r.MBCSSS() && left && left == death(r) && r.LC() != r.DC();
      },
      "If the miner's date of death is the same as date of leaving MPS then normally 'Death due "
@@ -96,7 +96,7 @@ const Rule kWarnings[] = {
 struct Ratification {
   bool bcsss;
   bool deceased;
-  const bool& (clsInput::*ratified)() const;
+  bool (clsInput::*ratified)() const;
   const char* text;
 };
 

@@ -9,7 +9,7 @@
 namespace pc::engine::validation {
 namespace {
 
-std::optional<Date> lossDate(const clsInput& r) { return present(r.DoEL()); }
+std::optional<Date> lossDate(const clsInput& r) { return dateIn(r.DoEL()); }
 
 // Leaving dates are errors too, although their texts say "normally".
 const Rule kEarningsLoss[] = {
@@ -19,21 +19,21 @@ const Rule kEarningsLoss[] = {
      [](const clsInput& r) {
        return "Date of earnings loss is later than " + messageDate(r.MaxEDoL());
      }},
-    {[](const clsInput& r) { return r.MCMCPS() && earlier(lossDate(r), present(r.DoECMC())); },
+    {[](const clsInput& r) { return r.MCMCPS() && earlier(lossDate(r), dateIn(r.DoECMC())); },
      "Date of earnings loss must be after date of entry to CMCPS"},
-    {[](const clsInput& r) { return r.MMPS() && earlier(lossDate(r), present(r.DoEM())); },
+    {[](const clsInput& r) { return r.MMPS() && earlier(lossDate(r), dateIn(r.DoEM())); },
      "Date of earnings loss must be after date of entry to MPS"},
-    {[](const clsInput& r) { return r.MBCSSS() && earlier(lossDate(r), present(r.DoEB())); },
+    {[](const clsInput& r) { return r.MBCSSS() && earlier(lossDate(r), dateIn(r.DoEB())); },
      "Date of earnings loss must be after date of entry to BCSSS"},
-    {[](const clsInput& r) { return r.MCMCPS() && earlier(lossDate(r), present(r.DoLCMCA())); },
+    {[](const clsInput& r) { return r.MCMCPS() && earlier(lossDate(r), dateIn(r.DoLCMCA())); },
      "Date of earnings loss should normally be after date of leaving CMCPS"},
-    {[](const clsInput& r) { return r.MMPS() && earlier(lossDate(r), present(r.DoLMA())); },
+    {[](const clsInput& r) { return r.MMPS() && earlier(lossDate(r), dateIn(r.DoLMA())); },
      "Date of earnings loss should normally be after date of leaving MPS"},
-    {[](const clsInput& r) { return r.MBCSSS() && earlier(lossDate(r), present(r.DoLBA())); },
+    {[](const clsInput& r) { return r.MBCSSS() && earlier(lossDate(r), dateIn(r.DoLBA())); },
      "Date of earnings loss should normally be after date of leaving to BCSSS"},
 };
 
-std::optional<Date> moveDate(const clsInput& r) { return present(r.DoMLW()); }
+std::optional<Date> moveDate(const clsInput& r) { return dateIn(r.DoMLW()); }
 
 // Once the move's date is known; the last two need a date of birth.
 const Rule kLighterWork[] = {
@@ -41,10 +41,10 @@ const Rule kLighterWork[] = {
      [](const clsInput& r) {
        return "Miner's date of move to lighter work is later than " + messageDate(r.MaxEDoL());
      }},
-    {[](const clsInput& r) { return earlier(moveDate(r), present(r.DoB())); },
+    {[](const clsInput& r) { return earlier(moveDate(r), dateIn(r.DoB())); },
      "Miner cannot have moved to lighter work before they were born"},
     {[](const clsInput& r) {
-       return earlier(moveDate(r), birthday(present(r.DoB()), r.MinMPSAge()));
+       return earlier(moveDate(r), birthday(dateIn(r.DoB()), r.MinMPSAge()));
      },
      [](const clsInput& r) {
        return "Miner cannot have moved to lighter work before turning " +

@@ -1,4 +1,4 @@
-#include "engine/input/CaseFile.h"
+#include "engine/api/CaseFile.h"
 
 #include <fstream>
 #include <vector>

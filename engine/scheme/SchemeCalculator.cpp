@@ -1,4 +1,4 @@
-#include "engine/core/SchemeCalculator.h"
+#include "engine/scheme/SchemeCalculator.h"
 
 #include "common/core/Checked.h"
 #include "engine/core/Trap.h"
@@ -14,8 +14,8 @@ void SchemeCalculator::ReleaseObjects() {
   parent_ = nullptr;
 }
 
-PCalc& SchemeCalculator::parent() const { return checkedRef(parent_); }
-clsModelParms& SchemeCalculator::modelParm() const { return checkedRef(modelParm_); }
+const PCalc& SchemeCalculator::parent() const { return checkedRef(parent_); }
+const clsModelParms& SchemeCalculator::modelParm() const { return checkedRef(modelParm_); }
 PCData& SchemeCalculator::dataLink() const { return checkedRef(dataLink_); }
 const clsPenUtil& SchemeCalculator::penUtil() const { return checkedRef(penUtil_); }
 
@@ -27,7 +27,7 @@ double SchemeCalculator::yearLeftFrom(Date date) const {
   return penUtil().PeriodLeftProportion(date, parent().DoC());
 }
 
-void SchemeCalculator::CalcObject(PCalc& engine) {
+void SchemeCalculator::CalcObject(const PCalc& engine) {
   trapped(errorSourceOf("CalcObject Set"), [&] {
     parent_ = &engine;
     modelParm_ = engine.ModelParm().get();

@@ -1,21 +1,16 @@
-// PCalc: the entry point of a case's calculation (validation is in
-// PCalcValidate.cpp).
+// PCalc: the driver of a case's calculation, which runs the calculation
+// phases in their order (validation is in engine/pcalc/PCalcValidate.cpp).
+#include "engine/api/EngineErrors.h"
 #include "engine/core/Trap.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/pcalc/PCalc.h"
 
 namespace pc::engine {
-namespace {
-
-constexpr int32_t kNotValidated = 2000;
-
-}  // namespace
-
 // Only a case that passed Validate may be calculated.
 bool PCalc::Calculate() {
   try {
     requireBinding();
-    if (!validated_) errorHandler().Raise(kNotValidated);
+    if (!validated_) errorHandler().Raise(errors::NotValidated);
     raiseError(err::NoSuchMember, {},
                runtimeErrorText(err::NoSuchMember) + " - the calculation is not built yet");
   } catch (...) {

@@ -6,6 +6,7 @@
 
 #include "common/core/Checked.h"
 #include "common/core/Rounding.h"
+#include "engine/core/CaseDate.h"
 #include "engine/pcalc/PCalc.h"
 #include "engine/util/clsPenUtil.h"
 
@@ -58,7 +59,7 @@ void PCalc::LoadMPSExtraDeferIncreaseTable() {
 
 void PCalc::clearCalculationDate() {
   DoCSet_ = false;
-  storeDoC(Date());
+  storeDoC(kNoDate);
   storeYoDoC(0);
   storeYDoCP(0.0);
   RateBasis_.clear();
