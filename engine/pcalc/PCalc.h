@@ -12,6 +12,7 @@
 #include "engine/bcsss/clsBCSSS.h"
 #include "engine/cmcps/clsCMCPS.h"
 #include "engine/core/LossArray.h"
+#include "engine/core/LossTableRows.h"
 #include "engine/core/MemberList.h"
 #include "engine/mps/clsPension.h"
 #include "engine/pcalc/PCalcMemberLists.h"
@@ -147,6 +148,10 @@ class PCalc : public PCalcInterface {
   // written back when it is 0 and the dates differ. No court interest data
   // for the period raises 936.
   double GetCourtInterestFactor(Date startDate, Date endDate, double& years) const;
+  // 1 + rate x years, the rate the data's for the period; the one check of
+  // a period the data hold no rate for (936), which the single amounts and
+  // the loss tables' rows share.
+  double CourtInterestOver(Date startDate, Date endDate, double years) const;
 
  private:
   friend struct TestPeer;
@@ -196,6 +201,17 @@ class PCalc : public PCalcInterface {
   void OgdenAdjust();
   void CalcLifeExpectancy();
   void CalcSpouseEstimatedDoD();
+
+  // The scheme loss tables (engine/losstables/): each phase replaces its
+  // table, bounds and totals; the rows of every table are filled by one
+  // walk, from the calculation year back, each row's pension derived from
+  // the next one's.
+  void CalcMPSArray();
+  void CalcCMCPSArray();
+  LossTableCase lossTableCase() const;
+  static void resetLossTable(std::vector<LossArray>& rows, int16_t size);
+  void fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
+                     const SchemeLossTable& scheme);
 
   // Reset (PCalcReset.cpp).
   void DataChanged();
