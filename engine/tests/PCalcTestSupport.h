@@ -219,6 +219,14 @@ struct TestPeer {
     PC_PCALC_STATE(PC_PEER_WRITE)
     raiseError(err::NoSuchMember, member);
   }
+  static void write(clsPension& o, std::string_view member, const Variant& value) {
+    PC_PENSION_MEMBERS(PC_PEER_WRITE)
+    raiseError(err::NoSuchMember, member);
+  }
+  static void write(clsCMCPS& o, std::string_view member, const Variant& value) {
+    PC_CMCPS_MEMBERS(PC_PEER_WRITE)
+    raiseError(err::NoSuchMember, member);
+  }
 #undef PC_PEER_WRITE
 #undef PC_PEER_WRITER_None
 #undef PC_PEER_WRITER_OwnGet
@@ -258,6 +266,9 @@ struct TestPeer {
     o.setFactor(static_cast<PCalc::Factor>(i), value);
   }
   static void addWarning(PCalc& o, const std::string& text) { o.AddWarning(text); }
+  // The loss-table phases, as the calculation driver runs them.
+  static void calcMPSArray(PCalc& o) { o.CalcMPSArray(); }
+  static void calcCMCPSArray(PCalc& o) { o.CalcCMCPSArray(); }
 
   template <class Calculator>
   static void clearResults(Calculator& c) {
