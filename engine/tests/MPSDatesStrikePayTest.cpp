@@ -3,6 +3,7 @@
 // out of the service; the pensionable pay.
 #include <gtest/gtest.h>
 
+#include "engine/tests/PCalcValidateTestSupport.h"
 #include "engine/tests/SchemeCaseTestSupport.h"
 
 namespace pc::engine::testing {
@@ -280,6 +281,54 @@ TEST_F(MPSBadInput, NoCalculationDateIs380AndAReleasedCalculator91) {
   const Raised e = raisedBy([&] { calculator->Calculate(); });
   EXPECT_EQ(e.number, 91);
   EXPECT_TRUE(e.source.starts_with("clsPension:Calculate")) << e.source;
+}
+
+}  // namespace
+}  // namespace pc::engine::testing
+
+namespace pc::engine::testing {
+namespace {
+
+// Pension data that validate the sample live MPS case and hold what its
+// calculation reads.
+class ValidatedSchemeData : public ValidationData {
+ public:
+  ValidatedSchemeData() {
+    addSchemeParameters(*this);
+    parameters["MAXEDOL"] = ymd(2035, 12, 31);
+  }
+  std::vector<IndexType> LoadMPSPaymentIncrease(Date) override {
+    return {indexRow(ymd(1950, 1, 1), 0, 100)};
+  }
+  DeferIncreaseTable LoadDeferIncrease(int16_t, int16_t& offset) override {
+    offset = 1950;
+    return {{0, 100, 0}};
+  }
+};
+
+class MPSRevalidated : public BoundEngine {
+ protected:
+  MPSRevalidated() {
+    data = std::make_shared<ValidatedSchemeData>();
+    engine.setPCDataLink(data);
+    liveMPSCase();
+  }
+};
+
+// Validation clears the engine's results but not the calculators': a case
+// validated again with a later calculation date, and calculated without a
+// reset, has its interest period from the new date.
+TEST_F(MPSRevalidated, ValidatingAgainWithANewDateGivesTheNewInterestPeriod) {
+  ASSERT_TRUE(engine.Validate()) << engine.ValidateMsg();
+  engine.Actual()->Calculate();
+  const double first = engine.Actual()->PS1();
+  EXPECT_EQ(first, 8.88);  // 15 Jun 2015 to 1 May 2024, both days counted
+
+  set("DoC", on(2025, 5, 1));
+  ASSERT_TRUE(engine.Validate()) << engine.ValidateMsg();
+  engine.Actual()->Calculate();
+  EXPECT_EQ(engine.Actual()->PS1(), 9.88);
+  EXPECT_EQ(engine.Actual()->IA(), 1.7904);  // 1 + 8% x 9.8795
 }
 
 }  // namespace
