@@ -47,17 +47,12 @@ void clsCMCPS::CalcDoL() {
 void clsCMCPS::CalcStrikeAdjustment() {
   trapped(errorSourceOf("CalcStrikeAdjustment"), [&] {
     const PCalc& engine = parent();
-    const CaseStrike strike{engine.Strike(), engine.StrikeStart(), engine.StrikeEnd(),
-                            engine.ForceNoExpectedStrike()};
-    bool applies;
+    std::optional<ActualService> twin;
     if (CalcType() == CalcCMCPSExpected) {
       const clsCMCPS& actual = checkedRef(engine.CMCPSActual().get());
-      applies =
-          ExpectedStrikeApplies(strike, engine.DoECMC(), DoLC(), actual.Strike(), actual.DoLC());
-    } else {
-      applies = ActualStrikeApplies(strike, engine.DoECMC(), DoLC());
+      twin = ActualService{actual.Strike(), actual.DoLC()};
     }
-    const StrikeDates used = StrikeWithin(strike, applies, engine.DoECMC(), DoLC());
+    const StrikeDates used = StrikeForService(StrikeOfCase(engine), engine.DoECMC(), DoLC(), twin);
     setStrike(used.applies);
     setStrikeStart(used.start);
     setStrikeEnd(used.end);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/core/Services.h"
+#include "engine/pcalc/PCalc.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
@@ -19,23 +20,31 @@ Date PaymentStart(const clsPenUtil& util, Date lossStart, bool alive, bool diedO
   return util.EarlierOf(dayAfterDeath, lossStart);
 }
 
-bool StrikeOverlaps(const CaseStrike& strike, Date entry, Date leaving) {
+namespace {
+
+// One shared day is enough.
+bool overlaps(const CaseStrike& strike, Date entry, Date leaving) {
   return strike.start <= leaving && strike.end >= entry;
 }
 
-bool ActualStrikeApplies(const CaseStrike& strike, Date entry, Date leaving) {
-  return strike.struck && StrikeOverlaps(strike, entry, leaving);
+bool applies(const CaseStrike& strike, Date entry, Date leaving,
+             const std::optional<ActualService>& actual) {
+  if (!actual) return strike.struck && overlaps(strike, entry, leaving);
+  if (actual->struck) return overlaps(strike, entry, leaving);
+  if (overlaps(strike, entry, actual->leaving)) return false;
+  return overlaps(strike, entry, leaving) && !strike.forceNoExpected;
 }
 
-bool ExpectedStrikeApplies(const CaseStrike& strike, Date entry, Date leaving,
-                           bool actualStruck, Date actualLeaving) {
-  if (actualStruck) return StrikeOverlaps(strike, entry, leaving);
-  if (StrikeOverlaps(strike, entry, actualLeaving)) return false;
-  return StrikeOverlaps(strike, entry, leaving) && !strike.forceNoExpected;
+}  // namespace
+
+CaseStrike StrikeOfCase(const PCalc& engine) {
+  return {engine.Strike(), engine.StrikeStart(), engine.StrikeEnd(),
+          engine.ForceNoExpectedStrike()};
 }
 
-StrikeDates StrikeWithin(const CaseStrike& strike, bool applies, Date entry, Date leaving) {
-  if (!applies) {
+StrikeDates StrikeForService(const CaseStrike& strike, Date entry, Date leaving,
+                             const std::optional<ActualService>& actual) {
+  if (!applies(strike, entry, leaving, actual)) {
     const Date today = pc::clock().today();
     return {false, today, today};
   }

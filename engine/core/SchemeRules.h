@@ -1,8 +1,11 @@
 #pragma once
+#include <optional>
+
 #include "common/core/Date.h"
 
 namespace pc::engine {
 
+class PCalc;
 class clsPenUtil;
 
 // Rules the scheme calculators share: when the pension loss and its
@@ -28,28 +31,29 @@ struct CaseStrike {
   bool forceNoExpected = false;  // the expected service is to have no strike
 };
 
-// Whether the strike touches the service from `entry` to `leaving`; one
-// shared day is enough.
-bool StrikeOverlaps(const CaseStrike& strike, Date entry, Date leaving);
+// The case's strike as the engine holds it.
+CaseStrike StrikeOfCase(const PCalc& engine);
 
-// The actual service loses the strike only when the miner struck during it.
-bool ActualStrikeApplies(const CaseStrike& strike, Date entry, Date leaving);
+// What an Expected calculation reads of its Actual twin.
+struct ActualService {
+  bool struck = false;  // the Actual calculation took the strike out
+  Date leaving;         // its date of leaving
+};
 
-// The expected service follows the actual one: a strike he joined stays
-// in; a strike during his actual service that he did not join stays out;
-// a strike after he actually left is one he would have joined had he
-// stayed, unless the case says otherwise.
-bool ExpectedStrikeApplies(const CaseStrike& strike, Date entry, Date leaving,
-                           bool actualStruck, Date actualLeaving);
-
-// The strike a calculation takes out of its service: clipped to the
-// service, or none, with today's date in both dates.
+// The strike a calculation takes out of the service from `entry` to
+// `leaving`, clipped to the service; or none, with today's date in both
+// dates. The actual service loses a strike that touched it only when the
+// miner struck. An expected service (`actual` given) follows the actual
+// one: a strike he joined stays in; a strike during his actual service
+// that he did not join stays out; a strike after he actually left is one
+// he would have joined had he stayed, unless the case says otherwise.
 struct StrikeDates {
   bool applies = false;
   Date start;
   Date end;
 };
-StrikeDates StrikeWithin(const CaseStrike& strike, bool applies, Date entry, Date leaving);
+StrikeDates StrikeForService(const CaseStrike& strike, Date entry, Date leaving,
+                             const std::optional<ActualService>& actual);
 
 // The share of lighter-work pay in the pensionable pay: none until ten
 // years after the move, then growing in a straight line to all of it

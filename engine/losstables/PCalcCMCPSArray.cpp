@@ -13,8 +13,7 @@ void PCalc::CalcCMCPSArray() {
     const clsCMCPS& expected = checkedRef(CMCPSExpected_.get());
     storeCMCPSArrayStartYear(expected.YoDPLC());
     storeCMCPSArrayEndYear(YoDoC());
-    storeCMCPSArraySize(checkedInt16(int64_t{CMCPSArrayEndYear()} - CMCPSArrayStartYear()));
-    resetLossTable(aCMCPS_, CMCPSArraySize());
+    storeCMCPSArraySize(resetLossTable(aCMCPS_, CMCPSArrayStartYear()));
     setCTVCLP(0);
     setCTVSLP(0);
     fillLossTable(aCMCPS_, CMCPSArrayStartYear(),

@@ -17,10 +17,12 @@ LossTableCase PCalc::lossTableCase() const {
           .spouseDeathYearLeft = YSDP()};
 }
 
-// Rows exist only for a size of 0 or more; the old rows never survive.
-void PCalc::resetLossTable(std::vector<LossArray>& rows, int16_t size) {
+// The old rows never survive.
+int16_t PCalc::resetLossTable(std::vector<LossArray>& rows, int16_t startYear) {
+  const int16_t size = checkedInt16(int64_t{YoDoC()} - startYear);
   rows.clear();
   if (size >= 0) rows.resize(static_cast<size_t>(size) + 1);
+  return size;
 }
 
 // From the last row (the calculation year) down: the calculation year

@@ -26,8 +26,7 @@ void PCalc::CalcMPSArray() {
     const clsPension& expected = checkedRef(Expected_.get());
     storeMPSArrayStartYear(expected.YoDPLM());
     storeMPSArrayEndYear(YoDoC());
-    storeMPSArraySize(checkedInt16(int64_t{MPSArrayEndYear()} - MPSArrayStartYear()));
-    resetLossTable(aMPS_, MPSArraySize());
+    storeMPSArraySize(resetLossTable(aMPS_, MPSArrayStartYear()));
     setSPAdj(spouseProportionAdjustment(expected.P5() - actual.P5(), expected.P12() - actual.P12()));
     setMTVCLP(0);
     setMTVSLP(0);

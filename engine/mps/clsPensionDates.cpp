@@ -51,16 +51,12 @@ void clsPension::CalcDoL() {
 void clsPension::CalcStrikeAdjustment() {
   trapped(errorSourceOf("CalcStrikeAdjustment"), [&] {
     const PCalc& engine = parent();
-    const CaseStrike strike{engine.Strike(), engine.StrikeStart(), engine.StrikeEnd(),
-                            engine.ForceNoExpectedStrike()};
-    bool applies;
+    std::optional<ActualService> twin;
     if (CalcType() == CalcExpected) {
       const clsPension& actual = checkedRef(engine.Actual().get());
-      applies = ExpectedStrikeApplies(strike, engine.DoEM(), DoL(), actual.Strike(), actual.DoL());
-    } else {
-      applies = ActualStrikeApplies(strike, engine.DoEM(), DoL());
+      twin = ActualService{actual.Strike(), actual.DoL()};
     }
-    const StrikeDates used = StrikeWithin(strike, applies, engine.DoEM(), DoL());
+    const StrikeDates used = StrikeForService(StrikeOfCase(engine), engine.DoEM(), DoL(), twin);
     setStrike(used.applies);
     setStrikeStart(used.start);
     setStrikeEnd(used.end);

@@ -209,7 +209,9 @@ class PCalc : public PCalcInterface {
   void CalcMPSArray();
   void CalcCMCPSArray();
   LossTableCase lossTableCase() const;
-  static void resetLossTable(std::vector<LossArray>& rows, int16_t size);
+  // Rows of 0 for the years from `startYear` to the calculation year, none
+  // when the loss starts later; the last index (negative for none).
+  int16_t resetLossTable(std::vector<LossArray>& rows, int16_t startYear);
   void fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
                      const SchemeLossTable& scheme);
 
