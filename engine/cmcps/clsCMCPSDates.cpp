@@ -19,8 +19,8 @@ Date clsCMCPS::leavingDate() const {
   const PCalc& engine = parent();
   if (CalcType() == CalcCMCPSActual)
     return penUtil().EarlierOf(engine.DPSL(), modelParm().MAXEDOL());
-  Date leaving = engine.DoLCIA() > engine.DoLCMCA() ? engine.DoLCMCA()
-                                                     : engine.GetExpectedLeavingDate(NRD());
+  Date leaving =
+      engine.DoLCIA() > engine.DoLCMCA() ? engine.DoLCMCA() : engine.GetExpectedLeavingDate(NRD());
   if (leaving > engine.DoLCIE()) leaving = engine.DoLCIE();
   const Date actualLeaving = checkedRef(engine.CMCPSActual().get()).DoLC();
   if (leaving < actualLeaving) leaving = actualLeaving;
@@ -34,8 +34,8 @@ void clsCMCPS::CalcDoL() {
     setNRD(engine.Do65B());
     setDoLC(leavingDate());
     setDPLC(PensionLossStart(util, NRD(), engine.CA(), engine.DC(), engine.DAADoD()));
-    setDPCC(PaymentStart(util, DPLC(), engine.CA(), engine.DC(),
-                         CalcType() == CalcCMCPSExpected, engine.DAADoD()));
+    setDPCC(PaymentStart(util, DPLC(), engine.CA(), engine.DC(), CalcType() == CalcCMCPSExpected,
+                         engine.DAADoD()));
     // The period is worked out afresh on every run: one kept from an
     // earlier run would carry that run's dates into this one's interest.
     double years = 0.0;

@@ -38,7 +38,9 @@ LossStart SpouseLossStart(const LossTableCase& c, const LossStart& loss) {
 double SpouseLoss(const LossTableCase& c, const LossStart& spouseStart, int16_t year, double gap,
                   double spouseAdjustment) {
   if (c.minerAlive || year < spouseStart.year) return 0.0;
-  const auto lost = [&](double share) { return wholePounds(gap * share * 2 / 3 * spouseAdjustment); };
+  const auto lost = [&](double share) {
+    return wholePounds(gap * share * 2 / 3 * spouseAdjustment);
+  };
   const int deathYear = c.spouseDeath.year();
   if (year == spouseStart.year) {
     if (c.spouseAlive) return lost(spouseStart.yearLeft);

@@ -15,22 +15,22 @@ namespace pc::engine {
 // The date from which a scheme's pension loss runs (the Expected object's),
 // its calendar year and the share of that year left at it.
 struct LossStart {
-  Date date;               // the first day of the loss
-  int16_t year = 0;        // its calendar year
-  double yearLeft = 0.0;   // share of its year left at it (4 places)
+  Date date;              // the first day of the loss
+  int16_t year = 0;       // its calendar year
+  double yearLeft = 0.0;  // share of its year left at it (4 places)
 };
 
 // What the rows read of the case.
 struct LossTableCase {
-  Date calcDate;                      // DoC
-  int16_t calcYear = 0;               // YoDoC
-  double calcYearGone = 0.0;          // YDoCP: share of the calculation year gone at DoC
-  bool minerAlive = true;             // CA: alive at DoC
-  Date minerDeath;                    // ADoD: his date of death, when he died by DoC
-  double minerDeathYearLeft = 0.0;    // YMDP: share of the year left at his death
-  bool spouseAlive = false;           // LSC: a spouse alive at DoC
-  Date spouseDeath;                   // SDoD: the spouse's date of death, 0 for none
-  double spouseDeathYearLeft = 0.0;   // YSDP: share of the year left at the spouse's death
+  Date calcDate;                     // DoC
+  int16_t calcYear = 0;              // YoDoC
+  double calcYearGone = 0.0;         // YDoCP: share of the calculation year gone at DoC
+  bool minerAlive = true;            // CA: alive at DoC
+  Date minerDeath;                   // ADoD: his date of death, when he died by DoC
+  double minerDeathYearLeft = 0.0;   // YMDP: share of the year left at his death
+  bool spouseAlive = false;          // LSC: a spouse alive at DoC
+  Date spouseDeath;                  // SDoD: the spouse's date of death, 0 for none
+  double spouseDeathYearLeft = 0.0;  // YSDP: share of the year left at the spouse's death
 };
 
 // What one scheme's table takes from its calculators and the engine's
@@ -40,8 +40,8 @@ struct SchemeLossTable {
   double actualPension = 0.0;     // annual pension at the calculation date, Actual
   double expectedPension = 0.0;   // the same, Expected
   double spouseAdjustment = 1.0;  // scales the spouse's two thirds
-  std::function<double(int16_t year)> paymentIncrease;  // NPIx of a year
-  std::function<double(int16_t year)> extraIncrease;    // BPIAx and BPIEx of a year
+  std::function<double(int16_t year)> paymentIncrease;    // NPIx of a year
+  std::function<double(int16_t year)> extraIncrease;      // BPIAx and BPIEx of a year
   std::function<void(const LossArray& row)> addToTotals;  // called after each row
 };
 

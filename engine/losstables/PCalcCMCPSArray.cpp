@@ -16,18 +16,19 @@ void PCalc::CalcCMCPSArray() {
     storeCMCPSArraySize(resetLossTable(aCMCPS_, CMCPSArrayStartYear()));
     setCTVCLP(0);
     setCTVSLP(0);
-    fillLossTable(aCMCPS_, CMCPSArrayStartYear(),
-                  {.loss = {expected.DPLC(), expected.YoDPLC(), expected.YPLP()},
-                   .actualPension = actual.P12C(),
-                   .expectedPension = expected.P12C(),
-                   .spouseAdjustment = 1.0,
-                   .paymentIncrease = [this](int16_t year) { return GetCMCPSPaymentIncrease(year); },
-                   .extraIncrease = [this](int16_t year) { return GetCMCPSSpecialIncrease(year); },
-                   .addToTotals =
-                       [this](const LossArray& row) {
-                         setCTVCLP(CTVCLP() + row.VCLPx);
-                         setCTVSLP(CTVSLP() + row.VSLPx);
-                       }});
+    fillLossTable(
+        aCMCPS_, CMCPSArrayStartYear(),
+        {.loss = {expected.DPLC(), expected.YoDPLC(), expected.YPLP()},
+         .actualPension = actual.P12C(),
+         .expectedPension = expected.P12C(),
+         .spouseAdjustment = 1.0,
+         .paymentIncrease = [this](int16_t year) { return GetCMCPSPaymentIncrease(year); },
+         .extraIncrease = [this](int16_t year) { return GetCMCPSSpecialIncrease(year); },
+         .addToTotals =
+             [this](const LossArray& row) {
+               setCTVCLP(CTVCLP() + row.VCLPx);
+               setCTVSLP(CTVSLP() + row.VSLPx);
+             }});
   } catch (...) {
     passOn(source("CalcCMCPSArray"));
   }

@@ -27,7 +27,8 @@ void PCalc::CalcMPSArray() {
     storeMPSArrayStartYear(expected.YoDPLM());
     storeMPSArrayEndYear(YoDoC());
     storeMPSArraySize(resetLossTable(aMPS_, MPSArrayStartYear()));
-    setSPAdj(spouseProportionAdjustment(expected.P5() - actual.P5(), expected.P12() - actual.P12()));
+    setSPAdj(
+        spouseProportionAdjustment(expected.P5() - actual.P5(), expected.P12() - actual.P12()));
     setMTVCLP(0);
     setMTVSLP(0);
     fillLossTable(aMPS_, MPSArrayStartYear(),

@@ -19,9 +19,12 @@ Date clsPension::leavingDate() const {
   const PCalc& engine = parent();
   const clsPenUtil& util = penUtil();
   switch (CalcType()) {
-    case CalcActual: return util.EarlierOf(engine.DPSL(), modelParm().MAXEDOL());
-    case CalcBCSSS: return engine.DoLMA();
-    default: break;
+    case CalcActual:
+      return util.EarlierOf(engine.DPSL(), modelParm().MAXEDOL());
+    case CalcBCSSS:
+      return engine.DoLMA();
+    default:
+      break;
   }
   const bool smallMine = engine.IsSmallMine();
   Date leaving = smallMine && engine.DoLMA() < engine.DoLCIA()
