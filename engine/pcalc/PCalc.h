@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,9 @@ class clsPenUtil;
 // (case properties), engine/index/ (index tables and their lookups),
 // PCalcValidate.cpp and PCalcValidateSteps.cpp (case validation),
 // PCalcOgden.cpp (life expectancy), PCalcLookups.cpp (lookups for the
-// calculators and the statement), PCalcValidateCalculate.cpp.
+// calculators and the statement), PCalcValidateCalculate.cpp,
+// engine/losstables/ (the scheme loss tables) and engine/phases/ (the
+// heads of loss and the scheme's loss values).
 class PCalc : public PCalcInterface {
  public:
   PCalc();
@@ -215,6 +218,48 @@ class PCalc : public PCalcInterface {
   void fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
                      const SchemeLossTable& scheme);
 
+  // The scheme whose calculators value the loss: CMCPS, else BCSSS, else
+  // MPS, else none (PCalcCaseDerived.cpp).
+  pc::Scheme memberScheme() const;
+
+  // The phases that follow the loss table (engine/phases/), in the order
+  // the calculation runs them. Each reads what the phases before it
+  // stored, as stored.
+  // Heads of loss (PCalcHeadFlags.cpp): the 34 flags.
+  void SetHeadFlags();
+  bool IsSchemeMember() const;
+  // When the member scheme's Expected pension would have started.
+  Date expectedPensionStart() const;
+  // When the miner would have left without COPD; none for a miner of a
+  // British Coal mine in no scheme.
+  std::optional<Date> expectedLeavingDate() const;
+  // Past-loss rule of the state pension heads: state pension age reached
+  // by the calculation date, and alive then or reached before death.
+  bool pastStatePensionLoss() const;
+
+  // Annual benefits (PCalcBenefits.cpp): the miner's pension at his
+  // death, and the pensions and lump sum lost at the calculation date.
+  void CalcBenefitsAtDoD();
+  void CalcLostBenefitsAtDoC();
+  // The actual BCSSS pension of the year of death, 0 outside the table.
+  double bcsssPensionInYearOfDeath() const;
+
+  // Loss due to lost earnings (PCalcLostEarnings.cpp), its steps in order.
+  void CalcLostDueToLostEarnings();
+  void lostEarningsOffsets();
+  void lostEarningsPeriods();
+  void lostEarningsPastLosses();
+  void lostEarningsFutureLosses();
+  void lostEarningsSpouseFuture();
+  // The member scheme's loss-table total of the miner's or the spouse's loss.
+  double schemePastTotal(bool spouse) const;
+
+  // Lost years (PCalcLostYears.cpp).
+  void CalcLostYears();
+
+  // Dependency and posthumous claims (PCalcDependency.cpp).
+  void CalcDependency();
+
   // Reset (PCalcReset.cpp).
   void DataChanged();
   void ClearResults();
@@ -222,6 +267,8 @@ class PCalc : public PCalcInterface {
   // State (PCalcState.cpp).
   double factor(Factor which, char letter) const;
   void setFactor(Factor which, double value);
+  // The years from `from` to `to` as a factor, 0 when `to` is earlier.
+  void setFactorYears(Factor which, Date from, Date to);
   PCData& dataLinkRef() const;
   clsModelParms& modelParmRef() const;
 
