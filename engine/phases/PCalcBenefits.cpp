@@ -56,9 +56,7 @@ void PCalc::CalcBenefitsAtDoD() {
         setAPND(checkedDivide(actual.P12(), actual.PIF4()));
         break;
       }
-      default:
-        setAPOD(0);
-        setAPND(0);
+      default: setAPOD(0); setAPND(0);
     }
     setAPTD(APND() + APOD());
     setTAPD(ATR() * APTD());

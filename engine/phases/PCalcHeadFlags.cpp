@@ -43,8 +43,7 @@ void PCalc::SetHeadFlags() {
     const bool covered = member || IsContractor();
     const bool widowed = !alive && LSD();  // the spouse outlived the miner
     const bool marriedSpouseAlive = CM() && LSC();
-    const bool posthumous =
-        !alive && DB() && DC() && Jurisdiction() == PC_JurEnglandWales;
+    const bool posthumous = !alive && DB() && DC() && Jurisdiction() == PC_JurEnglandWales;
 
     // On the day the pension starts the lump sum is a past loss.
     const bool pastPension = member && !(DoC() < expectedPensionStart());

@@ -112,8 +112,7 @@ void PCalc::lostEarningsPastLosses() {
                   &clsCMCPS::P14C);
       break;
     case PC_SchemeBCSSS:
-      pastLumpSum(checkedRef(BCSSSExpected_.get()), checkedRef(BCSSSActual_.get()),
-                  &clsBCSSS::P18);
+      pastLumpSum(checkedRef(BCSSSExpected_.get()), checkedRef(BCSSSActual_.get()), &clsBCSSS::P18);
       break;
     case PC_SchemeMPS:
       pastLumpSum(checkedRef(Expected_.get()), checkedRef(Actual_.get()), &clsPension::P14);

@@ -24,9 +24,7 @@ void PCalc::CalcLostYears() {
     return;
   }
   switch (memberScheme()) {
-    case PC_SchemeCMCPS:
-      setEP((1 - ATR()) * checkedRef(CMCPSExpected_.get()).P12C());
-      break;
+    case PC_SchemeCMCPS: setEP((1 - ATR()) * checkedRef(CMCPSExpected_.get()).P12C()); break;
     case PC_SchemeBCSSS:
       // The pre-1975 MPS pension stays with a BCSSS member.
       setEP((checkedRef(BCSSSExpected_.get()).P19() + checkedRef(Actual_.get()).P5()) *

@@ -94,11 +94,11 @@ TEST_F(Benefits, ThePensionAtDeathComesFromTheMemberScheme) {
     double pre75, post75;
   };
   const Case cases[] = {
-      {"CMCPS", ymd(2008, 3, 1), 0, 2000},       // 3000 / 1.5
-      {"BCSSS", ymd(2008, 3, 1), 234, 800},      // the MPS part and the 2008 row
+      {"CMCPS", ymd(2008, 3, 1), 0, 2000},   // 3000 / 1.5
+      {"BCSSS", ymd(2008, 3, 1), 234, 800},  // the MPS part and the 2008 row
       {"BCSSS", ymd(2007, 12, 31), 234, 700},
-      {"BCSSS", ymd(2006, 12, 31), 234, 0},      // before the table
-      {"BCSSS", ymd(2009, 1, 1), 234, 0},        // after it
+      {"BCSSS", ymd(2006, 12, 31), 234, 0},  // before the table
+      {"BCSSS", ymd(2009, 1, 1), 234, 0},    // after it
       {"none", ymd(2008, 3, 1), 0, 0},
   };
   for (const Case& c : cases) {
@@ -123,8 +123,8 @@ TEST_F(Benefits, AnIncreaseFactorOfZeroFailsThePhase) {
     const char* scheme;
     const char* factor;
   };
-  for (const Case c : {Case{"MPS", "PIF3"}, Case{"MPS", "PIF4"}, Case{"BCSSS", "PIF3"},
-                       Case{"CMCPS", "PIF10"}}) {
+  for (const Case c :
+       {Case{"MPS", "PIF3"}, Case{"MPS", "PIF4"}, Case{"BCSSS", "PIF3"}, Case{"CMCPS", "PIF10"}}) {
     died(ymd(2008, 3, 1), true);
     memberOf(c.scheme);
     if (c.factor == std::string_view("PIF10"))

@@ -2,8 +2,6 @@
 // calculation date.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "common/core/Rounding.h"
 #include "engine/tests/LossPhaseTestSupport.h"
 
@@ -27,9 +25,6 @@ class Dependency : public LossPhaseCase {
     set("DCP", true);
   }
   void run() { TestPeer::calcDependency(engine); }
-  static double annuity(double years) {
-    return (1 - std::pow(1.025, -years)) / std::log(1.025);
-  }
 };
 
 TEST_F(Dependency, TheDependencyClaimTakesTheSpousesShareAsFourPlaces) {
@@ -55,7 +50,7 @@ TEST_F(Dependency, ThePosthumousClaimIsHalfThePensionOverHisExpectedLife) {
   set("ESDoD", ymd(2012, 1, 1));  // she died first: her dependency is shorter
   run();
   EXPECT_EQ(number("VPCF"), 10.00);
-  EXPECT_EQ(number("VDCF"), roundTo(annuity(4), 2));
+  EXPECT_EQ(number("VDCF"), roundTo(annuityAt2_5(4), 2));
   EXPECT_EQ(number("VLYCD"), 45000);  // 10.00 x 9,000 x 0.5
   EXPECT_EQ(number("VLYCC"), 54000);
   EXPECT_EQ(number("VDCC"), 0);  // not a dependency claim
@@ -68,7 +63,7 @@ TEST_F(Dependency, ALossStartingAfterHisDeathIsDeferred) {
   EXPECT_EQ(engine.FactorE(), 2);
   EXPECT_NEAR(engine.FactorF(), 9 + 177.0 / 365, 1e-12);
   EXPECT_EQ(engine.FactorL(), engine.FactorF());
-  EXPECT_EQ(number("VDCF"), roundTo(std::pow(1.025, -2) * annuity(engine.FactorF()), 2));
+  EXPECT_EQ(number("VDCF"), roundTo(discountAt2_5(2) * annuityAt2_5(engine.FactorF()), 2));
 
   // It would have begun after her expected death.
   set("ESDoD", ymd(2009, 12, 31));

@@ -29,10 +29,10 @@ class HeadFlags : public LossPhaseCase {
   }
 };
 
-constexpr std::initializer_list<const char*> kSchemeHeads = {
-    "PLCP", "PLLS", "PLSP", "FLCP", "FLLS", "FLSP", "LYC", "DCP", "PHC"};
-constexpr std::initializer_list<const char*> kPastSERPSMinerHeads = {
-    "SERPSPLCP", "ASERPSPCP", "CISERPSPLCP", "ACISERPSPCP"};
+constexpr std::initializer_list<const char*> kSchemeHeads = {"PLCP", "PLLS", "PLSP", "FLCP", "FLLS",
+                                                             "FLSP", "LYC",  "DCP",  "PHC"};
+constexpr std::initializer_list<const char*> kPastSERPSMinerHeads = {"SERPSPLCP", "ASERPSPCP",
+                                                                     "CISERPSPLCP", "ACISERPSPCP"};
 
 TEST_F(HeadFlags, OnTheDayThePensionStartsTheLumpSumIsAPastLoss) {
   run();
@@ -157,10 +157,10 @@ TEST_F(HeadFlags, CoalIndustrySERPSIsNoHeadForABCSSSMember) {
   set("ImpC", 2.0);
   set("SPA", ymd(2009, 1, 1));
   run();
-  EXPECT_EQ(notAll({"CISERPS", "CISERPSPLCP", "CISERPSPLSP", "CISERPSFLCP", "CISERPSFLSP",
-                    "CISERPSLYC"},
-                   false),
-            "");
+  EXPECT_EQ(
+      notAll({"CISERPS", "CISERPSPLCP", "CISERPSPLSP", "CISERPSFLCP", "CISERPSFLSP", "CISERPSLYC"},
+             false),
+      "");
   EXPECT_EQ(notAll({"ACISERPSPCP", "ACISERPSFCP", "ACISERPSFSP"}, true), "");
   EXPECT_FALSE(flag("ACISERPSPSP"));  // he is alive
 

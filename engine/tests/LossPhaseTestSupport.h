@@ -79,6 +79,10 @@ class LossPhaseCase : public ::testing::Test {
   PCalc engine;
 };
 
+// R^-t and (1 - R^-n) / ln R at the data's 2.5%.
+inline double discountAt2_5(double years) { return std::pow(1.025, -years); }
+inline double annuityAt2_5(double years) { return (1 - discountAt2_5(years)) / std::log(1.025); }
+
 // The names of the engine's numbers that hold inf or NaN (none should).
 inline std::string nonFiniteValues(const PCalc& engine) {
   std::string found;

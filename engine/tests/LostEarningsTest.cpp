@@ -33,9 +33,6 @@ class LostEarnings : public LossPhaseCase {
   void dirty(std::initializer_list<const char*> names) {
     for (const char* name : names) set(name, 99.0);
   }
-  // R^-t and (1 - R^-n) / ln R at 2.5%.
-  static double discount(double years) { return std::pow(1.025, -years); }
-  static double annuity(double years) { return (1 - discount(years)) / std::log(1.025); }
 };
 
 TEST_F(LostEarnings, FutureLossOfPensionAndLumpSum) {
@@ -48,7 +45,6 @@ TEST_F(LostEarnings, FutureLossOfPensionAndLumpSum) {
   EXPECT_EQ(engine.FactorA(), 2);
   EXPECT_EQ(engine.FactorB(), 10);
   EXPECT_EQ(engine.FactorC(), 3);
-  EXPECT_NEAR(discount(2) * annuity(10), 8.4340, 5e-5);
   EXPECT_EQ(number("VMF"), 8.43);
   EXPECT_EQ(number("VFPL"), 8430);  // from the stored 8.43
   EXPECT_EQ(number("LSDF"), 0.9518);
@@ -80,7 +76,7 @@ TEST_F(LostEarnings, FactorsCountFromTheLaterOfTheirStartDates) {
     EXPECT_EQ(engine.FactorB(), c.B) << c.name;
     EXPECT_EQ(engine.FactorC(), c.C) << c.name;
   }
-  EXPECT_NEAR(engine.FactorJ(), 5 - 15.0 / 365, 1e-12);  // to 15 Jun 2015
+  EXPECT_NEAR(engine.FactorJ(), 5 - 15.0 / 365, 1e-12);   // to 15 Jun 2015
   EXPECT_NEAR(engine.FactorN(), 10 + 15.0 / 365, 1e-12);  // 15 Jun 2015 to EDoD
 }
 
@@ -244,8 +240,8 @@ TEST_F(LostEarnings, PeriodsForTheStatePension) {
     bool ofCOPD;
     double PSS2O;
   };
-  for (const Case c : {Case{"another cause: from SPA", false, 2.04},
-                       Case{"COPD: from the death", true, 1.0}}) {
+  for (const Case c :
+       {Case{"another cause: from SPA", false, 2.04}, Case{"COPD: from the death", true, 1.0}}) {
     set("SERPSPLSP", true);
     died(ymd(2009, 7, 1), c.ofCOPD);
     run();
@@ -293,7 +289,7 @@ TEST_F(LostEarnings, TheSpousesFuturePension) {
   EXPECT_EQ(engine.FactorD(), 5);
   EXPECT_EQ(engine.FactorS(), 15);
   // Contingent on his death: from 2025 to 2030.
-  const double contingent = roundTo(discount(15) * annuity(5), 2);
+  const double contingent = roundTo(discountAt2_5(15) * annuityAt2_5(5), 2);
   EXPECT_EQ(number("VSFC"), contingent);
   EXPECT_EQ(number("VSF"), 0);
   EXPECT_EQ(number("VFSPL"), roundTo(contingent * 1000, 0));
@@ -301,9 +297,9 @@ TEST_F(LostEarnings, TheSpousesFuturePension) {
   // A widow: from the later of his death, the loss and today.
   died(ymd(2009, 6, 30), true);
   run();
-  EXPECT_EQ(engine.FactorQ(), 18);   // 30 Jun 2012 to 30 Jun 2030
+  EXPECT_EQ(engine.FactorQ(), 18);                        // 30 Jun 2012 to 30 Jun 2030
   EXPECT_NEAR(engine.FactorR(), 15 + 15.0 / 365, 1e-12);  // from 15 Jun 2015
-  const double widow = roundTo(discount(2) * annuity(18), 2);
+  const double widow = roundTo(discountAt2_5(2) * annuityAt2_5(18), 2);
   EXPECT_EQ(number("VSF"), widow);
   EXPECT_EQ(number("VSFC"), 0);
   EXPECT_EQ(number("VFSPL"), roundTo(widow * 1000, 0));

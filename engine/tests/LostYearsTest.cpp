@@ -29,7 +29,7 @@ class LostYears : public LossPhaseCase {
 TEST_F(LostYears, HalfThePensionOverTheLostYears) {
   run();
   EXPECT_EQ(number("VRL"), 2.15);
-  EXPECT_EQ(number("EP"), 4000);  // (4000 + 1000) x 0.8
+  EXPECT_EQ(number("EP"), 4000);   // (4000 + 1000) x 0.8
   EXPECT_EQ(number("IML"), 4300);  // 2.15 x 4000 x 0.5, from the stored values
 }
 
