@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <system_error>
 
 namespace pc {
@@ -11,6 +12,11 @@ std::filesystem::path executableFolder() {
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return std::filesystem::current_path(ec);
   return exe.parent_path();
+}
+
+std::filesystem::path programFolder() {
+  if (const char* home = std::getenv("PCALC_HOME"); home && *home) return home;
+  return executableFolder();
 }
 
 std::filesystem::path moduleFolder(const void* address) {

@@ -17,10 +17,17 @@ class PC_EXPORT Clock {
 };
 
 // Message box styles and answers, as the system's callers pass and test them.
+// A style is the sum of a button set, an icon and a default button.
 namespace mb {
-inline constexpr int OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4;
+inline constexpr int OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
+                     RetryCancel = 5;
 inline constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
-inline constexpr int AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7;
+// The button that Enter presses; the first one unless a style says otherwise.
+inline constexpr int DefaultButton2 = 256, DefaultButton3 = 512;
+inline constexpr int AnswerOk = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 4,
+                     AnswerIgnore = 5, AnswerYes = 6, AnswerNo = 7;
+// The parts of a style.
+inline constexpr int ButtonsMask = 7, IconMask = 112, DefaultButtonMask = 768;
 }  // namespace mb
 
 // The message-box seam: a window in the program, a recording fake in tests.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "QtFormWindow.h"
+#include "Twips.h"
 #include "UserSettings.h"
 #include "WindowServices.h"
 #include "common/core/Checked.h"
@@ -29,12 +30,6 @@ class FlagScope {
 };
 
 int32_t wholeNumber(double value) { return toInt32(roundTo(value, 0)); }
-
-int32_t toTwips(int32_t pixels, double twipsPerPixel) { return wholeNumber(pixels * twipsPerPixel); }
-
-int32_t toPixels(int32_t twips, double twipsPerPixel) {
-  return wholeNumber(checkedDivide(twips, twipsPerPixel));
-}
 
 // A stored number read as a whole number; nothing for a text that is not
 // one or does not fit.

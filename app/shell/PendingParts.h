@@ -1,0 +1,50 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "app/shell/ProgramParts.h"
+#include "app/shell/modDataEntry.h"
+
+namespace pc::app {
+
+// What the program does for the parts that are not built yet: no update
+// component (as when it cannot be created), no office programs, the
+// claimant database taken as open, and a main window that says what it
+// lacks. The executable uses them until the real parts replace them.
+
+class NoUpdateComponent : public UpdateClient {
+ public:
+  void Load() override {}
+  void InstallUpdates() override {}
+  bool CanWeUpdate() override { return false; }
+  bool GetUpdates(const std::string&) override { return false; }
+  void Unload() override {}
+};
+
+class NoOfficeLinks : public OfficeLinks {
+ public:
+  void SetupOutlookLink() override {}
+  void ReadExcelSections(clsINI2&) override {}
+};
+
+class ClaimantDatabasePending : public ClaimantDatabaseSetup {
+ public:
+  bool SetupDatabase() override { return true; }
+};
+
+class MainWindowPending : public MainWindowHost {
+ public:
+  explicit MainWindowPending(modDataEntry& state) : state_(state) {}
+  ~MainWindowPending() override;
+  void Load() override;
+  QWidget* Window() override { return window_; }
+  void Show() override;
+  void Unload() override;
+
+ private:
+  modDataEntry& state_;
+  QPointer<QWidget> window_;
+};
+
+}  // namespace pc::app

@@ -1,0 +1,45 @@
+// ZORIQPC: the desktop program.
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "app/shell/PendingParts.h"
+#include "app/shell/Startup.h"
+#include "app/shell/frmOptions.h"
+#include "common/core/Module.h"
+#include "common/core/Services.h"
+#include "common/qt/QtMessageBox.h"
+
+namespace {
+
+bool anyWindowShowing() {
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) return true;
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  pc::QtMessageBox messageBox;
+  pc::Services::adopt({.clock = nullptr, .messageBox = &messageBox});
+
+  pc::app::modDataEntry state;
+  state.ProgramFolder = pc::programFolder();
+  pc::app::QtOptionsWindow options(state);
+  pc::app::MainWindowPending mainWindow(state);
+  pc::app::ClaimantDatabasePending claimantDatabase;
+  pc::app::NoUpdateComponent updates;
+  pc::app::NoOfficeLinks office;
+  state.Parts = {&claimantDatabase, &mainWindow, &updates, &office, &options};
+
+  // Start-up opens and closes windows of its own; the program ends when the
+  // last window that outlives it closes, or at once when none does.
+  application.setQuitOnLastWindowClosed(false);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  pc::app::Main(state, arguments);
+  if (!anyWindowShowing()) return 0;
+  application.setQuitOnLastWindowClosed(true);
+  return application.exec();
+}
