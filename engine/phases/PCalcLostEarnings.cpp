@@ -126,6 +126,8 @@ void PCalc::lostEarningsPastLosses() {
   storeSPLADJUSTED(spouseNegative);
   setVPSPLA(spouseNegative ? 0.0 : VPSPL());
 
+  // Periods of the state pension's past losses, from state pension age
+  // and from the claimant's death.
   if (SERPSPLCP() || SERPSPLSP() || CISERPSPLCP() || CISERPSPLSP()) {
     setPSS1(util.PeriodBetween(SPA(), DoC(), 3));
     if (CA()) {

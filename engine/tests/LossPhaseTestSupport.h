@@ -29,10 +29,12 @@ class LossPhaseData : public SchemeData {
   }
 };
 
-// A living MPS member born 15 Jun 1950, calculated on 30 Jun 2010.
-class LossPhaseCase : public ::testing::Test {
+// A living MPS member born 15 Jun 1950, calculated on 30 Jun 2010, on
+// the scheme data with a discount rate.
+class LossPhaseCase : public SchemeCase {
  protected:
   LossPhaseCase() {
+    data = phaseData;
     engine.setPCDataLink(data);
     engine.Reset();
     set("DoC", ymd(2010, 6, 30));
@@ -58,8 +60,8 @@ class LossPhaseCase : public ::testing::Test {
     set("MCMCPS", scheme == "CMCPS");
   }
 
-  // Writes a case value, or a calculator's result, through its writer.
-  void set(std::string_view name, const Variant& value) { TestPeer::write(engine, name, value); }
+  // Writes a calculator's result through its writer.
+  using SchemeCase::set;
   template <class Calculator>
   static void set(Calculator& c, std::string_view name, const Variant& value) {
     TestPeer::write(c, name, value);
@@ -67,16 +69,10 @@ class LossPhaseCase : public ::testing::Test {
   double number(std::string_view name) const { return engine.getProperty(name).toDouble(); }
   bool flag(std::string_view name) const { return engine.getProperty(name).toBool(); }
 
-  clsPension& actual() { return *engine.Actual(); }
-  clsPension& expected() { return *engine.Expected(); }
   clsBCSSS& bcsssActual() { return *engine.BCSSSActual(); }
   clsBCSSS& bcsssExpected() { return *engine.BCSSSExpected(); }
-  clsCMCPS& cmcpsActual() { return *engine.CMCPSActual(); }
-  clsCMCPS& cmcpsExpected() { return *engine.CMCPSExpected(); }
 
-  const TodayIs today_{ymd(2024, 6, 1)};
-  std::shared_ptr<LossPhaseData> data = std::make_shared<LossPhaseData>();
-  PCalc engine;
+  std::shared_ptr<LossPhaseData> phaseData = std::make_shared<LossPhaseData>();
 };
 
 // R^-t and (1 - R^-n) / ln R at the data's 2.5%.

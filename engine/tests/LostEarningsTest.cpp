@@ -268,7 +268,7 @@ TEST_F(LostEarnings, NotMarried) {
     EXPECT_TRUE(e.description.ends_with(std::string("Factor ") + letter + " has not been set"))
         << e.description;
   }
-  EXPECT_TRUE(data->lifeExpectancyAsked.empty());
+  EXPECT_TRUE(phaseData->lifeExpectancyAsked.empty());
 }
 
 // His wife, 58.5 at the calculation date, is expected to live 20 years more.
@@ -280,7 +280,7 @@ TEST_F(LostEarnings, TheSpousesFuturePension) {
   set("SSex", int32_t{PC_SexFemale});
   set("SNLP", 1000);
   run();
-  EXPECT_EQ(data->lifeExpectancyAsked, std::to_string(58.5) + ",0,6");
+  EXPECT_EQ(phaseData->lifeExpectancyAsked, std::to_string(58.5) + ",0,6");
   EXPECT_EQ(number("SEL"), 20);
   EXPECT_EQ(engine.ESDoD(), ymd(2030, 6, 30));
   EXPECT_EQ(engine.FactorP(), 5);
