@@ -11,6 +11,8 @@ packages=(
   libcurl4-openssl-dev libssl-dev libmspack-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  # the statement tests open what the writer makes: RTF in LibreOffice, HTML in xmllint
+  libreoffice-writer-nogui libxml2-utils
 )
 
 missing=()

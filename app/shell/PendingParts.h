@@ -9,9 +9,9 @@
 namespace pc::app {
 
 // What the program does for the parts that are not built yet: no update
-// component (as when it cannot be created), no office programs, the
-// claimant database taken as open, and a main window that says what it
-// lacks. The executable uses them until the real parts replace them.
+// component (as when it cannot be created), no office programs, and a main
+// window that says what it lacks. The executable uses them until the real
+// parts replace them.
 
 class NoUpdateComponent : public UpdateClient {
  public:
@@ -26,11 +26,6 @@ class NoOfficeLinks : public OfficeLinks {
  public:
   void SetupOutlookLink() override {}
   void ReadExcelSections(clsINI2&) override {}
-};
-
-class ClaimantDatabasePending : public ClaimantDatabaseSetup {
- public:
-  bool SetupDatabase() override { return true; }
 };
 
 class MainWindowPending : public MainWindowHost {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/ClaimantDatabaseOpening.h"
 #include "app/shell/PendingParts.h"
 #include "app/shell/Startup.h"
 #include "app/shell/frmOptions.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   state.ProgramFolder = pc::programFolder();
   pc::app::QtOptionsWindow options(state);
   pc::app::MainWindowPending mainWindow(state);
-  pc::app::ClaimantDatabasePending claimantDatabase;
+  pc::app::ClaimantDatabaseOpening claimantDatabase(state);
   pc::app::NoUpdateComponent updates;
   pc::app::NoOfficeLinks office;
   state.Parts = {&claimantDatabase, &mainWindow, &updates, &office, &options};

@@ -32,6 +32,19 @@ std::string_view trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
+std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(s.size());
+  size_t start = 0;
+  for (size_t hit; !from.empty() && (hit = s.find(from, start)) != std::string_view::npos;
+       start = hit + from.size()) {
+    out += s.substr(start, hit - start);
+    out += to;
+  }
+  out += s.substr(start);
+  return out;
+}
+
 bool LessNoCase::operator()(std::string_view a, std::string_view b) const {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                       [](char x, char y) { return fold(x) < fold(y); });

@@ -12,6 +12,9 @@ PC_EXPORT std::string upper(std::string_view s);
 PC_EXPORT bool equalsNoCase(std::string_view a, std::string_view b);
 // Blanks (space and tab) removed from both ends.
 PC_EXPORT std::string_view trim(std::string_view s);
+// Every occurrence of `from` (not empty) replaced by `to`, left to right;
+// replaced text is not searched again.
+PC_EXPORT std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
 
 // Orders text case-insensitively, for maps keyed by names.
 struct PC_EXPORT LessNoCase {

@@ -5,9 +5,8 @@
 #include <array>
 
 namespace pc {
-namespace {
 
-Qt::CursorShape shapeOf(int32_t code) {
+Qt::CursorShape cursorShapeOf(int32_t code) {
   static constexpr std::array<Qt::CursorShape, 16> shapes = {
       Qt::ArrowCursor,     Qt::ArrowCursor,     Qt::CrossCursor,      Qt::IBeamCursor,
       Qt::ArrowCursor,     Qt::SizeAllCursor,   Qt::SizeBDiagCursor,  Qt::SizeVerCursor,
@@ -17,8 +16,6 @@ Qt::CursorShape shapeOf(int32_t code) {
                                                                   : Qt::ArrowCursor;
 }
 
-}  // namespace
-
 void QtScreenPointer::setPointer(int32_t code) {
   if (code == code_) return;
   // One override level is ours: pushed for the first code that is not the
@@ -26,9 +23,9 @@ void QtScreenPointer::setPointer(int32_t code) {
   if (code == pointer::Default)
     QGuiApplication::restoreOverrideCursor();
   else if (code_ == pointer::Default)
-    QGuiApplication::setOverrideCursor(QCursor(shapeOf(code)));
+    QGuiApplication::setOverrideCursor(QCursor(cursorShapeOf(code)));
   else
-    QGuiApplication::changeOverrideCursor(QCursor(shapeOf(code)));
+    QGuiApplication::changeOverrideCursor(QCursor(cursorShapeOf(code)));
   code_ = code;
 }
 

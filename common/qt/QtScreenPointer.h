@@ -1,7 +1,12 @@
 #pragma once
+#include <Qt>
+
 #include "ScreenPointer.h"
 
 namespace pc {
+
+// The Qt cursor shape of a mouse pointer code (the arrow for codes it lacks).
+Qt::CursorShape cursorShapeOf(int32_t code);
 
 // The pointer over every window of the application: any code but Default is
 // shown as an override cursor, Default removes it.

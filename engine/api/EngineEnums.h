@@ -58,4 +58,11 @@ enum SERPSCalcTypes : int32_t { CalcSERPSActual = 0, CalcSERPSLost = 1 };
 enum SERPSCalcModes : int32_t { CalcSERPSStd = 0, CalcSERPSCI = 1 };
 enum SERPSModes : int32_t { Mode1 = 1, Mode2 = 2, Mode3 = 3, Mode4 = 4, Mode5 = 5 };
 
+// What the statement writer produces: RTF in table rows, rows for the print
+// preview, HTML, or RTF laid out with tab stops.
+enum OutputModes : int32_t { OM_RTFBox = 0, OM_VSView = 1, OM_HTML = 2, OM_RTFTabs = 3 };
+// Alignment of a statement column or of the page header.
+enum HorAlign : int32_t { HA_Left = 0, HA_Centre = 1, HA_Right = 2, HA_Justified = 3 };
+enum VertAlign : int32_t { VA_Top = 0, VA_Centre = 1, VA_Bottom = 2 };
+
 }  // namespace pc

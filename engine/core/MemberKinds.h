@@ -37,6 +37,8 @@ using CMCPSCalcTypes = pc::CMCPSCalcTypes;
 using SERPSCalcTypes = pc::SERPSCalcTypes;
 using SERPSCalcModes = pc::SERPSCalcModes;
 using SERPSModes = pc::SERPSModes;
+using OutputModes = pc::OutputModes;
+using HorAlign = pc::HorAlign;
 
 // A member's value as a by-name read gives it; enumerations as 32-bit integers.
 template <class T>

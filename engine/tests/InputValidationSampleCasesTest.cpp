@@ -11,15 +11,11 @@
 #include "common/core/Services.h"
 #include "engine/api/PCalcInterface.h"
 #include "engine/input/CaseFile.h"
+#include "engine/tests/SampleDataSupport.h"
 #include "pensiondata/api/PCData.h"
 
 namespace pc::engine {
 namespace {
-
-std::filesystem::path programFolder() {
-  const char* home = std::getenv("PCALC_HOME");
-  return home && *home ? std::filesystem::path(home) : std::filesystem::path(PC_PROGRAM_DIR);
-}
 
 std::filesystem::path caseFolder() {
   return std::filesystem::path(__FILE__).parent_path() / "cases";
@@ -28,14 +24,9 @@ std::filesystem::path caseFolder() {
 class InputValidationSampleCases : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto data = programFolder() / "PENDATA.MDB";
-    ASSERT_TRUE(std::filesystem::exists(data)) << data << " is built with the tests";
-    ComponentRegistry& registry = ComponentRegistry::instance();
-    registry.setSearchPath({programFolder()});
-    engine_ = registry.createAs<PCalcInterface>("QVRPCalc25.PCalc");
-    std::shared_ptr<PCData> link = registry.createAs<PCData>("QVRPData2.PCData");
-    link->setPassword("");
-    link->setPensionDatabase(data.string());
+    std::shared_ptr<PCData> link = openSampleData();
+    ASSERT_TRUE(link);
+    engine_ = programRegistry().createAs<PCalcInterface>("QVRPCalc25.PCalc");
     engine_->setPCDataLink(link);
   }
   void TearDown() override {

@@ -6,7 +6,7 @@
 
 #include "common/core/Error.h"
 #include "pensiondata/query/DbErrors.h"
-#include "pensiondata/query/StoredReal.h"
+#include "pensiondata/sqlite/SqliteValues.h"
 
 namespace pc::pensiondata {
 namespace {
@@ -19,24 +19,6 @@ using Handle = std::shared_ptr<sqlite3>;
   if (sqlite3_errcode(db) == SQLITE_NOTADB)
     raiseNotADatabase(kBackend, sqlite3_db_filename(db, "main"));
   raiseEngineFailure(kBackend, sqlite3_errmsg(db));
-}
-
-Variant valueOf(sqlite3_stmt* statement, int column) {
-  switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL: return Variant::null();
-    case SQLITE_INTEGER: {
-      const sqlite3_int64 v = sqlite3_column_int64(statement, column);
-      if (v >= INT32_MIN && v <= INT32_MAX) return Variant(static_cast<int32_t>(v));
-      return Variant(static_cast<double>(v));
-    }
-    case SQLITE_FLOAT: return Variant(storedReal(sqlite3_column_double(statement, column)));
-    default: {
-      // Texts may hold NUL characters, so the length decides.
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-      const int size = sqlite3_column_bytes(statement, column);
-      return Variant(std::string(bytes ? bytes : "", static_cast<size_t>(size)));
-    }
-  }
 }
 
 class SqliteStatement : public Statement {
@@ -60,7 +42,7 @@ class SqliteStatement : public Statement {
     while ((rc = sqlite3_step(statement_)) == SQLITE_ROW) {
       std::vector<Variant> row;
       row.reserve(columns_.size());
-      for (int c = 0; c < columnCount; ++c) row.push_back(valueOf(statement_, c));
+      for (int c = 0; c < columnCount; ++c) row.push_back(storedSqliteValue(statement_, c));
       result.addRow(std::move(row));
     }
     if (rc != SQLITE_DONE) {
@@ -72,17 +54,7 @@ class SqliteStatement : public Statement {
 
  private:
   void bind(int index, const BindValue& value) {
-    int rc = SQLITE_OK;
-    if (const auto* i = std::get_if<int64_t>(&value))
-      rc = sqlite3_bind_int64(statement_, index, *i);
-    else if (const auto* d = std::get_if<double>(&value))
-      rc = sqlite3_bind_double(statement_, index, *d);
-    else if (const auto* s = std::get_if<std::string>(&value))
-      rc = sqlite3_bind_text64(statement_, index, s->data(), s->size(), SQLITE_TRANSIENT,
-                               SQLITE_UTF8);
-    else
-      rc = sqlite3_bind_null(statement_, index);
-    if (rc != SQLITE_OK) raiseFrom(db_.get());
+    if (bindSqliteValue(statement_, index, value) != SQLITE_OK) raiseFrom(db_.get());
   }
 
   Handle db_;  // keeps the connection open while the statement lives

@@ -11,7 +11,8 @@
 
 namespace pc::testing {
 
-// A message box that records what it was asked to show and answers OK.
+// A message box that records what it was asked to show and gives `answer`
+// (OK unless a test sets another).
 class RecordingMessageBox : public MessageBox {
  public:
   struct Shown {
@@ -26,9 +27,10 @@ class RecordingMessageBox : public MessageBox {
            int helpContext) override {
     shown.push_back({std::string(prompt), style, std::string(title), std::string(helpFile),
                      helpContext});
-    return mb::AnswerOk;
+    return answer;
   }
 
+  int answer = mb::AnswerOk;
   std::vector<Shown> shown;
 };
 

@@ -17,5 +17,26 @@ TEST(TextCase, UpperAndLowerFoldOnlyAsciiLetters) {
   EXPECT_TRUE(equalsNoCase(upper(mixed), lower(mixed)));
 }
 
+// Replaced text is never searched again, so a replacement that holds the
+// searched text cannot loop or grow.
+TEST(TextReplace, ReplacesLeftToRightWithoutRescanning) {
+  struct Case {
+    const char* text;
+    const char* from;
+    const char* to;
+    const char* expected;
+  };
+  for (const Case& c : {
+           Case{"Page <page> of <pagenum>", "<page>", "3", "Page 3 of <pagenum>"},
+           Case{"aaa", "a", "aa", "aaaaaa"},
+           Case{"%%%", "%%", "%", "%%"},
+           Case{"no mark", "<b>", "{\\b ", "no mark"},
+           Case{"", "x", "y", ""},
+           Case{"abc", "", "y", "abc"},
+       }) {
+    EXPECT_EQ(replaceAll(c.text, c.from, c.to), c.expected) << c.text << " / " << c.from;
+  }
+}
+
 }  // namespace
 }  // namespace pc::text

@@ -1,0 +1,45 @@
+#include "InnerComboBox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "controls/core/EventGuard.h"
+
+namespace pc::controls {
+
+InnerComboBox::InnerComboBox(QWidget* parent, bool editable, const char* source)
+    : QComboBox(parent), source_(source) {
+  if (!editable) return;
+  setEditable(true);
+  setCompleter(nullptr);  // the control completes by its own rules
+  setInsertPolicy(QComboBox::NoInsert);
+  setDuplicatesEnabled(true);
+}
+
+void InnerComboBox::showPopup() {
+  if (locked) return;
+  if (onDropDown) runGuarded(source_, onDropDown);
+  QComboBox::showPopup();
+}
+
+void InnerComboBox::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  if (lineEdit()) lineEdit()->selectAll();
+  if (onFocusEntered) runGuarded(source_, onFocusEntered);
+}
+
+void InnerComboBox::keyPressEvent(QKeyEvent* event) {
+  // A locked box lets no key choose another entry.
+  if (locked) {
+    switch (event->key()) {
+      case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
+      case Qt::Key_F4:
+        event->accept();
+        return;
+      default: break;
+    }
+  }
+  QComboBox::keyPressEvent(event);
+}
+
+}  // namespace pc::controls

@@ -1,0 +1,33 @@
+#pragma once
+#include <QColor>
+#include <QPalette>
+#include <cstdint>
+
+#include "common/core/Export.h"
+
+class QWidget;
+
+namespace pc::controls {
+
+// Colours as the controls' callers give and save them: &H80000000 plus n is
+// the system colour n, anything else &H00BBGGRR.
+namespace ole {
+inline constexpr uint32_t WindowBackground = 0x80000005u;
+inline constexpr uint32_t WindowText = 0x80000008u;
+inline constexpr uint32_t ButtonFace = 0x8000000Fu;
+}  // namespace ole
+
+// The colour an OLE colour stands for: system colours come from the
+// application's palette (window background Base, window text Text, button
+// face Button), others from their red, green and blue bytes.
+PC_EXPORT QColor colorFromOle(uint32_t oleColor);
+
+// Paints one palette role of a widget in an OLE colour, in every colour group,
+// so a disabled box shows it too.
+PC_EXPORT void applyOleColor(QWidget& widget, QPalette::ColorRole role, uint32_t oleColor);
+
+// An OLE colour as a property bag keeps it (a signed 32-bit value) and back.
+PC_EXPORT int32_t oleToLong(uint32_t oleColor);
+PC_EXPORT uint32_t oleFromLong(int32_t value);
+
+}  // namespace pc::controls

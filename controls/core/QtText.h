@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+#include <string_view>
+
+namespace pc::controls {
+
+// UTF-8 text, NUL characters included, as Qt text.
+inline QString toQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace pc::controls

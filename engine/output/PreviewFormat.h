@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/output/DocumentFormat.h"
+
+namespace pc::engine {
+
+// Rows for the program's print preview: cells joined by "|" and ended by
+// ";", the table's format (each column's flags and width) as the table
+// start, values as they are, no styles and no document texts.
+class PreviewFormat : public DocumentFormat {
+ public:
+  LayoutTexts layout(const ColumnLayout& layout, const PageGeometry& page) const override;
+  std::string cell(const LineText* text, const OutputStyle& style, bool inlineChange,
+                   const FontSizeTable& sizes) const override;
+  LineText inlineChanges(const LineText& text, const FontSizeTable& sizes) const override;
+  std::string header(const LineText& text, HorAlign align,
+                     const OutputStyle& headerStyle) const override;
+};
+
+}  // namespace pc::engine

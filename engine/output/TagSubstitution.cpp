@@ -1,0 +1,78 @@
+#include "engine/output/TagSubstitution.h"
+
+#include <string>
+
+#include "common/core/Checked.h"
+#include "common/core/Variant.h"
+#include "engine/core/Trap.h"
+#include "engine/errors/ErrorHandler.h"
+#include "engine/output/Escaping.h"
+#include "engine/output/OutputErrors.h"
+
+namespace pc::engine {
+namespace {
+
+// Show-and-clear: the user sees the error once and the line goes on.
+constexpr int32_t kShowAndClear = 3;
+
+std::string tagSource() { return output_err::writerStep("ProcessTags"); }
+
+std::string retrieving(std::string_view name) { return "Retrieving property " + std::string(name); }
+
+SourceValue readTag(std::string_view name, ValueSource* source) {
+  try {
+    return checkedRef(source).read(name);
+  } catch (...) {
+    passOn(tagSource(), retrieving(name));
+  }
+}
+
+std::string unknownTag(std::string_view name) {
+  try {
+    raiseError(err::NoSuchMember, name);
+  } catch (...) {
+    errorHandler().Raise(0, tagSource(), retrieving(name), {}, 0, kShowAndClear);
+  }
+  return "Unknown tag %" + std::string(name) + "%";
+}
+
+void appendValue(LineText& pieces, OutputModes mode, std::string_view name,
+                 const SourceValue& value) {
+  const auto addText = [&](std::string_view text) {
+    appendPiece(pieces, TextPiece::Value, escaping::value(mode, text));
+  };
+  if (std::holds_alternative<NoSuchMember>(value)) {
+    addText(unknownTag(name));
+  } else if (const auto* text = std::get_if<std::string>(&value)) {
+    addText(*text);
+  } else if (const auto* flag = std::get_if<bool>(&value)) {
+    addText(Variant(*flag).toString());
+  } else {
+    const auto& cells = std::get<RowFragment>(value).cells;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) appendPiece(pieces, TextPiece::CellBreak, {});
+      addText(cells[i]);
+    }
+  }
+}
+
+}  // namespace
+
+LineText substituteTags(std::string_view text, OutputModes mode, ValueSource* source) {
+  LineText pieces;
+  size_t pos = 0;
+  for (size_t open, close; (open = text.find('%', pos)) != std::string_view::npos &&
+                           (close = text.find('%', open + 1)) != std::string_view::npos;
+       pos = close + 1) {
+    appendPiece(pieces, TextPiece::Literal, std::string(text.substr(pos, open - pos)));
+    const std::string_view name = text.substr(open + 1, close - open - 1);
+    if (name.empty())
+      appendPiece(pieces, TextPiece::Literal, "%");
+    else
+      appendValue(pieces, mode, name, readTag(name, source));
+  }
+  appendPiece(pieces, TextPiece::Literal, std::string(text.substr(pos)));
+  return pieces;
+}
+
+}  // namespace pc::engine
