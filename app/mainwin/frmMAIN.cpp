@@ -1,0 +1,572 @@
+#include "app/mainwin/frmMAIN.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "app/db/QueryDef.h"
+#include "app/db/Recordset.h"
+#include "app/db/setup/ClaimantDatabaseConnection.h"
+#include "app/mainwin/EngineBinding.h"
+#include "app/mainwin/MainMenus.h"
+#include "app/mainwin/frmSearch.h"
+#include "common/core/Error.h"
+#include "common/core/Services.h"
+#include "common/qt/FormSize.h"
+#include "controls/combo/QCombo.h"
+
+namespace pc::app {
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+// "Main Form", a colon and the procedure: the source of the window's error reports.
+std::string MainErrorSource(std::string_view procedure) { return "Main Form:" + std::string(procedure); }
+
+// The window's own messages: OK button, the program's title.
+void tell(std::string_view text) { messageBox().show(text, mb::OkOnly, kAppTitle, {}, 0); }
+
+// The help line of each tab.
+constexpr std::string_view kTabHelp[] = {
+    "Enter the basic details about the claimant - while this is not needed for the pension loss "
+    "model calculation it identifies the claimant in the output.",
+    "Enter the information required to perform the pension loss calculation",
+    "Tick the box if you want the detailed (Debug) output option and choose how you want the information to be "
+    "displayed",
+};
+
+// Key codes and Shift bits as the keyboard rules name them.
+constexpr int kKeyTab = 9, kKeyPageUp = 33, kKeyPageDown = 34;
+constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
+
+int shiftBits(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? kShift : 0) | (modifiers & Qt::ControlModifier ? kCtrl : 0) |
+         (modifiers & Qt::AltModifier ? kAlt : 0);
+}
+
+int keyCode(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return kKeyTab;
+    case Qt::Key_PageUp:
+      return kKeyPageUp;
+    case Qt::Key_PageDown:
+      return kKeyPageDown;
+    default:
+      return qtKey;
+  }
+}
+
+// The fixed lists of the load: text and, for lists bound by number, the code.
+struct FixedItem {
+  const char* text;
+  int32_t code;
+};
+struct FixedList {
+  const char* control;
+  std::initializer_list<FixedItem> items;
+  bool byCode;
+};
+const FixedList kFixedLists[] = {
+    {"qcboBCSSSReason", {{"Voluntary", 0}, {"Incapacity Retirement", 0}, {"Redundancy", 0}, {"Death", 0}}, false},
+    {"qcboSex", {{"Male", 0}, {"Female", 0}}, false},
+    {"qcboLEAdj", {{"0", 0}, {"1", 0}, {"-1", 0}}, false},
+    {"qcboJurisdiction", {{"England/Wales", 1}, {"Scotland", 2}}, true},
+    {"qcboMarried", {{"Yes", 1}, {"No", 2}, {"Children on record", 3}, {"Unknown", 4}}, true},
+    {"qcboSpAlive", {{"Yes", 1}, {"No - Known DoD", 2}, {"No - Assumed DoD", 3}}, true},
+    {"qcboSmallMineERL", {{"Age 62", 1}, {"Closure of Small Mine", 2}, {"Other rebuttal", 3}, {"", 0}}, true},
+};
+
+}  // namespace
+
+frmMAIN::frmMAIN(modDataEntry& state, claimantdb::ClaimantDatabaseConnection& connection)
+    : state_(state), connection_(connection) {
+  setObjectName(QStringLiteral("frmMAIN"));
+  setWindowTitle(qs(kAppTitle));
+  setFont(QFont(QStringLiteral("Arial"), font().pointSize()));
+  buildWindow();
+  qApp->installEventFilter(this);
+}
+
+frmMAIN::~frmMAIN() {
+  qApp->removeEventFilter(this);
+  if (!unloaded_) Form_Unload();
+}
+
+void frmMAIN::buildWindow() {
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  tbCoal_ = new QTabWidget(central);
+  tbCoal_->setObjectName(QStringLiteral("tbCoal"));
+  tbCoal_->tabBar()->setFocusPolicy(Qt::NoFocus);
+  tbCoal_->tabBar()->installEventFilter(this);
+  pages_ = buildMainWindowPages(*tbCoal_, *this);
+  layout->addWidget(tbCoal_, 1);
+
+  // The Calculation tab: the statement as preview or as rich text, one at a time.
+  auto* calc = new QVBoxLayout(pages_.panels[2]);
+  auto* buttons = new QWidget(pages_.panels[2]);
+  buttons->setObjectName(QStringLiteral("elCalcButtons"));
+  auto* buttonRow = new QHBoxLayout(buttons);
+  cmdCalc_ = new QPushButton(QStringLiteral("&Do Calculation"), buttons);
+  cmdCalc_->setObjectName(QStringLiteral("cmdCalc"));
+  buttonRow->addWidget(cmdCalc_);
+  buttonRow->addStretch();
+  calc->addWidget(buttons);
+  vsP_ = new QWidget(pages_.panels[2]);
+  vsP_->setObjectName(QStringLiteral("vsP"));
+  calc->addWidget(vsP_, 1);
+  rtfBox_ = new QTextEdit(pages_.panels[2]);
+  rtfBox_->setObjectName(QStringLiteral("rtfBox"));
+  rtfBox_->setReadOnly(true);
+  calc->addWidget(rtfBox_, 1);
+
+  auto* status = new QWidget(central);
+  status->setObjectName(QStringLiteral("elStatus"));
+  auto* statusLayout = new QVBoxLayout(status);
+  statusLayout->setContentsMargins(0, 0, 0, 0);
+  picEditButtons_ = new QWidget(status);
+  picEditButtons_->setObjectName(QStringLiteral("picEditButtons"));
+  picEditButtons_->setFocusPolicy(Qt::StrongFocus);
+  auto* strip = new QHBoxLayout(picEditButtons_);
+  strip->setContentsMargins(0, 0, 0, 0);
+  datClaimant_ = new RecordNavigator(picEditButtons_);
+  datClaimant_->setObjectName(QStringLiteral("datClaimant"));
+  strip->addWidget(datClaimant_, 1);
+  const auto button = [this, strip](const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), picEditButtons_);
+    b->setObjectName(QString::fromLatin1(name));
+    strip->addWidget(b);
+    return b;
+  };
+  cmdAdd_ = button("cmdAdd", "&Add");
+  cmdEdit_ = button("cmdEdit", "&Edit");
+  cmdDelete_ = button("cmdDelete", "&Delete");
+  cmdSave_ = button("cmdSave", "&Save");
+  cmdCancel_ = button("cmdCancel", "&Cancel");
+  statusLayout->addWidget(picEditButtons_);
+  lblHelp_ = new QLabel(QStringLiteral("Help"), status);
+  lblHelp_->setObjectName(QStringLiteral("lblHelp"));
+  lblHelp_->setWordWrap(true);
+  statusLayout->addWidget(lblHelp_);
+  layout->addWidget(status);
+  setCentralWidget(central);
+
+  for (auto* control : pages_.bound) datClaimant_->bind(control);
+  connect(datClaimant_, &RecordNavigator::reposition, this, [this] { datClaimant_Reposition(); });
+  connect(datClaimant_, &RecordNavigator::validate, this,
+          [this](NavigatorAction* action, bool* save) { datClaimant_Validate(action, save); });
+  connect(datClaimant_, &RecordNavigator::error, this,
+          [this](int number, int* response) { datClaimant_Error(number, response); });
+
+  buildMainMenus(*menuBar());
+  const auto on = [this](const char* name, void (frmMAIN::*handler)()) {
+    connect(findMenuAction(*menuBar(), QString::fromLatin1(name)), &QAction::triggered, this, handler);
+  };
+  on("mnuToolsSearch", &frmMAIN::mnuToolsSearch_Click);
+  on("mnuToolsSearchClear", &frmMAIN::mnuToolsSearchClear_Click);
+  on("mnuFileExit", &frmMAIN::mnuFileExit_Click);
+}
+
+BoundControl* frmMAIN::bound(std::string_view control) const {
+  for (auto* b : pages_.bound)
+    if (b->widget()->objectName() == qs(control)) return b;
+  return nullptr;
+}
+
+claimantdb::Recordset* frmMAIN::records() const { return connection_.ClaimantRecords.get(); }
+
+bool frmMAIN::hasRows() const {
+  const auto* r = records();
+  return r && !(r->isBOF() && r->isEOF());
+}
+
+void frmMAIN::report(const std::string& source, const std::string& description) {
+  state_.AppErrorHandler->Raise(0, source, description, {}, 0, 3);
+}
+
+void frmMAIN::Form_Load() {
+  std::string step;
+  state_.EngineSetupFailed = true;
+  try {
+    step = "Setting up form size control object'";
+    formSize_ = std::make_unique<FormSize>(std::string(kAppTitle));
+    formSize_->UseIniFile(state_.IniPath);
+    int32_t left = 0, top = 0;
+    formSize_->SetDefaultSizeInPixels(left, top, 740, 570, true);
+    formSize_->SetMinimumSizeInPixels(740, 570);
+    formSize_->Form(*this, "Screen");
+
+    step = "Setting output options";
+    applyOutputOptions();
+    step = "Setting up data report menu";
+    findMenuAction(*menuBar(), QStringLiteral("mnuHelpDataReports"))->setEnabled(state_.DataReportObject != nullptr);
+    const auto& testResults = state_.Settings.TestResults;
+    const bool testing = !testResults.empty() && std::filesystem::is_regular_file(testResults);
+    for (const char* item :
+         {"mnuFileRunTests", "mnuFileEditIni", "mnuFileRefreshOutput", "mnuFileOpenDatabase", "mnuFileSep4"})
+      findMenuAction(*menuBar(), QString::fromLatin1(item))->setVisible(testing);
+
+    step = "Initialising pension loss calculation engine object";
+    engine_ = std::make_unique<EngineBinding>(state_, this);
+    if (!engine_->InitialiseModel()) {
+      state_.EngineSetupFailed = false;
+      state_.QuitRequested = true;
+      return;
+    }
+    auto* grade = static_cast<controls::QCombo*>(bound("qcboGrade")->widget());
+    auto* gradeMLW = static_cast<controls::QCombo*>(bound("qcboGradeMLW")->widget());
+    step = "Loading available grades";
+    engine_->LoadGrades(*grade, *gradeMLW);
+    step = "Loading available Ogden versions";
+    engine_->LoadOgden(*static_cast<controls::QCombo*>(bound("qcboOgden")->widget()));
+    step = "Loading fixed lists";
+    loadFixedLists();
+    step = "Loading Last Employer combo";
+    EngineBinding::LoadLastEmployers(*static_cast<controls::QCombo*>(bound("qcboLastEmployer")->widget()));
+    step = "Loading available standard periods";
+    engine_->LoadSP(*static_cast<controls::QCombo*>(bound("qcboSP")->widget()));
+
+    step = "Setting up claimant data recordset";
+    BindClaimantRecordset();
+    step = "Setting display mode";
+    EditMode(EditModes::Browse);
+    step = "Setting caption";
+    SetCaption(true);
+    step = "Setting tabs to claimant";
+    tbCoal_->setCurrentIndex(0);
+    showTabHelp(0);
+    step = "Setting Recoverable Quantum Edit Mode";
+    auto* quantum = bound("txtQuantumPercent")->widget();
+    static_cast<QLineEdit*>(quantum)->setReadOnly(false);
+    quantum->setPalette(bound("txtSurname")->widget()->palette());
+    quantum->setFocusPolicy(Qt::StrongFocus);
+    state_.EngineSetupFailed = false;
+    state_.QuitRequested = false;
+  } catch (...) {
+    report(MainErrorSource("Form_Load"), step);
+  }
+}
+
+void frmMAIN::applyOutputOptions() {
+  const auto& settings = state_.Settings;
+  findMenuAction(*menuBar(), QStringLiteral("mnuFileSaveOpen"))->setChecked(settings.Navigate);
+  findMenuAction(*menuBar(), QStringLiteral("mnuViewDetail"))->setChecked(settings.Detail);
+  const bool preview = settings.OutputMode == 1;
+  findMenuAction(*menuBar(), QStringLiteral("mnuViewPrintPreview"))->setChecked(preview);
+  findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen"))->setChecked(!preview);
+  rtfBox_->setVisible(!preview);
+  vsP_->setVisible(preview);
+}
+
+void frmMAIN::loadFixedLists() {
+  for (const auto& list : kFixedLists) {
+    auto* combo = static_cast<controls::QCombo*>(bound(list.control)->widget());
+    for (const auto& item : list.items) {
+      if (list.byCode)
+        combo->AddItemExtended(item.text, item.code);
+      else
+        combo->AddItem(item.text);
+    }
+  }
+}
+
+void frmMAIN::BindClaimantRecordset() {
+  try {
+    searchActive_ =
+        !(state_.SearchName + state_.SearchRef + state_.SearchVornaRef + state_.SearchID).empty();
+    datClaimant_->setRecordset(records());
+  } catch (...) {
+    ShowErrorMessage("An error occurred while setting up claimant records", true);
+  }
+}
+
+void frmMAIN::EditMode(EditModes mode) {
+  currentEditMode_ = mode;
+  if (mode == EditModes::Browse && !hasRows()) mode = EditModes::NoRecords;
+  if (mode == EditModes::Edit && !hasRows()) mode = EditModes::NoRecords;
+  currentEditMode_ = mode;
+
+  const bool browse = mode == EditModes::Browse;
+  const bool editing = mode == EditModes::Edit || mode == EditModes::Add;
+  tbCoal_->setTabEnabled(2, browse);
+  pages_.panels[0]->setEnabled(editing);
+  pages_.panels[1]->setEnabled(editing);
+  cmdAdd_->setVisible(!editing);
+  cmdEdit_->setVisible(browse);
+  cmdDelete_->setVisible(browse);
+  cmdSave_->setVisible(editing);
+  cmdCancel_->setVisible(editing);
+  datClaimant_->setEnabled(browse);
+  for (const char* name : {"mnuFile", "mnuView", "mnuTools"})
+    findMenuAction(*menuBar(), QString::fromLatin1(name))->setEnabled(!editing);
+
+  if (browse) {
+    SetCaption(false);
+    SetEditFocus();
+  } else if (editing) {
+    const char* focus = tbCoal_->currentIndex() == 0 ? "dtpDoC" : "qcboMarried";
+    bound(focus)->widget()->setFocus();
+    if (mode == EditModes::Add) datClaimant_->setCaption(QStringLiteral("New record"));
+  } else {
+    datClaimant_->setCaption(searchActive_ ? QStringLiteral("No Records - Click Add or Clear Search")
+                                           : QStringLiteral("No Records - Click Add"));
+    SetEditFocus();
+  }
+}
+
+void frmMAIN::SetCaption(bool forceCount) {
+  if (settingCaption_) return;
+  settingCaption_ = true;
+  struct Release {
+    bool& flag;
+    ~Release() { flag = false; }
+  } release{settingCaption_};
+  if (currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add) return;
+  auto* r = records();
+  recordCount_ = r ? r->RecordCount() : 0;
+  if (recordCount_ == 0) {
+    EditMode(EditModes::NoRecords);
+    return;
+  }
+  if (forceCount) {
+    // Counting every row leaves the first one current.
+    r->MoveLast();
+    recordCount_ = r->RecordCount();
+    r->MoveFirst();
+    datClaimant_->repositioned();
+  }
+  const QString position = r->AbsolutePosition() < 0 ? QStringLiteral("...")
+                                                      : QString::number(r->AbsolutePosition() + 1);
+  datClaimant_->setCaption((searchActive_ ? QStringLiteral("Filtered record: ") : QStringLiteral("Record: ")) +
+                           position + QStringLiteral(" of ") + QString::number(recordCount_));
+}
+
+void frmMAIN::SetEditFocus() { picEditButtons_->setFocus(); }
+
+bool frmMAIN::IsSafeToExit() const {
+  return currentEditMode_ == EditModes::Browse || currentEditMode_ == EditModes::NoRecords;
+}
+
+void frmMAIN::datClaimant_Reposition() {
+  if (repositioning_) return;
+  repositioning_ = true;
+  try {
+    QApplication::restoreOverrideCursor();
+    SetCaption(false);
+  } catch (...) {
+    // A move stands even when its caption cannot be written.
+  }
+  repositioning_ = false;
+}
+
+void frmMAIN::datClaimant_Validate(NavigatorAction* action, bool* save) {
+  switch (*action) {
+    case NavigatorAction::MoveFirst:
+    case NavigatorAction::MovePrevious:
+    case NavigatorAction::MoveNext:
+    case NavigatorAction::MoveLast:
+    case NavigatorAction::AddNew:
+    case NavigatorAction::Update:
+      *save = false;  // only Save writes a row
+      break;
+    case NavigatorAction::Unload:
+      if (currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add) {
+        tell("You need to save or cancel your changes before exiting");
+        *action = NavigatorAction::Cancel;
+        *save = false;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void frmMAIN::datClaimant_Error(int number, int* response) {
+  tell("Data error event hit err:" + runtimeErrorText(number));
+  *response = 0;
+}
+
+void frmMAIN::requery() {
+  auto& query = *connection_.ClaimantPensionQuery;
+  query.setParameter("WHATNAME", state_.SearchName);
+  query.setParameter("WHATREF", state_.SearchRef);
+  query.setParameter("WHATVORNA", state_.SearchVornaRef);
+  query.setParameter("WHATID", state_.SearchID);
+  records()->Requery(query);
+}
+
+void frmMAIN::mnuToolsSearch_Click() {
+  try {
+    datClaimant_->refresh();
+    RequestTab(0);
+    frmSearch search(state_, this);
+    search.exec();
+    if (state_.SearchCancelled) return;
+    requery();
+    EditMode(EditModes::Browse);
+    BindClaimantRecordset();
+    SetCaption(true);
+  } catch (...) {
+    report("An error occurred in the search routine");
+  }
+}
+
+void frmMAIN::mnuToolsSearchClear_Click() {
+  try {
+    datClaimant_->refresh();
+    RequestTab(0);
+    // The claimant's own number: a claimant without pension inputs has none in the joined table.
+    Variant shown = Variant::null();
+    if (hasRows() && !records()->isBOF() && !records()->isEOF()) shown = records()->field("CLAIMANT.ID");
+    state_.SearchName.clear();
+    state_.SearchRef.clear();
+    state_.SearchVornaRef.clear();
+    state_.SearchID.clear();
+    requery();
+    EditMode(EditModes::Browse);
+    BindClaimantRecordset();
+    SetCaption(true);
+    if (!shown.isNull() && records()->FindFirst("CLAIMANT.ID", shown)) {
+      datClaimant_->repositioned();
+      SetCaption(false);
+    }
+  } catch (...) {
+    report("An error occurred in the search clear routine");
+  }
+}
+
+void frmMAIN::mnuFileExit_Click() {
+  try {
+    if (IsSafeToExit()) close();
+  } catch (...) {
+    report("Closing the application");
+  }
+}
+
+bool frmMAIN::RequestTab(int newTab) {
+  const bool editing = currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add;
+  auto* lastEmployer = static_cast<controls::QCombo*>(bound("qcboLastEmployer")->widget());
+  if (newTab != 0 && editing && lastEmployer->Text().empty()) {
+    tell("You must enter a Last Employer before you can proceed");
+    tbCoal_->setCurrentIndex(0);
+    lastEmployer->setFocus();
+    return false;
+  }
+  for (auto* panel : pages_.panels) panel->setEnabled(false);
+  if (newTab == 2)
+    pages_.panels[2]->setEnabled(true);
+  else if (editing)
+    pages_.panels[newTab]->setEnabled(true);
+  if (newTab == 2 && tbCoal_->currentIndex() != 2) rtfBox_->clear();
+  showTabHelp(newTab);
+  tbCoal_->setCurrentIndex(newTab);
+  return true;
+}
+
+void frmMAIN::showTabHelp(int tab) { lblHelp_->setText(qs(kTabHelp[tab])); }
+
+void frmMAIN::cycleTabs(bool backwards) {
+  const int current = tbCoal_->currentIndex();
+  const bool calcEnabled = tbCoal_->isTabEnabled(2);
+  int next = 0;
+  if (!backwards)
+    next = current == 0 ? 1 : current == 1 ? (calcEnabled ? 2 : 0) : 0;
+  else
+    next = current == 0 ? (calcEnabled ? 2 : 1) : current == 1 ? 0 : 1;
+  QApplication::processEvents();
+  RequestTab(next);
+  QApplication::processEvents();
+}
+
+void frmMAIN::Form_KeyUp(int code, int shift) {
+  if (code == lastKeyCode_ && shift == lastShift_) return;
+  lastKeyCode_ = code;
+  lastShift_ = shift;
+  auto* r = records();
+  if (tbCoal_->currentIndex() != 2 && currentEditMode_ == EditModes::Browse && r && hasRows()) {
+    if (code == kKeyPageUp && !r->isBOF()) {
+      if (shift == 0)
+        datClaimant_->movePrevious();
+      else if (shift == kCtrl)
+        datClaimant_->moveFirst();
+    } else if (code == kKeyPageDown && !r->isEOF()) {
+      if (shift == 0)
+        datClaimant_->moveNext();
+      else if (shift == kCtrl)
+        datClaimant_->moveLast();
+    }
+  }
+  if (code == kKeyTab && (shift & kCtrl)) cycleTabs(shift & kShift);
+}
+
+bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tbCoal_->tabBar() && event->type() == QEvent::MouseButtonPress) {
+    // A click goes through the tab rules first; the rules change the tab themselves.
+    const int tab = tbCoal_->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (tab >= 0 && tab != tbCoal_->currentIndex() && tbCoal_->isTabEnabled(tab)) RequestTab(tab);
+    return true;
+  }
+  const bool press = event->type() == QEvent::KeyPress;
+  if (!press && event->type() != QEvent::KeyRelease) return QMainWindow::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this || QApplication::activeModalWidget()) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const int code = keyCode(key->key());
+  const int shift = shiftBits(key->modifiers());
+  // The tab strip's own Ctrl+Tab and Ctrl+PageUp/PageDown would bypass the rules.
+  const bool ours = (shift & kCtrl) && (code == kKeyTab || code == kKeyPageUp || code == kKeyPageDown);
+  if (press) {
+    lastKeyCode_ = -1;
+    lastShift_ = -1;
+    return ours;
+  }
+  if (key->isAutoRepeat()) return ours;
+  Form_KeyUp(code, shift);
+  return ours;
+}
+
+void frmMAIN::closeEvent(QCloseEvent* event) {
+  if (!IsSafeToExit()) {
+    event->ignore();
+    return;
+  }
+  Form_Unload();
+  event->accept();
+}
+
+void frmMAIN::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  try {
+    if (formSize_) formSize_->AdjustToMinimum();
+  } catch (...) {
+  }
+}
+
+void frmMAIN::Form_Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  try {
+    if (engine_) engine_->ReleaseObjects();
+    engine_.reset();
+    if (formSize_) formSize_->SavePosition();
+    UnloadAllForms(this);
+    QApplication::restoreOverrideCursor();
+  } catch (...) {
+    ShowErrorMessage("An error occurred while unloading the form", true);
+  }
+}
+
+}  // namespace pc::app

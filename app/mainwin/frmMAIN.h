@@ -1,0 +1,125 @@
+#pragma once
+#include <QMainWindow>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/mainwin/MainWindowLayout.h"
+#include "app/mainwin/RecordNavigator.h"
+#include "app/shell/modDataEntry.h"
+
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+
+namespace pc {
+class FormSize;
+}
+
+namespace pc::claimantdb {
+class ClaimantDatabaseConnection;
+}
+
+namespace pc::app {
+
+class EngineBinding;
+
+// What the window shows and allows.
+enum class EditModes {
+  Browse = 0,
+  Edit = 1,
+  Add = 2,
+  NoRecords = 3,
+};
+
+// The main window: the claimant records one at a time on three tabs, moved
+// through with the record navigator, the keyboard or a search; the engine
+// bound to the pension data behind it.
+class frmMAIN : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The connection holds the claimant records and the query the search sets.
+  frmMAIN(modDataEntry& state, claimantdb::ClaimantDatabaseConnection& connection);
+  ~frmMAIN() override;
+
+  // Runs the load's steps; sets EngineSetupFailed or QuitRequested when the
+  // program cannot go on.
+  void Form_Load();
+
+  void EditMode(EditModes mode);
+  EditModes CurrentEditMode() const { return currentEditMode_; }
+  void SetCaption(bool forceCount);
+  bool IsSafeToExit() const;
+  // The search window, then the claimant records it asks for.
+  void mnuToolsSearch_Click();
+  void mnuToolsSearchClear_Click();
+  void mnuFileExit_Click();
+  // Changes tab under the rules of the tab strip; false when refused.
+  bool RequestTab(int newTab);
+
+  RecordNavigator* datClaimant() const { return datClaimant_; }
+  QTabWidget* tbCoal() const { return tbCoal_; }
+  QLabel* lblHelp() const { return lblHelp_; }
+  QWidget* panel(int tab) const { return pages_.panels[tab]; }
+  QMenuBar* menus() const { return menuBar(); }
+  EngineBinding* engine() const { return engine_.get(); }
+  // The data control of that name; null when there is none.
+  BoundControl* bound(std::string_view control) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void buildWindow();
+  void applyOutputOptions();
+  void loadFixedLists();
+  void BindClaimantRecordset();
+  void SetEditFocus();
+  void datClaimant_Reposition();
+  void datClaimant_Validate(NavigatorAction* action, bool* save);
+  void datClaimant_Error(int number, int* response);
+  // Sets the query's search parameters from the search texts and runs it again.
+  void requery();
+  // Reports the error being handled through the program's error object.
+  void report(const std::string& source, const std::string& description = {});
+  void Form_KeyUp(int keyCode, int shift);
+  void cycleTabs(bool backwards);
+  void showTabHelp(int tab);
+  void Form_Unload();
+  bool hasRows() const;
+  claimantdb::Recordset* records() const;
+
+  modDataEntry& state_;
+  claimantdb::ClaimantDatabaseConnection& connection_;
+  std::unique_ptr<EngineBinding> engine_;  // the engine, bound by the load
+  std::unique_ptr<FormSize> formSize_;     // keeps the window's size in the settings file
+
+  QTabWidget* tbCoal_ = nullptr;
+  MainWindowPages pages_;
+  QWidget* picEditButtons_ = nullptr;
+  RecordNavigator* datClaimant_ = nullptr;
+  QPushButton* cmdAdd_ = nullptr;
+  QPushButton* cmdEdit_ = nullptr;
+  QPushButton* cmdDelete_ = nullptr;
+  QPushButton* cmdSave_ = nullptr;
+  QPushButton* cmdCancel_ = nullptr;
+  QLabel* lblHelp_ = nullptr;
+  QWidget* vsP_ = nullptr;      // the print preview of the statement
+  QTextEdit* rtfBox_ = nullptr; // the statement as rich text
+  QPushButton* cmdCalc_ = nullptr;
+
+  EditModes currentEditMode_ = EditModes::Browse;
+  bool searchActive_ = false;     // a search text is in force
+  int32_t recordCount_ = 0;       // rows SetCaption last found
+  int lastKeyCode_ = -1;          // the key release last acted on ...
+  int lastShift_ = -1;            // ... and its Shift/Ctrl/Alt bits
+  bool settingCaption_ = false;   // SetCaption runs
+  bool repositioning_ = false;    // the reposition handler runs
+  bool unloaded_ = false;         // the unload steps have run
+};
+
+}  // namespace pc::app

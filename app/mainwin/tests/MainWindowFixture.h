@@ -1,0 +1,67 @@
+#pragma once
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/db/UpgradeSteps.h"
+#include "app/db/tests/ClaimantFiles.h"
+#include "app/mainwin/frmMAIN.h"
+#include "app/shell/ClaimantDatabaseOpening.h"
+#include "app/shell/tests/ShellTestSupport.h"
+#include "common/core/ComponentRegistry.h"
+#include "controls/core/ControlServices.h"
+
+namespace pc::app::testing {
+
+// Where the build puts the components and the sample pension data.
+inline std::filesystem::path programFolder() {
+  const char* home = std::getenv("PCALC_HOME");
+  return home && *home ? std::filesystem::path(home) : std::filesystem::path(PC_PROGRAM_DIR);
+}
+
+// A claimant database of its own, the real engine on the sample pension
+// data, and the main window over them, loaded offscreen.
+class MainWindowFixture : public ProgramFixture {
+ public:
+  MainWindowFixture() : hostControls_(Services{&clock, &messages}, WindowServices{}) {
+    ComponentRegistry::instance().setSearchPath({programFolder()});
+    state.Settings.Database = inFolder("ZORIQ.MDB");
+    state.Settings.DataLinkClass = "QVRPData2.PCData";
+    state.Settings.PensionDatabase = (programFolder() / "PENDATA.MDB").string();
+    claimantdb::testing::createFileAtStep(folder / "ZORIQ.MDB", claimantdb::kCurrentSchemaStep);
+  }
+  ~MainWindowFixture() {
+    window.reset();
+    opening.reset();
+  }
+
+  // Adds rows to the claimant database before the window opens it.
+  void runSql(const std::string& sql) { claimantdb::testing::runSql(folder / "ZORIQ.MDB", sql); }
+
+  // Opens the database and loads the window; false when either failed.
+  bool load() {
+    opening = std::make_unique<ClaimantDatabaseOpening>(state);
+    if (!opening->SetupDatabase()) return false;
+    window = std::make_unique<frmMAIN>(state, *opening->connection());
+    window->Form_Load();
+    return !state.EngineSetupFailed;
+  }
+
+  // Runs `act` on the next modal window once it is up.
+  static void onModal(std::function<void(QWidget&)> act) {
+    QTimer::singleShot(0, [act] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal) act(*modal);
+    });
+  }
+
+  std::unique_ptr<ClaimantDatabaseOpening> opening;
+  std::unique_ptr<frmMAIN> window;
+
+ private:
+  controls::ScopedHostServices hostControls_;
+};
+
+}  // namespace pc::app::testing
