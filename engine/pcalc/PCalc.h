@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/api/PCalcInterface.h"
 #include "engine/bcsss/clsBCSSS.h"
 #include "engine/cmcps/clsCMCPS.h"
+#include "engine/core/LossTableRows.h"
 #include "engine/core/MemberList.h"
 #include "engine/losstables/LossArray.h"
 #include "engine/mps/clsPension.h"
@@ -127,6 +129,10 @@ class PCalc : public PCalcInterface {
   // written back when it is 0 and the dates differ. No court interest data
   // for the period raises 936.
   double GetCourtInterestFactor(Date startDate, Date endDate, double& years) const;
+  // 1 + rate x years, the rate the data's for the period; the one check of
+  // a period the data hold no rate for (936), which the single amounts and
+  // the loss tables' rows share.
+  double CourtInterestOver(Date startDate, Date endDate, double years) const;
 
  private:
   friend struct TestPeer;
@@ -177,6 +183,61 @@ class PCalc : public PCalcInterface {
   void CalcLifeExpectancy();
   void CalcSpouseEstimatedDoD();
 
+  // The scheme loss tables (engine/losstables/): each phase replaces its
+  // table, bounds and totals; the rows of every table are filled by one
+  // walk, from the calculation year back, each row's pension derived from
+  // the next one's.
+  void CalcMPSArray();
+  void CalcCMCPSArray();
+  LossTableCase lossTableCase() const;
+  // Rows of 0 for the years from `startYear` to the calculation year, none
+  // when the loss starts later; the last index (negative for none).
+  int16_t resetLossTable(std::vector<LossArray>& rows, int16_t startYear);
+  void fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
+                     const SchemeLossTable& scheme);
+
+  // The scheme whose calculators value the loss: CMCPS, else BCSSS, else
+  // MPS, else none (PCalcCaseDerived.cpp).
+  pc::Scheme memberScheme() const;
+
+  // The phases that follow the loss table (engine/phases/), in the order
+  // the calculation runs them. Each reads what the phases before it
+  // stored, as stored.
+  // Heads of loss (PCalcHeadFlags.cpp): the 34 flags.
+  void SetHeadFlags();
+  bool IsSchemeMember() const;
+  // When the member scheme's Expected pension would have started.
+  Date expectedPensionStart() const;
+  // When the miner would have left without COPD; none for a miner of a
+  // British Coal mine in no scheme.
+  std::optional<Date> expectedLeavingDate() const;
+  // Past-loss rule of the state pension heads: state pension age reached
+  // by the calculation date, and alive then or reached before death.
+  bool pastStatePensionLoss() const;
+
+  // Annual benefits (PCalcBenefits.cpp): the miner's pension at his
+  // death, and the pensions and lump sum lost at the calculation date.
+  void CalcBenefitsAtDoD();
+  void CalcLostBenefitsAtDoC();
+  // The actual BCSSS pension of the year of death, 0 outside the table.
+  double bcsssPensionInYearOfDeath() const;
+
+  // Loss due to lost earnings (PCalcLostEarnings.cpp), its steps in order.
+  void CalcLostDueToLostEarnings();
+  void lostEarningsOffsets();
+  void lostEarningsPeriods();
+  void lostEarningsPastLosses();
+  void lostEarningsFutureLosses();
+  void lostEarningsSpouseFuture();
+  // The member scheme's loss-table total of the miner's or the spouse's loss.
+  double schemePastTotal(bool spouse) const;
+
+  // Lost years (PCalcLostYears.cpp).
+  void CalcLostYears();
+
+  // Dependency and posthumous claims (PCalcDependency.cpp).
+  void CalcDependency();
+
   // Reset (PCalcReset.cpp).
   void DataChanged();
   void ClearResults();
@@ -184,6 +245,8 @@ class PCalc : public PCalcInterface {
   // State (PCalcState.cpp).
   double factor(Factor which, char letter) const;
   void setFactor(Factor which, double value);
+  // The years from `from` to `to` as a factor, 0 when `to` is earlier.
+  void setFactorYears(Factor which, Date from, Date to);
   PCData& dataLinkRef() const;
   clsModelParms& modelParmRef() const;
 

@@ -52,17 +52,28 @@ Date PCalc::DoLCMCE() const {
 // The expected normal retirement date and the date the expected pension
 // loss began, from the calculator of the case's scheme, CMCPS first.
 Date PCalc::NRD() const {
-  if (MCMCPS()) return checkedRef(CMCPSExpected_.get()).NRD();
-  if (MBCSSS()) return checkedRef(BCSSSExpected_.get()).NRD();
-  if (MMPS()) return checkedRef(Expected_.get()).NRD();
-  return Do65B();
+  switch (memberScheme()) {
+    case PC_SchemeCMCPS: return checkedRef(CMCPSExpected_.get()).NRD();
+    case PC_SchemeBCSSS: return checkedRef(BCSSSExpected_.get()).NRD();
+    case PC_SchemeMPS: return checkedRef(Expected_.get()).NRD();
+    default: return Do65B();
+  }
 }
 
 Date PCalc::DPL() const {
-  if (MCMCPS()) return checkedRef(CMCPSExpected_.get()).DPLC();
-  if (MBCSSS()) return checkedRef(BCSSSExpected_.get()).DPLB();
-  if (MMPS()) return checkedRef(Expected_.get()).DPLM();
-  return kNoDate;
+  switch (memberScheme()) {
+    case PC_SchemeCMCPS: return checkedRef(CMCPSExpected_.get()).DPLC();
+    case PC_SchemeBCSSS: return checkedRef(BCSSSExpected_.get()).DPLB();
+    case PC_SchemeMPS: return checkedRef(Expected_.get()).DPLM();
+    default: return kNoDate;
+  }
+}
+
+pc::Scheme PCalc::memberScheme() const {
+  if (MCMCPS()) return PC_SchemeCMCPS;
+  if (MBCSSS()) return PC_SchemeBCSSS;
+  if (MMPS()) return PC_SchemeMPS;
+  return PC_SchemeNone;
 }
 
 // A contractor's case is a CMCPS one whatever its membership flags say.

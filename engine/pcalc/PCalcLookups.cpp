@@ -66,12 +66,16 @@ Date PCalc::GetExpectedLeavingDate(Date nrd) const {
   return util.EarlierOf(util.EarlierOf(leaving, modelParmRef().MAXEDOL()), nrd);
 }
 
-// A period without any court interest rate in the data is an error, not
-// 0%: interest at 0% would understate the loss without a word. A period
-// of no years needs no rate.
 double PCalc::GetCourtInterestFactor(Date startDate, Date endDate, double& years) const {
   if (years == 0.0 && endDate != startDate)
     years = checkedRef(penUtil_.get()).PeriodBetween(startDate, endDate, 3);
+  return CourtInterestOver(startDate, endDate, years);
+}
+
+// A period without any court interest rate in the data is an error, not
+// 0%: interest at 0% would understate the loss without a word. A period
+// of no years needs no rate.
+double PCalc::CourtInterestOver(Date startDate, Date endDate, double years) const {
   std::string periodText;
   const double rate =
       dataLinkRef().GetCourtInterestRate(startDate, endDate, periodText, Jurisdiction());

@@ -1,8 +1,11 @@
 // PCalc: the factors and the loss tables of a calculated case.
+#include <algorithm>
+
 #include "common/core/Checked.h"
 #include "engine/api/EngineErrors.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/pcalc/PCalc.h"
+#include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
 double PCalc::factor(Factor which, char letter) const {
@@ -18,6 +21,11 @@ void PCalc::setFactor(Factor which, double value) {
   const auto i = static_cast<size_t>(which);
   factors_[i] = checkFinite(value);
   factorSet_[i] = true;
+}
+
+// A period that has not begun counts no years; it is still set.
+void PCalc::setFactorYears(Factor which, Date from, Date to) {
+  setFactor(which, std::max(0.0, checkedRef(penUtil_.get()).DecimalYears(from, to)));
 }
 
 #define PC_PCALC_FACTOR_GETTER(X, letter, ...) \

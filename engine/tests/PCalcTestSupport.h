@@ -219,6 +219,18 @@ struct TestPeer {
     PC_PCALC_STATE(PC_PEER_WRITE)
     raiseError(err::NoSuchMember, member);
   }
+  static void write(clsPension& o, std::string_view member, const Variant& value) {
+    PC_PENSION_MEMBERS(PC_PEER_WRITE)
+    raiseError(err::NoSuchMember, member);
+  }
+  static void write(clsCMCPS& o, std::string_view member, const Variant& value) {
+    PC_CMCPS_MEMBERS(PC_PEER_WRITE)
+    raiseError(err::NoSuchMember, member);
+  }
+  static void write(clsBCSSS& o, std::string_view member, const Variant& value) {
+    PC_BCSSS_MEMBERS(PC_PEER_WRITE)
+    raiseError(err::NoSuchMember, member);
+  }
 #undef PC_PEER_WRITE
 #undef PC_PEER_WRITER_None
 #undef PC_PEER_WRITER_OwnGet
@@ -258,6 +270,20 @@ struct TestPeer {
     o.setFactor(static_cast<PCalc::Factor>(i), value);
   }
   static void addWarning(PCalc& o, const std::string& text) { o.AddWarning(text); }
+  // The loss-table phases, as the calculation driver runs them.
+  static void calcMPSArray(PCalc& o) { o.CalcMPSArray(); }
+  static void calcCMCPSArray(PCalc& o) { o.CalcCMCPSArray(); }
+  // The phases after the loss table, as the calculation driver runs them.
+  static void setHeadFlags(PCalc& o) { o.SetHeadFlags(); }
+  static bool isSchemeMember(const PCalc& o) { return o.IsSchemeMember(); }
+  static void calcBenefitsAtDoD(PCalc& o) { o.CalcBenefitsAtDoD(); }
+  static void calcLostBenefitsAtDoC(PCalc& o) { o.CalcLostBenefitsAtDoC(); }
+  static void calcLostDueToLostEarnings(PCalc& o) { o.CalcLostDueToLostEarnings(); }
+  static void calcLostYears(PCalc& o) { o.CalcLostYears(); }
+  static void calcDependency(PCalc& o) { o.CalcDependency(); }
+  static void setDiscountBase(PCalc& o, double base) { o.DiscountBase_ = base; }
+  // Every factor's set mark, in the order A..S.
+  static std::array<bool, 17> factorsSet(const PCalc& o) { return o.factorSet_; }
 
   template <class Calculator>
   static void clearResults(Calculator& c) {
