@@ -1,7 +1,13 @@
+# Every test program logs into a temporary folder of its own, never into
+# the program folder (see common/tests/support/TestLogFolder.cpp).
+add_library(pc_test_log_folder OBJECT ${PROJECT_SOURCE_DIR}/common/tests/support/TestLogFolder.cpp)
+target_include_directories(pc_test_log_folder PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(pc_test_log_folder PRIVATE GTest::gtest)
+
 # pc_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable, registered with CTest.
 function(pc_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:pc_test_log_folder>)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "PCALC_HOME=${PC_PROGRAM_DIR}")

@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   unixodbc-dev libsqliteodbc
   libcurl4-openssl-dev libssl-dev libmspack-dev
+  python3 openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   # the statement tests open what the writer makes: RTF in LibreOffice, HTML in xmllint

@@ -8,19 +8,9 @@
 
 namespace pc::app {
 
-// What the program does for the parts that are not built yet: no update
-// component (as when it cannot be created), no office programs, and a main
-// window that says what it lacks. The executable uses them until the real
-// parts replace them.
-
-class NoUpdateComponent : public UpdateClient {
- public:
-  void Load() override {}
-  void InstallUpdates() override {}
-  bool CanWeUpdate() override { return false; }
-  bool GetUpdates(const std::string&) override { return false; }
-  void Unload() override {}
-};
+// What the program does for the parts that are not built yet: no office
+// programs and a main window that says what it lacks. The executable uses
+// them until the real parts replace them.
 
 class NoOfficeLinks : public OfficeLinks {
  public:

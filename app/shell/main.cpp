@@ -7,6 +7,7 @@
 #include "app/shell/PendingParts.h"
 #include "app/shell/Startup.h"
 #include "app/shell/frmOptions.h"
+#include "app/update/UpdateWindow.h"
 #include "common/core/Module.h"
 #include "common/core/Services.h"
 #include "common/qt/QtMessageBox.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   pc::app::QtOptionsWindow options(state);
   pc::app::MainWindowPending mainWindow(state);
   pc::app::ClaimantDatabaseOpening claimantDatabase(state);
-  pc::app::NoUpdateComponent updates;
+  pc::app::UpdateWindow updates(state);
   pc::app::NoOfficeLinks office;
   state.Parts = {&claimantDatabase, &mainWindow, &updates, &office, &options};
 

@@ -56,6 +56,22 @@ TempFile createTempBeside(const std::filesystem::path& target, std::string_view 
   raiseFileAccessError(source, shownPath, std::make_error_code(std::errc::file_exists));
 }
 
+// Reads the descriptor to its end, handing each block to `take`; false
+// (errno set) when a read fails.
+template <class Take>
+bool readAll(int fd, Take take) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    take(std::string_view(buffer, static_cast<size_t>(got)));
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> readFileBytes(const std::string& path, std::error_code& ec) {
@@ -66,23 +82,33 @@ std::optional<std::string> readFileBytes(const std::string& path, std::error_cod
     return std::nullopt;
   }
   std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ec = lastError();
-      ::close(fd);
-      return std::nullopt;
-    }
-    bytes.append(buffer, static_cast<size_t>(got));
-  }
+  const bool read = readAll(fd, [&](std::string_view block) { bytes.append(block); });
+  if (!read) ec = lastError();
   ::close(fd);
+  if (!read) return std::nullopt;
   return bytes;
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes, std::string_view source) {
+namespace {
+
+// Writes all of `bytes` to the descriptor; false (errno set) on failure.
+bool writeAll(int fd, std::string_view bytes) {
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(put);
+  }
+  return true;
+}
+
+// The common road of the atomic writes: `fill` writes the new content into a
+// temporary file beside the target (raising on failure), which is then
+// flushed to disk and renamed over the target.
+template <class Fill>
+void replaceAtomically(const std::string& path, std::string_view source, Fill fill) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path target(path);
@@ -105,19 +131,35 @@ void writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     if (::fchmod(temp.fd(), old.st_mode & 07777) != 0)
       raiseFileAccessError(source, path, lastError());
   }
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t put = ::write(temp.fd(), bytes.data() + done, bytes.size() - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      raiseFileAccessError(source, path, lastError());
-    }
-    done += static_cast<size_t>(put);
-  }
+  fill(temp.fd());
   if (::fsync(temp.fd()) != 0) raiseFileAccessError(source, path, lastError());
   if (!temp.close()) raiseFileAccessError(source, path, lastError());
   if (::rename(temp.path().c_str(), target.c_str()) != 0)
     raiseFileAccessError(source, path, lastError());
   temp.keep();
+}
+
+}  // namespace
+
+void writeFileAtomically(const std::string& path, std::string_view bytes, std::string_view source) {
+  replaceAtomically(path, source, [&](int fd) {
+    if (!writeAll(fd, bytes)) raiseFileAccessError(source, path, lastError());
+  });
+}
+
+void copyFileAtomically(const std::string& from, const std::string& to, std::string_view source) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) raiseFileAccessError(source, from, lastError());
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{in};
+  replaceAtomically(to, source, [&](int out) {
+    const bool read = readAll(in, [&](std::string_view block) {
+      if (!writeAll(out, block)) raiseFileAccessError(source, to, lastError());
+    });
+    if (!read) raiseFileAccessError(source, from, lastError());
+  });
 }
 
 void raiseFileAccessError(std::string_view source, const std::string& path,

@@ -17,6 +17,11 @@ std::optional<std::string> readFileBytes(const std::string& path, std::error_cod
 // (Path/File access error) naming the file and the system's reason.
 void writeFileAtomically(const std::string& path, std::string_view bytes, std::string_view source);
 
+// Copies the file `from` over `to` the same way: the copy is complete on
+// disk before it takes the target's name, so a full disk or a crash leaves
+// the old target whole. Raises 75 naming the file that failed.
+void copyFileAtomically(const std::string& from, const std::string& to, std::string_view source);
+
 // Raises 75 with the file and the system's reason in the description.
 [[noreturn]] void raiseFileAccessError(std::string_view source, const std::string& path,
                                        const std::error_code& ec);

@@ -20,6 +20,7 @@ void addKnownComponents(ComponentRegistry& registry) {
   registry.add("QVRPData2.PCData", "libQVRPData2.so", "pcCreatePCData");
   registry.add("QVRPADO2.PCData", "libQVRPADO2.so", "pcCreatePCData");
   registry.add("QVRDL.FileUpdater", "libQVRDL.so", "pcCreateFileUpdater");
+  registry.add("QVRDL.clsFileVersion", "libQVRDL.so", "pcCreateFileVersion");
   registry.add("QVRPenDR.Application", "libQVRPenDR.so", "pcCreateApplication");
 }
 

@@ -99,9 +99,21 @@ Date Date::addYears(int64_t years) const {
 
 std::string Date::iso() const {
   const Ymd d = ymd();
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return buf;
+  if (d.year < 0 || d.year > 9999) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return buf;
+  }
+  // Every date a data lookup binds goes through here: no printf.
+  std::string text = "0000-00-00";
+  const auto put = [&text](size_t at, int value, int digits) {
+    for (int i = digits - 1; i >= 0; --i, value /= 10)
+      text[at + static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
+  };
+  put(0, d.year, 4);
+  put(5, d.month, 2);
+  put(8, d.day, 2);
+  return text;
 }
 
 bool Date::isLeapYear(int year) {

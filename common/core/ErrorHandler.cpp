@@ -6,7 +6,7 @@ ErrorHandler::ErrorHandler(std::string title, const std::filesystem::path& folde
                            MessageTable messages)
     : ErrorHandlerBase(title + " Error", {}),
       messages_(messages),
-      logFile_((folder / (title + "_Error.log")).string()),
+      logFile_((logFolder(folder) / (title + "_Error.log")).string()),
       log_(title) {
   setLogMode(ErrorLog::Automatic);
   version_ = systemVersion();

@@ -17,7 +17,8 @@ namespace pc {
 class ErrorHandler : public ErrorHandlerBase {
  public:
   // `title` is the component's application title, `folder` the folder of its
-  // own file (pc::moduleFolder of one of its symbols), `messages` its table.
+  // own file (pc::moduleFolder of one of its symbols), where its log goes
+  // unless $PCALC_LOG_DIR names another (pc::logFolder), `messages` its table.
   ErrorHandler(std::string title, const std::filesystem::path& folder, MessageTable messages);
 
   const std::string& LogFile() const { return logFile_; }

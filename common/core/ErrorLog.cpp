@@ -66,6 +66,11 @@ std::filesystem::path stateFolder(std::string_view title) {
   return base / std::string(title);
 }
 
+std::filesystem::path logFolder(const std::filesystem::path& componentFolder) {
+  if (const char* folder = std::getenv("PCALC_LOG_DIR"); folder && *folder == '/') return folder;
+  return componentFolder;
+}
+
 void ErrorLog::start(std::filesystem::path file, int32_t mode) {
   file_ = std::move(file);
   mode_ = mode;

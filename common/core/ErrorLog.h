@@ -41,6 +41,11 @@ class ErrorLog {
   bool started_ = false;
 };
 
+// The folder a component's log file goes to: $PCALC_LOG_DIR when it names
+// an absolute folder (for an administrator, and for test runs, which must
+// not write into the program folder), else the component's own folder.
+std::filesystem::path logFolder(const std::filesystem::path& componentFolder);
+
 // The folder for a component's state files: $XDG_STATE_HOME/<title>, or
 // ~/.local/state/<title> when that variable is unset or not absolute.
 std::filesystem::path stateFolder(std::string_view title);

@@ -23,6 +23,9 @@ double roundDecimal(double value, int places, bool halfToEven) {
   if (!std::isfinite(value)) raiseError(err::Overflow);
   if (places < 0) raiseError(err::InvalidCall);
   if (value == 0.0 || places > 22) return value;
+  // A whole number is its own rounding at any number of places; whole
+  // numbers are what most conversions to integers round.
+  if (std::fabs(value) < 1e15 && std::trunc(value) == value) return value;
 
   // d.dddddddddddddde±x: the value's 15 significant digits.
   char buf[40];

@@ -32,6 +32,33 @@ std::string_view trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
+namespace {
+bool joinsWord(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+}  // namespace
+
+std::string hideWhole(std::string text, std::string_view secret) {
+  if (secret.empty()) return text;
+  constexpr std::string_view kMask = "***";
+  size_t at = text.find(secret);
+  while (at != std::string::npos) {
+    const size_t after = at + secret.size();
+    // A secret that starts or ends with a separator stands apart on that side.
+    const bool whole =
+        (at == 0 || !joinsWord(text[at - 1]) || !joinsWord(secret.front())) &&
+        (after == text.size() || !joinsWord(text[after]) || !joinsWord(secret.back()));
+    if (whole) {
+      text.replace(at, secret.size(), kMask);
+      at = text.find(secret, at + kMask.size());
+    } else {
+      at = text.find(secret, at + 1);
+    }
+  }
+  return text;
+}
+
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
   std::string out;
   out.reserve(s.size());

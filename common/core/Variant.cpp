@@ -1,5 +1,6 @@
 #include "Variant.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,18 +22,32 @@ namespace {
 std::string numberText(double value) {
   checkFinite(value);
   if (value == 0.0) return "0";
-  // The shortest text that reads back as the value's 15 significant digits do.
+  // The shortest text that reads back as the value's 15 significant digits
+  // do. to_chars and from_chars write and read as printf's "%.*g" and strtod
+  // do, at a fraction of their cost (statement texts show thousands).
+  const auto write = [value](char* out, size_t size, int precision) {
+    return std::string_view(
+        out, std::to_chars(out, out + size, value, std::chars_format::general, precision).ptr - out);
+  };
+  const auto read = [](std::string_view text) {
+    double result = 0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result;
+  };
   char full[64], buf[64];
-  std::snprintf(full, sizeof full, "%.15g", value);
-  const double target = std::strtod(full, nullptr);
+  const std::string_view fullText = write(full, sizeof full, 15);
+  const double target = read(fullText);
   // A shorter precision must not switch to exponent form: 100 is "100", not "1E+2".
-  const bool exponent = std::strchr(full, 'e') != nullptr;
+  const bool exponent = fullText.find('e') != std::string_view::npos;
+  std::string_view shortest = fullText;
   for (int precision = 1; precision <= 15; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*g", precision, value);
-    if ((std::strchr(buf, 'e') != nullptr) == exponent && std::strtod(buf, nullptr) == target)
+    const std::string_view candidate = write(buf, sizeof buf, precision);
+    if ((candidate.find('e') != std::string_view::npos) == exponent && read(candidate) == target) {
+      shortest = candidate;
       break;
+    }
   }
-  std::string s = buf;
+  std::string s(shortest);
   // C writes 1e+20; the system writes 1E+20 and drops leading exponent zeros.
   const auto e = s.find('e');
   if (e != std::string::npos) {

@@ -4,7 +4,9 @@
 -- (types SHORT, LONG, DOUBLE, DATETIME, TEXT(n)); SqlText has one ? per
 -- parameter, in that order, because the SQLite ODBC driver takes only ?.
 -- Where a query needs a parameter twice, or normalised, the parameters are
--- read once in a derived table (p) that comes first in the text.
+-- read once in a common table (p) that comes first in the text, and read from
+-- it by scalar subqueries: the table of the lookup is then the only one the
+-- query walks, so its primary key gives the rows in order with no sort.
 -- Date parameters go through date(), so that an ISO date with a time part
 -- (as an ODBC driver may bind a timestamp) still compares as a date.
 
@@ -27,16 +29,19 @@ INSERT INTO StoredQuery (Name, Parameters, SqlText) VALUES
 -- The row of the whole age at or below WhatAge first, then the next age, so
 -- that a fractional age can be interpolated.
 ('qLIFEEXPECT', 'WhatAge DOUBLE, OgdenVersion TEXT(4)',
- 'SELECT t.Age AS AGE, t.Male AS Male, t.Female AS Female
-  FROM (SELECT edition, CAST(age AS INTEGER) - (age < CAST(age AS INTEGER)) AS whole
-        FROM (SELECT CAST(? AS REAL) AS age, CAST(? AS TEXT) AS edition)) AS p
-  JOIN LifeExpectancy AS t ON t.Edition = p.edition AND t.Age BETWEEN p.whole AND p.whole + 1
+ 'WITH p(edition, whole) AS (
+    SELECT edition, CAST(age AS INTEGER) - (age < CAST(age AS INTEGER))
+    FROM (SELECT CAST(? AS REAL) AS age, CAST(? AS TEXT) AS edition))
+  SELECT t.Age AS AGE, t.Male AS Male, t.Female AS Female
+  FROM LifeExpectancy AS t
+  WHERE t.Edition = (SELECT edition FROM p)
+    AND t.Age BETWEEN (SELECT whole FROM p) AND (SELECT whole FROM p) + 1
   ORDER BY t.Age'),
 
 ('qGETEARNINGS', 'WhatDate DATETIME, WhatGrade TEXT(20)',
  'SELECT e.WeeklyPay AS WEEKLYPAY
-  FROM (SELECT date(?) AS d, ? AS grade) AS p
-  JOIN Earnings AS e ON e.Grade = p.grade AND e.EffectiveDate <= p.d
+  FROM Earnings AS e
+  WHERE e.EffectiveDate <= date(?) AND e.Grade = ?
   ORDER BY e.EffectiveDate DESC LIMIT 1'),
 
 ('qDEFERINCREASE', 'WhatYear SHORT',
@@ -48,30 +53,26 @@ INSERT INTO StoredQuery (Name, Parameters, SqlText) VALUES
 -- base of the index) is always returned, so the result is never empty.
 ('qMPSPAYMENTINCREASE', 'CalcDate DATETIME',
  'SELECT i.IndexDate AS IndexDate, i.IncreasePct AS IndexData
-  FROM (SELECT date(?) AS d) AS p
-  JOIN MPSPaymentIncrease AS i
-    ON i.IndexDate <= p.d OR i.IndexDate = (SELECT min(IndexDate) FROM MPSPaymentIncrease)
+  FROM MPSPaymentIncrease AS i
+  WHERE i.IndexDate <= date(?) OR i.IndexDate = (SELECT min(IndexDate) FROM MPSPaymentIncrease)
   ORDER BY i.IndexDate DESC'),
 
 ('qMPSADDITIONALINCREASE', 'CalcDate DATETIME',
  'SELECT a.IndexDate AS IndexDate, a.FullAmount AS FullAmount,
          a.AIPPIndexDate AS AIPPIndexDate, a.Mode AS Mode
-  FROM (SELECT date(?) AS d) AS p
-  JOIN MPSAdditionalIncrease AS a
-    ON a.IndexDate <= p.d OR a.IndexDate = (SELECT min(IndexDate) FROM MPSAdditionalIncrease)
+  FROM MPSAdditionalIncrease AS a
+  WHERE a.IndexDate <= date(?) OR a.IndexDate = (SELECT min(IndexDate) FROM MPSAdditionalIncrease)
   ORDER BY a.IndexDate DESC'),
 
 ('qMPSEXTRADEFERINCREASE', 'CalcDate DATETIME',
  'SELECT x.IndexDate AS IndexDate, x.Factor AS IndexData
-  FROM (SELECT date(?) AS d) AS p
-  JOIN MPSExtraDeferIncrease AS x ON x.IndexDate <= p.d
+  FROM MPSExtraDeferIncrease AS x WHERE x.IndexDate <= date(?)
   ORDER BY x.IndexDate'),
 
 ('qMPSACCRUALRATE', 'WhatDate DATETIME',
  'SELECT r.PensionNumerator AS PENSIONNUMERATOR, r.PensionDenominator AS PENSIONDENOMINATOR,
          r.LumpNumerator AS LUMPNUMERATOR, r.LumpDenominator AS LUMPDENOMINATOR
-  FROM (SELECT date(?) AS d) AS p
-  JOIN MPSAccrualRate AS r ON r.FromDate <= p.d
+  FROM MPSAccrualRate AS r WHERE r.FromDate <= date(?)
   ORDER BY r.FromDate DESC LIMIT 1'),
 
 -- Ages outside the table take the rates of its nearest age.
@@ -83,8 +84,7 @@ INSERT INTO StoredQuery (Name, Parameters, SqlText) VALUES
 -- The weekly limit in yearly terms.
 ('qSERPSLEL', 'WhatDate DATETIME',
  'SELECT round(l.WeeklyLEL * 52, 2) AS LEL
-  FROM (SELECT date(?) AS d) AS p
-  JOIN SERPSLowerEarningsLimit AS l ON l.FromDate <= p.d
+  FROM SERPSLowerEarningsLimit AS l WHERE l.FromDate <= date(?)
   ORDER BY l.FromDate DESC LIMIT 1'),
 
 ('qSERPSRF', 'WhatTaxYear SHORT',
@@ -95,14 +95,12 @@ INSERT INTO StoredQuery (Name, Parameters, SqlText) VALUES
 -- The weekly rate in yearly terms.
 ('qSTATEPENSION', 'WhatDate DATETIME',
  'SELECT round(s.WeeklyRate * 52, 2) AS AMOUNT
-  FROM (SELECT date(?) AS d) AS p
-  JOIN StatePension AS s ON s.FromDate <= p.d
+  FROM StatePension AS s WHERE s.FromDate <= date(?)
   ORDER BY s.FromDate DESC LIMIT 1'),
 
 ('qBCSSSACCRUAL', 'WhatDate DATETIME',
  'SELECT r.PensionRatePct AS PARB, r.LumpSumRatePct AS LSARB
-  FROM (SELECT date(?) AS d) AS p
-  JOIN BCSSSAccrualRate AS r ON r.FromDate <= p.d
+  FROM BCSSSAccrualRate AS r WHERE r.FromDate <= date(?)
   ORDER BY r.FromDate DESC LIMIT 1'),
 
 ('qBCSSSREDUNDENHANCE', 'WhatAge SHORT, WhatDate DATETIME',
@@ -121,8 +119,7 @@ INSERT INTO StoredQuery (Name, Parameters, SqlText) VALUES
 
 ('qBCSSSEXTRAPIF', 'CalcDate DATETIME',
  'SELECT x.IndexDate AS IndexDate, x.IndexYear AS IndexYear, x.FullAmount AS FullAmount
-  FROM (SELECT date(?) AS d) AS p
-  JOIN BCSSSExtraIncrease AS x ON x.IndexDate <= p.d
+  FROM BCSSSExtraIncrease AS x WHERE x.IndexDate <= date(?)
   ORDER BY x.IndexDate'),
 
 ('qBCSSSPIF5', 'WhatYear SHORT',
@@ -135,14 +132,17 @@ INSERT INTO StoredQuery (Name, Parameters, SqlText) VALUES
 -- the part of the period it covers and its number of days (both ends
 -- counted). A start after the end is taken as the end.
 ('qCOURTINTEREST', 'WhatJurisdiction SHORT, WhatStartDate DATETIME, WhatEndDate DATETIME',
- 'SELECT r.Rate AS Rate,
-         CAST(julianday(min(r.ToDate, p.e)) - julianday(max(r.FromDate, p.s)) + 1 AS INTEGER) AS DAYS,
-         max(r.FromDate, p.s) AS ADJSTART,
-         min(r.ToDate, p.e) AS ADJEND
-  FROM (SELECT j, min(s, e) AS s, e
-        FROM (SELECT CAST(? AS INTEGER) AS j, date(?) AS s, date(?) AS e)) AS p
-  JOIN CourtInterestRate AS r
-    ON r.Jurisdiction = p.j AND r.FromDate <= p.e AND r.ToDate >= p.s
+ 'WITH p(j, s, e) AS (
+    SELECT j, min(s, e), e
+    FROM (SELECT CAST(? AS INTEGER) AS j, date(?) AS s, date(?) AS e))
+  SELECT r.Rate AS Rate,
+         CAST(julianday(min(r.ToDate, (SELECT e FROM p)))
+              - julianday(max(r.FromDate, (SELECT s FROM p))) + 1 AS INTEGER) AS DAYS,
+         max(r.FromDate, (SELECT s FROM p)) AS ADJSTART,
+         min(r.ToDate, (SELECT e FROM p)) AS ADJEND
+  FROM CourtInterestRate AS r
+  WHERE r.Jurisdiction = (SELECT j FROM p) AND r.FromDate <= (SELECT e FROM p)
+    AND r.ToDate >= (SELECT s FROM p)
   ORDER BY r.FromDate');
 
 -- Queries run on demand ---------------------------------------------------------------
@@ -166,10 +166,9 @@ INSERT INTO StoredQuery (Name, Parameters, SqlText)
 SELECT 'qOutput' || s.Name, 'WhatDetail SHORT',
        'SELECT o.Label AS Label, o.Flags AS Flags, o."Repeat" AS "Repeat", o."Columns" AS "Columns",
          o.Style AS Style, o.Heading AS Heading, o.InlineChange AS InlineChange
-  FROM (SELECT CAST(? AS INTEGER) <> 0 AS detailed) AS p
-  JOIN OutputLine AS o
-    ON o.Scheme = ' || s.Scheme || '
-   AND (CASE WHEN p.detailed THEN o.InDetailed ELSE o.InSummary END) <> 0
+  FROM OutputLine AS o
+  WHERE o.Scheme = ' || s.Scheme || '
+    AND (CASE WHEN CAST(? AS INTEGER) <> 0 THEN o.InDetailed ELSE o.InSummary END) <> 0
   ORDER BY o.LineNo'
 FROM (SELECT 'MPS' AS Name, 1 AS Scheme
       UNION ALL SELECT 'BCSSS', 2

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -101,6 +102,24 @@ TEST(StoredQueryCatalogue, OpeningValuesOfTheComponentsRunWithoutError) {
   EXPECT_NO_THROW(db.run("qDEFERINCREASE", {{"WhatYear", int64_t{0}}}));
   EXPECT_NO_THROW(db.run("qCOURTINTEREST",
                          {{"WhatJurisdiction", int64_t{0}}, {"WhatStartDate", "2026-12-17"}, {"WhatEndDate", "2026-12-17"}}));
+}
+
+// A calculation makes thousands of lookups: where the table's key already
+// gives the rows in the order asked for, the query must not sort them again.
+TEST(StoredQueryCatalogue, NoQuerySortsRowsItsKeyAlreadyOrders) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(PC_PENDATA_FILE, &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  for (const auto& [name, stored] : sampleDatabase().catalogue()) {
+    sqlite3_stmt* plan = nullptr;
+    const std::string sql = "EXPLAIN QUERY PLAN " + stored.sql;
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &plan, nullptr), SQLITE_OK) << name;
+    while (sqlite3_step(plan) == SQLITE_ROW) {
+      const std::string step = reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
+      EXPECT_EQ(step.find("TEMP B-TREE"), std::string::npos) << name << ": " << step;
+    }
+    sqlite3_finalize(plan);
+  }
+  sqlite3_close(db);
 }
 
 }  // namespace

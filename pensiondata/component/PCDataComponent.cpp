@@ -2,6 +2,7 @@
 
 #include "common/core/Checked.h"
 #include "common/core/Module.h"
+#include "pensiondata/query/Secrets.h"
 
 namespace pc::pensiondata {
 namespace {
@@ -25,19 +26,29 @@ PCDataComponent::~PCDataComponent() { ReleaseObjects(); }
 
 void PCDataComponent::raiseTrapped(std::string_view procedure, const std::string& step) {
   const std::string source = std::string(flavour_.label) + ":" + std::string(procedure);
-  const std::optional<Error> cause = currentError();
-  if (cause && cause->source().empty()) {
-    // A run-time error of this component names the component as its source.
-    try {
-      throw Error(cause->number(), std::string(flavour_.library), cause->description(),
-                  cause->helpFile(), cause->helpContext());
-    } catch (...) {
-      errors_.Raise(0, source, step);
-    }
-  } else {
-    errors_.Raise(0, source, step);
+  const Error cause = currentError().value_or(Error(0, {}, {}));
+  // A run-time error of this component names the component as its source.
+  // Whatever the error carries from outside (a path, a driver's message,
+  // an echoed connection string) reaches neither the log nor the caller
+  // with a password in it.
+  const std::vector<std::string> secrets = this->secrets();
+  const Error shown(cause.number(),
+                    cause.source().empty() ? std::string(flavour_.library)
+                                           : withoutSecrets(cause.source(), secrets),
+                    withoutSecrets(cause.description(), secrets), cause.helpFile(),
+                    cause.helpContext());
+  try {
+    throw shown;
+  } catch (...) {
+    errors_.Raise(0, source, withoutSecrets(step, secrets));
   }
-  throw;  // the handler raises in its show mode; this keeps the error going if it did not
+  throw shown;  // the handler raises in its show mode; this keeps the error going if it did not
+}
+
+std::vector<std::string> PCDataComponent::secrets() const {
+  std::vector<std::string> found = passwordsIn(pensionDatabase_);
+  if (!password_.empty()) found.push_back(password_);
+  return found;
 }
 
 OpenedDatabase& PCDataComponent::database() { return checkedRef(database_.get()); }

@@ -85,6 +85,9 @@ class PCDataComponent : public PCData {
   // Inside a catch block: raises the error being handled on, with this
   // component's source text and, when not empty, a step text.
   [[noreturn]] void raiseTrapped(std::string_view procedure, const std::string& step);
+  // The passwords an error text must not show: the Password property and
+  // the password items of the setting.
+  std::vector<std::string> secrets() const;
 
   void setupDB();
   void loadParms();

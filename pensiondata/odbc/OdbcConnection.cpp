@@ -9,6 +9,9 @@
 
 #include "common/core/Error.h"
 #include "common/core/Text.h"
+#include "pensiondata/odbc/OdbcDataSource.h"
+#include "pensiondata/odbc/RunWatchdog.h"
+#include "pensiondata/query/ConnectionString.h"
 #include "pensiondata/query/DbErrors.h"
 #include "pensiondata/query/Secrets.h"
 #include "pensiondata/query/StoredReal.h"
@@ -36,10 +39,13 @@ std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
 
 // The environment and connection handles; statements keep them alive.
 struct Link {
+  explicit Link(std::chrono::milliseconds timeLimit) : watchdog(timeLimit) {}
+
   SQLHENV env = SQL_NULL_HENV;
   SQLHDBC dbc = SQL_NULL_HDBC;
   bool connected = false;
-  std::string password;  // kept only to keep it out of driver messages
+  std::vector<std::string> secrets;  // kept only to keep them out of driver messages
+  RunWatchdog watchdog;              // bounds every run on the connection
 
   ~Link() {
     if (connected) SQLDisconnect(dbc);
@@ -48,7 +54,7 @@ struct Link {
   }
 
   [[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle) const {
-    raiseDriverFailure(kBackend, withoutSecret(diagnostics(type, handle), password));
+    raiseDriverFailure(kBackend, withoutSecrets(diagnostics(type, handle), secrets));
   }
 };
 
@@ -79,8 +85,8 @@ Variant numberFromText(std::string&& s) {
 
 class OdbcStatement : public Statement {
  public:
-  OdbcStatement(std::shared_ptr<Link> link, SQLHSTMT statement)
-      : link_(std::move(link)), statement_(statement) {
+  OdbcStatement(std::shared_ptr<Link> link, SQLHSTMT statement, std::string_view name)
+      : link_(std::move(link)), statement_(statement), name_(name) {
     SQLSMALLINT count = 0;
     if (!SQL_SUCCEEDED(SQLNumParams(statement_, &count))) fail();
     parameterCount_ = static_cast<size_t>(count);
@@ -96,9 +102,20 @@ class OdbcStatement : public Statement {
     bound_.assign(values.begin(), values.end());
     indicators_.assign(values.size(), 0);
     for (size_t i = 0; i < bound_.size(); ++i) bind(static_cast<SQLUSMALLINT>(i + 1), i);
-    if (!SQL_SUCCEEDED(SQLExecute(statement_))) fail();
-    readRows(result);
+    // Drivers need not honour a query time-out (the SQLite3 driver takes it
+    // and ignores it), so the watchdog cancels a run that outlasts it.
+    RunWatchdog& watchdog = link_->watchdog;
+    watchdog.start([statement = statement_] { SQLCancel(statement); });
+    try {
+      if (!SQL_SUCCEEDED(SQLExecute(statement_))) fail();
+      readRows(result);
+    } catch (...) {
+      SQLFreeStmt(statement_, SQL_CLOSE);
+      if (watchdog.finish()) raiseQueryTimeout(kBackend, name_, watchdog.timeLimit());
+      throw;
+    }
     SQLFreeStmt(statement_, SQL_CLOSE);
+    if (watchdog.finish()) raiseQueryTimeout(kBackend, name_, watchdog.timeLimit());
   }
 
  private:
@@ -179,38 +196,45 @@ class OdbcStatement : public Statement {
       const SQLRETURN rc = SQLFetch(statement_);
       if (rc == SQL_NO_DATA) break;
       if (!SQL_SUCCEEDED(rc)) fail();
-      std::vector<Variant> row;
-      row.reserve(names.size());
+      row_.resize(names.size());
       for (size_t c = 0; c < names.size(); ++c)
-        row.push_back(readValue(static_cast<SQLUSMALLINT>(c + 1), types[c]));
-      result.addRow(std::move(row));
+        row_[c] = readValue(static_cast<SQLUSMALLINT>(c + 1), types[c]);
+      result.addRow(row_);
     }
   }
 
   std::shared_ptr<Link> link_;
   SQLHSTMT statement_;
+  std::string name_;
   size_t parameterCount_ = 0;
   std::vector<BindValue> bound_;
   std::vector<SQLLEN> indicators_;
+  std::vector<Variant> row_;  // the row being read, reused from row to row
 };
 
 class OdbcConnection : public Connection {
  public:
   explicit OdbcConnection(std::shared_ptr<Link> link) : link_(std::move(link)) {}
 
-  std::unique_ptr<Statement> prepare(const std::string& sql) override {
+  std::unique_ptr<Statement> prepare(const std::string& sql, std::string_view name) override {
     SQLHSTMT statement = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, link_->dbc, &statement)))
       link_->fail(SQL_HANDLE_DBC, link_->dbc);
+    // For drivers that keep to it; whole seconds, at least one.
+    const auto seconds = (link_->watchdog.timeLimit().count() + 999) / 1000;
+    SQLSetStmtAttr(statement, SQL_ATTR_QUERY_TIMEOUT,
+                   reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(seconds)), 0);
     if (!SQL_SUCCEEDED(SQLPrepare(statement, const_cast<SQLCHAR*>(
                                                  reinterpret_cast<const SQLCHAR*>(sql.c_str())),
                                   static_cast<SQLINTEGER>(sql.size())))) {
-      const std::string why = withoutSecret(diagnostics(SQL_HANDLE_STMT, statement), link_->password);
+      const std::string why = withoutSecrets(diagnostics(SQL_HANDLE_STMT, statement), link_->secrets);
       SQLFreeHandle(SQL_HANDLE_STMT, statement);
       raiseDriverFailure(kBackend, why);
     }
-    return std::make_unique<OdbcStatement>(link_, statement);
+    return std::make_unique<OdbcStatement>(link_, statement, name);
   }
+
+  void refuse(std::string_view reason) const override { raiseDriverFailure(kBackend, reason); }
 
   std::string_view backend() const override { return kBackend; }
 
@@ -218,89 +242,46 @@ class OdbcConnection : public Connection {
   std::shared_ptr<Link> link_;
 };
 
-// A connection-string value in braces when it holds a separator.
-std::string itemValue(const std::string& value) {
-  if (value.find_first_of(";{}") == std::string::npos) return value;
-  std::string quoted = "{";
-  for (char c : value) {
-    quoted += c;
-    if (c == '}') quoted += '}';
-  }
-  return quoted + "}";
-}
-
-// The database file a connection string names (its Database or DBQ item),
-// "" when it names none. Braces quote a value; "}}" is a brace inside them.
-std::string namedDatabaseFile(std::string_view connection) {
-  size_t i = 0;
-  while (i < connection.size()) {
-    const size_t eq = connection.find('=', i);
-    if (eq == std::string_view::npos) break;
-    const std::string key = text::lower(text::trim(connection.substr(i, eq - i)));
-    std::string value;
-    size_t j = eq + 1;
-    if (j < connection.size() && connection[j] == '{') {
-      for (++j; j < connection.size(); ++j) {
-        if (connection[j] == '}') {
-          if (j + 1 < connection.size() && connection[j + 1] == '}') {
-            value += '}';
-            ++j;
-            continue;
-          }
-          ++j;
-          break;
-        }
-        value += connection[j];
-      }
-      j = connection.find(';', j);
-    } else {
-      const size_t end = connection.find(';', j);
-      value = std::string(text::trim(connection.substr(j, end - j)));
-      j = end;
-    }
-    if (key == "database" || key == "dbq") return value;
-    if (j == std::string_view::npos) break;
-    i = j + 1;
-  }
-  return {};
-}
-
 }  // namespace
 
 std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::string& user,
-                                     const std::string& password) {
-  // File drivers create a database they cannot find; opening must never do that.
-  const std::string file = namedDatabaseFile(connection);
-  std::error_code ec;
-  if (!file.empty() && file != ":memory:" && !std::filesystem::exists(file, ec))
-    raiseFileNotFound(kBackend, file);
-
-  auto link = std::make_shared<Link>();
-  link->password = password;
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &link->env)))
-    raiseDriverFailure(kBackend, "the ODBC driver manager cannot be started");
-  SQLSetEnvAttr(link->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, link->env, &link->dbc)))
-    link->fail(SQL_HANDLE_ENV, link->env);
-  // Read-only is asked for; a driver that cannot promise it still opens.
-  SQLSetConnectAttr(link->dbc, SQL_ATTR_ACCESS_MODE,
-                    reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-
+                                     const std::string& password,
+                                     std::chrono::milliseconds timeLimit) {
   // The setting goes to the driver as written; a user and password given
   // separately follow it as items of their own.
   std::string full = connection;
   if (!user.empty() || !password.empty()) {
     if (!full.empty() && full.back() != ';') full += ';';
-    if (!user.empty()) full += "UID=" + itemValue(user) + ";";
-    if (!password.empty()) full += "PWD=" + itemValue(password) + ";";
+    if (!user.empty()) full += "UID=" + quotedItemValue(user) + ";";
+    if (!password.empty()) full += "PWD=" + quotedItemValue(password) + ";";
   }
+  // File drivers create a database they cannot find; opening never does.
+  const OdbcDataSource source = dataSourceOf(full);
+  std::error_code ec;
+  if (source.databaseFile.empty()) raiseNoDatabaseNamed(kBackend, maskConnectionString(full));
+  if (!std::filesystem::is_regular_file(source.databaseFile, ec))
+    raiseFileNotFound(kBackend, source.databaseFile);
+  if (source.sqliteDriver) full = withItem(full, "NoCreat", "1");
+
+  auto link = std::make_shared<Link>(timeLimit);
+  link->secrets = passwordsIn(full);
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &link->env)))
+    raiseDriverFailure(kBackend, "the ODBC driver manager cannot be started");
+  SQLSetEnvAttr(link->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, link->env, &link->dbc)))
+    link->fail(SQL_HANDLE_ENV, link->env);
+  // Read-only is asked for; a driver that cannot promise it still opens,
+  // and the stored-query layer refuses any query that is not a SELECT.
+  SQLSetConnectAttr(link->dbc, SQL_ATTR_ACCESS_MODE,
+                    reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+
   const SQLRETURN rc = SQLDriverConnect(
       link->dbc, nullptr, reinterpret_cast<SQLCHAR*>(full.data()),
       static_cast<SQLSMALLINT>(full.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
   if (!SQL_SUCCEEDED(rc)) {
-    raiseDriverFailure(kBackend, withoutSecret(diagnostics(SQL_HANDLE_DBC, link->dbc), password) +
-                                     " (connecting with " +
-                                     withoutSecret(maskConnectionString(full), password) + ")");
+    raiseDriverFailure(kBackend,
+                       withoutSecrets(diagnostics(SQL_HANDLE_DBC, link->dbc), link->secrets) +
+                           " (connecting with " + maskConnectionString(full) + ")");
   }
   link->connected = true;
   return std::make_unique<OdbcConnection>(std::move(link));

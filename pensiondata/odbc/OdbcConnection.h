@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -6,10 +7,14 @@
 
 namespace pc::pensiondata {
 
-// Opens an ODBC connection string, unchanged, asking for read-only access;
-// a user or password given is passed to the driver as UID and PWD items
-// after it. No error text carries the password.
+// Opens an ODBC connection string asking for read-only access; a user or
+// password given is passed to the driver as UID and PWD items after it.
+// The string must name an existing database file (its Database or DBQ
+// item, or its data source's): 3024 otherwise, before any driver sees it,
+// and an SQLite driver is told never to create one (NoCreat=1). One run of
+// a statement may take `timeLimit`. No error text carries a password.
 std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::string& user,
-                                     const std::string& password);
+                                     const std::string& password,
+                                     std::chrono::milliseconds timeLimit = kQueryTimeLimit);
 
 }  // namespace pc::pensiondata

@@ -5,6 +5,11 @@
 namespace pc::pensiondata {
 namespace {
 
+std::unique_ptr<Connection> connect(const std::string& connection, const std::string& user,
+                                    const std::string& password) {
+  return openOdbc(connection, user, password);
+}
+
 const ComponentFlavour kFlavour{
     .library = "QVRPADO2",
     .label = "PCDataA",
@@ -12,7 +17,7 @@ const ComponentFlavour kFlavour{
     .setupStepText = false,
     .outputQueries = {"qOutputMPS", "qOutputBCSSS", "qOutputCMCPS"},
     .standingQueries = odbcStandingQueries,
-    .connect = openOdbc,
+    .connect = connect,
 };
 
 }  // namespace

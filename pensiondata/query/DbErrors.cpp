@@ -36,4 +36,20 @@ void raiseNotADatabase(std::string_view source, std::string_view path) {
   raise(dberr::NotADatabase, source, "Unrecognized database format '" + std::string(path) + "'.");
 }
 
+void raiseQueryTimeout(std::string_view source, std::string_view query,
+                       std::chrono::milliseconds limit) {
+  const auto ms = limit.count();
+  const std::string took = ms % 1000 == 0 ? std::to_string(ms / 1000) + " seconds"
+                                          : std::to_string(ms) + " milliseconds";
+  raise(dberr::QueryTimeout, source,
+        "Query timeout expired: " + std::string(query) + " ran longer than " + took +
+            " and was stopped.");
+}
+
+void raiseNoDatabaseNamed(std::string_view source, std::string_view shownConnection) {
+  raise(dberr::FileNotFound, source,
+        "Could not find file ''. The connection string names no database file: " +
+            std::string(shownConnection));
+}
+
 }  // namespace pc::pensiondata

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ inline constexpr int32_t NoCurrentRecord = 3021;  // a row was needed and there 
 inline constexpr int32_t FileNotFound = 3024;     // the database file does not exist
 inline constexpr int32_t ItemNotFound = 3265;     // no such stored query, parameter or column
 inline constexpr int32_t DriverFailure = 3146;    // the ODBC driver manager or driver refused
+inline constexpr int32_t QueryTimeout = 3234;     // a query ran longer than its time limit
 inline constexpr int32_t NotADatabase = 3343;     // the file is not a database
 }  // namespace dberr
 
@@ -23,5 +25,11 @@ inline constexpr int32_t NotADatabase = 3343;     // the file is not a database
 [[noreturn]] void raiseItemNotFound(std::string_view source, std::string_view item);
 [[noreturn]] void raiseDriverFailure(std::string_view source, std::string_view message);
 [[noreturn]] void raiseNotADatabase(std::string_view source, std::string_view path);
+// `query` names the statement that was stopped, `limit` the time it had.
+[[noreturn]] void raiseQueryTimeout(std::string_view source, std::string_view query,
+                                    std::chrono::milliseconds limit);
+// A connection string that names no database file: nothing to open, and a
+// file driver would create one.
+[[noreturn]] void raiseNoDatabaseNamed(std::string_view source, std::string_view shownConnection);
 
 }  // namespace pc::pensiondata

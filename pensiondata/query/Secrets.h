@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pc::pensiondata {
 
@@ -8,8 +9,12 @@ namespace pc::pensiondata {
 // (PWD, Password, "... Password") becomes "***"; everything else is kept.
 std::string maskConnectionString(std::string_view connection);
 
-// Text from outside (a driver's message) with every occurrence of the
-// password replaced by "***", so that it can reach a message or a log.
-std::string withoutSecret(std::string text, std::string_view password);
+// The values of the password items of a connection string.
+std::vector<std::string> passwordsIn(std::string_view connection);
+
+// Text from outside (a driver's message, a path, an echoed setting) with
+// every secret that stands in it as a whole replaced by "***"
+// (text::hideWhole).
+std::string withoutSecrets(std::string text, const std::vector<std::string>& secrets);
 
 }  // namespace pc::pensiondata

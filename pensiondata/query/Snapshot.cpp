@@ -1,24 +1,28 @@
 #include "pensiondata/query/Snapshot.h"
 
+#include "common/core/Text.h"
 #include "pensiondata/query/DbErrors.h"
 
 namespace pc::pensiondata {
 
 void Snapshot::begin(const std::vector<std::string>& columns) {
-  rows_.clear();
-  if (columns == columns_) return;  // a re-run keeps its column index
-  columns_ = columns;
-  index_.clear();
-  for (size_t i = 0; i < columns_.size(); ++i) index_.emplace(columns_[i], i);
+  values_.clear();
+  rowCount_ = 0;
+  if (columns != columns_) columns_ = columns;
 }
 
-void Snapshot::addRow(std::vector<Variant>&& values) { rows_.push_back(std::move(values)); }
+void Snapshot::addRow(std::span<Variant> values) {
+  for (Variant& value : values) values_.push_back(std::move(value));
+  ++rowCount_;
+}
 
 const Variant& Snapshot::field(size_t row, std::string_view column) const {
-  const auto it = index_.find(column);
-  if (it == index_.end()) raiseItemNotFound("Fields", column);
-  if (row >= rows_.size()) raiseNoCurrentRecord("Fields");
-  return rows_[row][it->second];
+  // A handful of columns: a plain search beats any index.
+  size_t c = 0;
+  while (c < columns_.size() && !text::equalsNoCase(columns_[c], column)) ++c;
+  if (c == columns_.size()) raiseItemNotFound("Fields", column);
+  if (row >= rowCount_) raiseNoCurrentRecord("Fields");
+  return values_[row * columns_.size() + c];
 }
 
 }  // namespace pc::pensiondata

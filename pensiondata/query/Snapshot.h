@@ -1,25 +1,26 @@
 #pragma once
 #include <cstddef>
-#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/core/Text.h"
 #include "common/core/Variant.h"
 
 namespace pc::pensiondata {
 
 // The rows of one run of a query, read into memory: a static, read-only
-// result that stays as it is until the query runs again.
+// result that stays as it is until the query runs again. A re-run reuses
+// the memory of the last one: a lookup runs thousands of times a case.
 class Snapshot {
  public:
   // Starts a new result with these columns and no rows.
   void begin(const std::vector<std::string>& columns);
-  void addRow(std::vector<Variant>&& values);
+  // Appends a row: one value per column, in column order, moved from.
+  void addRow(std::span<Variant> values);
 
-  size_t rowCount() const { return rows_.size(); }
-  bool empty() const { return rows_.empty(); }
+  size_t rowCount() const { return rowCount_; }
+  bool empty() const { return rowCount_ == 0; }
   const std::vector<std::string>& columns() const { return columns_; }
 
   // The value of a column, by name in any case, of row `row`. An unknown
@@ -28,8 +29,8 @@ class Snapshot {
 
  private:
   std::vector<std::string> columns_;
-  std::map<std::string, size_t, text::LessNoCase> index_;
-  std::vector<std::vector<Variant>> rows_;
+  std::vector<Variant> values_;  // row after row, one value per column
+  size_t rowCount_ = 0;
 };
 
 }  // namespace pc::pensiondata

@@ -2,6 +2,7 @@
 
 #include "common/core/Text.h"
 #include "pensiondata/query/DbErrors.h"
+#include "pensiondata/query/ReadOnlyQuery.h"
 
 namespace pc::pensiondata {
 
@@ -28,7 +29,8 @@ const Snapshot& StoredQuery::run() {
 QueryStore::QueryStore(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)),
       catalogue_(connection_->prepare(
-          "SELECT Name, Parameters, SqlText FROM StoredQuery WHERE Name = ?")) {}
+          "SELECT Name, Parameters, SqlText FROM StoredQuery WHERE Name = ?",
+          "the stored-query catalogue")) {}
 
 QueryStore::~QueryStore() {
   // Statements go before the connection they belong to.
@@ -47,7 +49,10 @@ std::unique_ptr<StoredQuery> QueryStore::query(std::string_view name) {
       parameters.isNull() ? std::string() : parameters.toString(), definition.name);
   definition.sql = catalogueRow_.field(0, "SqlText").toString();
 
-  auto statement = connection_->prepare(definition.sql);
+  // Whatever the driver would do with it, a stored query only ever reads.
+  if (const std::string why = whyNotOneSelect(definition.sql); !why.empty())
+    connection_->refuse("stored query " + definition.name + " " + why);
+  auto statement = connection_->prepare(definition.sql, "stored query " + definition.name);
   if (statement->parameterCount() != definition.parameters.size())
     raiseEngineFailure(connection_->backend(),
                        "stored query " + definition.name + " declares " +

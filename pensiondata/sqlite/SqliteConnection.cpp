@@ -13,7 +13,23 @@ namespace {
 
 constexpr std::string_view kBackend = "SQLite";
 
-using Handle = std::shared_ptr<sqlite3>;
+// The progress handler looks at the clock after this many virtual-machine
+// steps: often enough to stop within milliseconds, rarely enough to cost nothing.
+constexpr int kStepsBetweenClockLooks = 1000;
+
+using SteadyClock = std::chrono::steady_clock;
+
+// One open database and the time limit of the statement running on it.
+struct Database {
+  sqlite3* handle = nullptr;
+  std::chrono::milliseconds timeLimit;
+  SteadyClock::time_point deadline;
+
+  ~Database() { sqlite3_close_v2(handle); }
+  bool late() const { return SteadyClock::now() >= deadline; }
+};
+
+int stopWhenLate(void* database) { return static_cast<Database*>(database)->late() ? 1 : 0; }
 
 [[noreturn]] void raiseFrom(sqlite3* db) {
   if (sqlite3_errcode(db) == SQLITE_NOTADB)
@@ -23,9 +39,11 @@ using Handle = std::shared_ptr<sqlite3>;
 
 class SqliteStatement : public Statement {
  public:
-  SqliteStatement(Handle db, sqlite3_stmt* statement) : db_(std::move(db)), statement_(statement) {
+  SqliteStatement(std::shared_ptr<Database> db, sqlite3_stmt* statement, std::string_view name)
+      : db_(std::move(db)), statement_(statement), name_(name) {
     const int count = sqlite3_column_count(statement_);
     for (int i = 0; i < count; ++i) columns_.emplace_back(sqlite3_column_name(statement_, i));
+    row_.resize(columns_.size());
   }
   ~SqliteStatement() override { sqlite3_finalize(statement_); }
 
@@ -38,71 +56,100 @@ class SqliteStatement : public Statement {
     for (size_t i = 0; i < values.size(); ++i) bind(static_cast<int>(i + 1), values[i]);
     result.begin(columns_);
     const int columnCount = static_cast<int>(columns_.size());
+    db_->deadline = SteadyClock::now() + db_->timeLimit;
     int rc;
     while ((rc = sqlite3_step(statement_)) == SQLITE_ROW) {
-      std::vector<Variant> row;
-      row.reserve(columns_.size());
-      for (int c = 0; c < columnCount; ++c) row.push_back(storedSqliteValue(statement_, c));
-      result.addRow(std::move(row));
-    }
-    if (rc != SQLITE_DONE) {
-      sqlite3_reset(statement_);
-      raiseFrom(db_.get());
+      for (int c = 0; c < columnCount; ++c)
+        row_[static_cast<size_t>(c)] = storedSqliteValue(statement_, c);
+      result.addRow(row_);
     }
     sqlite3_reset(statement_);
+    if (rc == SQLITE_DONE) return;
+    if (rc == SQLITE_INTERRUPT && db_->late()) raiseQueryTimeout(kBackend, name_, db_->timeLimit);
+    raiseFrom(db_->handle);
   }
 
  private:
   void bind(int index, const BindValue& value) {
-    if (bindSqliteValue(statement_, index, value) != SQLITE_OK) raiseFrom(db_.get());
+    if (bindSqliteValue(statement_, index, value) != SQLITE_OK) raiseFrom(db_->handle);
   }
 
-  Handle db_;  // keeps the connection open while the statement lives
+  std::shared_ptr<Database> db_;  // keeps the connection open while the statement lives
   sqlite3_stmt* statement_;
+  std::string name_;
   std::vector<std::string> columns_;
+  std::vector<Variant> row_;  // the row being read, reused from row to row
 };
 
 class SqliteConnection : public Connection {
  public:
-  explicit SqliteConnection(Handle db) : db_(std::move(db)) {}
+  explicit SqliteConnection(std::shared_ptr<Database> db) : db_(std::move(db)) {}
 
-  std::unique_ptr<Statement> prepare(const std::string& sql) override {
+  std::unique_ptr<Statement> prepare(const std::string& sql, std::string_view name) override {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), sql.c_str(), static_cast<int>(sql.size()), &statement,
+    if (sqlite3_prepare_v2(db_->handle, sql.c_str(), static_cast<int>(sql.size()), &statement,
                            nullptr) != SQLITE_OK || !statement) {
       sqlite3_finalize(statement);
-      raiseFrom(db_.get());
+      raiseFrom(db_->handle);
     }
-    return std::make_unique<SqliteStatement>(db_, statement);
+    return std::make_unique<SqliteStatement>(db_, statement, name);
   }
+
+  void refuse(std::string_view reason) const override { raiseEngineFailure(kBackend, reason); }
 
   std::string_view backend() const override { return kBackend; }
 
  private:
-  Handle db_;
+  std::shared_ptr<Database> db_;
 };
+
+// A URI naming exactly this absolute path: every byte outside the
+// unreserved set is percent-encoded, so no part of the path can be read as
+// a query parameter or a fragment.
+std::string fileUri(const std::string& absolutePath, std::string_view parameters) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : absolutePath) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool plain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') ||
+                       (u >= '0' && u <= '9') || c == '/' || c == '-' || c == '.' ||
+                       c == '_' || c == '~';
+    if (plain) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[u >> 4];
+      uri += kHex[u & 15];
+    }
+  }
+  return uri + "?" + std::string(parameters);
+}
 
 }  // namespace
 
-std::unique_ptr<Connection> openSqliteFile(const std::string& path) {
+std::unique_ptr<Connection> openSqliteFile(const std::string& path,
+                                           std::chrono::milliseconds timeLimit) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) raiseFileNotFound(kBackend, path);
-  // An absolute path is never read as a URI, so no open mode can be smuggled in.
   const std::string file = std::filesystem::absolute(path, ec).string();
 
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-  Handle db(raw, [](sqlite3* h) { sqlite3_close_v2(h); });
+  // Read-only, and unchanging: SQLite then neither locks the file nor looks
+  // for changes before each statement, which halves the cost of a lookup.
+  auto db = std::make_shared<Database>();
+  db->timeLimit = timeLimit;
+  const int rc = sqlite3_open_v2(fileUri(file, "immutable=1").c_str(), &db->handle,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   if (rc != SQLITE_OK) {
-    if (!raw) raiseError(err::OutOfMemory);
-    raiseFrom(raw);
+    if (!db->handle) raiseError(err::OutOfMemory);
+    raiseFrom(db->handle);
   }
-  sqlite3_busy_timeout(raw, 2000);
+  sqlite3_progress_handler(db->handle, kStepsBetweenClockLooks, stopWhenLate, db.get());
+  db->deadline = SteadyClock::now() + timeLimit;
   // SQLite reads the header lazily: make it look now, so a file that is no
   // database fails here rather than at its first query.
-  if (sqlite3_exec(raw, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    if (sqlite3_errcode(raw) == SQLITE_NOTADB) raiseNotADatabase(kBackend, path);
-    raiseFrom(raw);
+  if (sqlite3_exec(db->handle, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_errcode(db->handle) == SQLITE_NOTADB) raiseNotADatabase(kBackend, path);
+    raiseFrom(db->handle);
   }
   return std::make_unique<SqliteConnection>(std::move(db));
 }

@@ -44,6 +44,7 @@ TEST_P(CourtInterest, StartAfterEndIsTheSingleDayEnd) {
 
 TEST_P(CourtInterest, NullRateFails) {
   db_.execute("UPDATE CourtInterest SET Rate = NULL WHERE Jurisdiction = 2");
+  reopen(*data_, GetParam(), db_);
   std::string text;
   const Raised e =
       raisedBy([&] { data_->GetCourtInterestRate(ymd(2008, 1, 1), ymd(2008, 2, 1), text, PC_JurScotland); });

@@ -68,6 +68,10 @@ std::unique_ptr<PCData> openComponent(Kind kind, const FixtureDatabase& db) {
   return component;
 }
 
+void reopen(PCData& component, Kind kind, const FixtureDatabase& db) {
+  component.setPensionDatabase(databaseSetting(kind, db));
+}
+
 Raised raisedBy(const std::function<void()>& action) {
   const auto e = pc::testing::errorRaisedBy(action);
   if (!e) return {};

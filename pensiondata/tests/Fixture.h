@@ -46,6 +46,9 @@ std::unique_ptr<PCData> makeComponent(Kind kind);
 std::string databaseSetting(Kind kind, const FixtureDatabase& db);
 // A component with the database opened.
 std::unique_ptr<PCData> openComponent(Kind kind, const FixtureDatabase& db);
+// Opens the database again after a test changed it: the components hold
+// their database as unchanging while it is open, as the program's is.
+void reopen(PCData& component, Kind kind, const FixtureDatabase& db);
 
 // The error an action raises, as the caller receives it.
 struct Raised {

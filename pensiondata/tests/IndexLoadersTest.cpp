@@ -38,6 +38,7 @@ TEST_P(IndexLoaders, DeferIncreaseSingleRow) {
 TEST_P(IndexLoaders, DeferIncreaseWithAGapInTheYearsRaises9) {
   auto data = open({"defer_increase.sql"});
   db_->execute("DELETE FROM DeferIncrease WHERE IndexYear = 2004");
+  reopen(*data, GetParam(), *db_);
   int16_t offset = 0;
   const Raised e = raisedBy([&] { data->LoadDeferIncrease(2005, offset); });
   EXPECT_EQ(e.number, 9);
@@ -98,6 +99,7 @@ TEST_P(IndexLoaders, BcsssExtraPifDividesByTheYearsFactor) {
 TEST_P(IndexLoaders, BcsssExtraPifWithoutFactorsRaises9) {
   auto data = open({"bcsss_extra_pif.sql"});
   db_->execute("DELETE FROM BCSSSIncrease");
+  reopen(*data, GetParam(), *db_);
   EXPECT_EQ(raisedBy([&] { data->LoadBCSSSExtraPIF(ymd(2006, 6, 1)); }).number, 9);
 }
 
@@ -118,6 +120,7 @@ TEST_P(IndexLoaders, MpsAdditionalIncreaseCopiesRowsAndDatesAMissingAippToday) {
 TEST_P(IndexLoaders, MpsAdditionalIncreaseWithNullModeRaises94) {
   auto data = open({"additional_increases.sql"});
   db_->execute("UPDATE AdditionalIncrease SET Mode = NULL");
+  reopen(*data, GetParam(), *db_);
   EXPECT_EQ(raisedBy([&] { data->LoadMPSAdditionalIncrease(ymd(2010, 1, 1)); }).number, 94);
 }
 

@@ -20,8 +20,10 @@ TEST_P(Lookups, CheckGradeTellsWhetherTheGradeExists) {
 TEST_P(Lookups, GradeListTerminatesEveryGradeWithNul) {
   EXPECT_EQ(data_->GradeList(), std::string("Deputy\0Faceworker\0Outside\0", 26));
   db_.execute("DELETE FROM Grade WHERE Seq > 1");
+  reopen(*data_, GetParam(), db_);
   EXPECT_EQ(data_->GradeList(), std::string("Deputy\0", 7));
   db_.execute("DELETE FROM Grade");
+  reopen(*data_, GetParam(), db_);
   EXPECT_EQ(data_->GradeList(), "");
 }
 

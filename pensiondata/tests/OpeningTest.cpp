@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "Fixture.h"
+#include "common/tests/support/ScopedEnv.h"
 #include "pensiondata/odbc/OdbcPCData.h"
 #include "pensiondata/sqlite/SqlitePCData.h"
 
@@ -159,6 +160,66 @@ TEST_P(Opening, PropertiesReadBackWhatWasWritten) {
   EXPECT_EQ(data->Password(), "pw");
 }
 
+// Run in a folder of their own: a file driver told to open nothing creates
+// a file named after what it was given in the current folder.
+class OdbcOpening : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(here_.path());
+  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+  std::vector<std::string> filesHere() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(here_.path()))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+  FixedToday today_;
+  pc::testing::TempFolder here_;
+  std::filesystem::path previous_;
+};
+
+TEST_F(OdbcOpening, AConnectionStringThatNamesNoExistingFileIsRefusedAndCreatesNone) {
+  const auto missing = (here_.path() / "MISSING.MDB").string();
+  std::ofstream(here_.path() / "odbc.ini") << "[pcMissing]\nDriver=SQLite3\nDatabase=" << missing
+                                            << "\n[pcBlank]\nDriver=SQLite3\nDatabase=\n";
+  const pc::testing::ScopedEnv userIni("ODBCINI", (here_.path() / "odbc.ini").string());
+  const struct {
+    std::string setting;
+    std::string shows;
+  } cases[] = {
+      {"Driver=SQLite3", "names no database file: Driver=SQLite3"},
+      {"Driver=SQLite3;Database=", "names no database file"},
+      {"Driver=SQLite3;Database= ", "names no database file"},
+      {"Driver=SQLite3;Database={}", "names no database file"},
+      {"Driver=SQLite3;Database={ }", "names no database file"},
+      {"DSN=pcBlank", "names no database file: DSN=pcBlank"},
+      {"DSN=pcNoSuchSource", "names no database file"},
+      {"DSN=pcMissing", "Could not find file '" + missing + "'"},
+      {"Driver=SQLite3;Database=" + missing + ";NoCreat=0", "Could not find file '" + missing + "'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    OdbcPCData data;
+    const Raised e = raisedBy([&] { data.setPensionDatabase(c.setting); });
+    EXPECT_EQ(e.number, 3024);
+    EXPECT_NE(e.description.find(c.shows), std::string::npos) << e.description;
+    EXPECT_EQ(filesHere(), std::vector<std::string>{"odbc.ini"});
+  }
+}
+
+TEST_F(OdbcOpening, ADataSourceNamingTheDatabaseOpensIt) {
+  FixtureDatabase db({"lookups.sql"});
+  std::ofstream(here_.path() / "odbc.ini") << "[pcSample]\nDriver=SQLite3\nDatabase=" << db.path()
+                                            << "\n";
+  const pc::testing::ScopedEnv userIni("ODBCINI", (here_.path() / "odbc.ini").string());
+  OdbcPCData data;
+  data.setPensionDatabase("DSN=pcSample");
+  EXPECT_TRUE(data.CheckGrade("Deputy"));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothComponents, Opening, ::testing::Values(Kind::Sqlite, Kind::Odbc),
                          [](const auto& info) { return kindName(info.param); });
 
@@ -221,6 +282,46 @@ TEST(Password, OdbcConnectionStringsAreMaskedInMessagesAndLogs) {
     EXPECT_EQ(data.PensionDatabase(), c.setting);
   }
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// Hidden where it stands as a whole, in a path or a connection string, and
+// nowhere else: a one-letter password leaves every other letter alone.
+TEST(Password, APasswordIsHiddenAsAWholeAndTheRestStaysReadable) {
+  FixedToday today;
+  FixtureDatabase db;
+  const auto inPath = db.folder() / "hunter2";
+  std::filesystem::create_directory(inPath);
+  std::ofstream(inPath / "PENDATA.MDB") << "";
+  const std::string folder = db.folder().string();
+  const struct {
+    Kind kind;
+    std::string password;
+    std::string setting;
+    std::string shows;  // part of the description, exactly
+  } cases[] = {
+      {Kind::Sqlite, "e", folder + "/NOPE.MDB",
+       "Could not find file '" + folder + "/NOPE.MDB'. - Opening the data database " + folder +
+           "/NOPE.MDB with options: "},
+      {Kind::Sqlite, "hunter2", folder + "/hunter2/NOPE.MDB",
+       "Could not find file '" + folder + "/***/NOPE.MDB'. - Opening the data database " + folder +
+           "/***/NOPE.MDB"},
+      {Kind::Odbc, "hunter2", "Driver=NoSuchDriver;Database=" + folder + "/hunter2/PENDATA.MDB",
+       "(connecting with Driver=NoSuchDriver;Database=" + folder + "/***/PENDATA.MDB;PWD=***;)"},
+      {Kind::Odbc, "e", "Driver=NoSuchDriver;Database=" + db.path(),
+       "(connecting with Driver=NoSuchDriver;Database=" + db.path() + ";PWD=***;)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    auto data = makeComponent(c.kind);
+    data->setPassword(c.password);
+    const Raised e = raisedBy([&] { data->setPensionDatabase(c.setting); });
+    ASSERT_TRUE(e.raised);
+    EXPECT_NE(e.description.find(c.shows), std::string::npos) << e.description;
+    if (c.password.size() > 1) {
+      EXPECT_EQ(e.description.find(c.password), std::string::npos) << e.description;
+      EXPECT_EQ(logOf(*data).find(c.password), std::string::npos);
+    }
+  }
 }
 
 TEST(Password, OdbcPasswordGoesToTheDriverAndTheDatabaseOpens) {

@@ -65,6 +65,7 @@ TEST_P(OutputDefinitions, SetupOutputObjectCallsTheWriterInOrder) {
 
 TEST_P(OutputDefinitions, EmptyStyleTablesLeaveTheWriterAlone) {
   db_.execute("DELETE FROM OutputFontSize; DELETE FROM OutputFont; DELETE FROM OutputStyle;");
+  reopen(*data_, GetParam(), db_);
   RecordingWriter writer;
   data_->SetupOutputObject(&writer);
   EXPECT_TRUE(writer.calls.empty());
@@ -72,6 +73,7 @@ TEST_P(OutputDefinitions, EmptyStyleTablesLeaveTheWriterAlone) {
 
 TEST_P(OutputDefinitions, AWriterErrorStopsTheSetupAfterWhatCameBefore) {
   db_.execute("INSERT INTO OutputStyle VALUES (3, 7, 0, 1, 0, 'Orphan')");
+  reopen(*data_, GetParam(), db_);
   RecordingWriter writer;
   const Raised e = raisedBy([&] { data_->SetupOutputObject(&writer); });
   EXPECT_EQ(e.number, 9);
@@ -82,6 +84,7 @@ TEST_P(OutputDefinitions, AWriterErrorStopsTheSetupAfterWhatCameBefore) {
 
 TEST_P(OutputDefinitions, ANullStyleValueFails) {
   db_.execute("UPDATE OutputStyle SET Bold = NULL WHERE Seq = 2");
+  reopen(*data_, GetParam(), db_);
   RecordingWriter writer;
   EXPECT_EQ(raisedBy([&] { data_->SetupOutputObject(&writer); }).number, 94);
 }

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "Fixture.h"
 #include "pensiondata/odbc/OdbcConnection.h"
+#include "pensiondata/query/ConnectionString.h"
 #include "pensiondata/query/ParameterDeclarations.h"
+#include "pensiondata/query/ReadOnlyQuery.h"
 #include "pensiondata/query/Secrets.h"
 #include "pensiondata/query/StoredQuery.h"
+#include "pensiondata/query/StoredReal.h"
 #include "pensiondata/sqlite/SqliteConnection.h"
 
 namespace pc::pensiondata::testing {
@@ -43,6 +51,22 @@ TEST(ParameterDeclarations, ValuesBindInTheDatabaseForms) {
   EXPECT_EQ(raisedBy([] { bindValueOf(ParameterType::Date, Variant("soon")); }).number, 13);
 }
 
+// Every real is read as its decimal form at 15 significant digits, the
+// form the ODBC driver passes on: exactly what "%.15g" and strtod give.
+TEST(StoredReal, IsTheRealAtFifteenSignificantDigits) {
+  const double values[] = {0.1 + 0.2, 1.0 / 3, 2.0 / 3, 1.005, 530.25, 61.0625, -2.345,
+                           1e15 - 1, 1e15, 123456789012345678.0, 9007199254740993.0, 1e-300,
+                           5e-324, 1e308, -0.0, 0.0, 42.0, 3.14159265358979323846};
+  for (const double v : values) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    EXPECT_EQ(storedReal(v), std::strtod(text, nullptr)) << text;
+  }
+  EXPECT_EQ(storedReal(0.1 + 0.2), 0.3);
+  EXPECT_TRUE(std::isinf(storedReal(HUGE_VAL)));
+  EXPECT_TRUE(std::isnan(storedReal(NAN)));
+}
+
 TEST(Secrets, PasswordItemsAreMasked) {
   const struct {
     const char* in;
@@ -57,17 +81,82 @@ TEST(Secrets, PasswordItemsAreMasked) {
       {"/just/a/path.mdb", "/just/a/path.mdb"},
   };
   for (const auto& c : cases) EXPECT_EQ(maskConnectionString(c.in), c.out) << c.in;
-  EXPECT_EQ(withoutSecret("bad key abc for abc", "abc"), "bad key *** for ***");
-  EXPECT_EQ(withoutSecret("nothing here", ""), "nothing here");
+  EXPECT_EQ(passwordsIn("Driver=X;PWD={a;b}};c};Password=;Database Password=d"),
+            (std::vector<std::string>{"a;b};c", "d"}));
+}
+
+TEST(Secrets, EverySecretIsHidden) {
+  EXPECT_EQ(withoutSecrets("PWD=s3;UID=me;Password=x9 at /d/s3/x9.mdb", {"s3", "x9", ""}),
+            "PWD=***;UID=me;Password=*** at /d/***/***.mdb");
+}
+
+TEST(ConnectionString, ItemsAreReadAsADriverReadsThem) {
+  const auto items = connectionItems("Driver=SQLite3; Database = {/a;b}}c} ;NoCreat;PWD=");
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0].key, "Driver");
+  EXPECT_EQ(items[0].value, "SQLite3");
+  EXPECT_EQ(items[1].key, "Database");
+  EXPECT_EQ(items[1].value, "/a;b}c");
+  EXPECT_EQ(items[2].key, "NoCreat");
+  EXPECT_FALSE(items[2].hasValue());
+  EXPECT_TRUE(items[3].hasValue());
+  EXPECT_EQ(items[3].value, "");
+  EXPECT_EQ(itemValue("dbq=/x;Database=/y", {"Database", "DBQ"}), "/y");
+  EXPECT_EQ(itemValue("Driver=X", {"Database"}), std::nullopt);
+}
+
+TEST(ConnectionString, AnItemIsSetOnceWhateverTheStringHeld) {
+  EXPECT_EQ(withItem("Driver=SQLite3;NoCreat=0;Database=/x;nocreat=0;", "NoCreat", "1"),
+            "Driver=SQLite3;Database=/x;NoCreat=1");
+  EXPECT_EQ(withItem("", "NoCreat", "1"), "NoCreat=1");
+  EXPECT_EQ(quotedItemValue("p;w}d"), "{p;w}}d}");
+  EXPECT_EQ(quotedItemValue("plain"), "plain");
+}
+
+// What a stored query's text may be: one statement that only reads.
+TEST(ReadOnlyQuery, OneSelectIsAcceptedWhateverSurroundsIt) {
+  for (const char* sql : {
+           "SELECT Grade FROM Grade",
+           "select Grade from Grade;",
+           "SELECT 1;;  -- done\n",
+           "  /* why */ SELECT ';' AS \"a;b\", [x;y], `DELETE` FROM Grade -- ; DELETE",
+           "WITH p(d, g) AS (SELECT ?, ?) SELECT d FROM p",
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3), "
+           "m AS MATERIALIZED (VALUES (1)) SELECT i FROM n, m",
+           "SELECT 'it''s; DELETE' AS t",
+       })
+    EXPECT_EQ(whyNotOneSelect(sql), "") << sql;
+}
+
+TEST(ReadOnlyQuery, AnythingElseIsRefusedWithTheReason) {
+  const struct {
+    const char* sql;
+    const char* why;
+  } cases[] = {
+      {"DELETE FROM Grade RETURNING Grade", "is not a SELECT"},
+      {"UPDATE Grade SET Grade = 'x' RETURNING *", "is not a SELECT"},
+      {"WITH g AS (SELECT 1) DELETE FROM Grade RETURNING Grade", "is not a SELECT"},
+      {"WITH g AS (DELETE FROM Grade RETURNING Grade) SELECT * FROM g", "is not a SELECT"},
+      {"PRAGMA writable_schema = 1", "is not a SELECT"},
+      {"SELECT Grade FROM Grade; DELETE FROM Grade", "holds more than one statement"},
+      {"SELECT 1;\nSELECT 2", "holds more than one statement"},
+      {"", "is empty"},
+      {" -- nothing\n ;", "is empty"},
+  };
+  for (const auto& c : cases)
+    EXPECT_TRUE(whyNotOneSelect(c.sql).starts_with(c.why)) << c.sql << ": " << whyNotOneSelect(c.sql);
 }
 
 // The layer over each back end.
 class QueryLayer : public ::testing::TestWithParam<Kind> {
  protected:
-  std::unique_ptr<QueryStore> store() {
-    if (GetParam() == Kind::Sqlite) return std::make_unique<QueryStore>(openSqliteFile(db_.path()));
-    return std::make_unique<QueryStore>(openOdbc(db_.connectionString(), "", ""));
+  std::unique_ptr<QueryStore> store(std::chrono::milliseconds timeLimit = kQueryTimeLimit) {
+    if (GetParam() == Kind::Sqlite)
+      return std::make_unique<QueryStore>(openSqliteFile(db_.path(), timeLimit));
+    return std::make_unique<QueryStore>(openOdbc(db_.connectionString(), "", "", timeLimit));
   }
+  // The back end's own number for what it will not do.
+  int32_t refusal() const { return GetParam() == Kind::Sqlite ? 3000 : 3146; }
   FixtureDatabase db_{{"lookups.sql"},
                       "INSERT INTO StoredQuery VALUES ('qTypes', 'A LONG, B DOUBLE, C TEXT, D DATETIME',"
                       " 'SELECT ? AS A, ? AS B, ? AS C, ? AS D, NULL AS E, 2.5 AS F')"};
@@ -133,6 +222,48 @@ TEST_P(QueryLayer, ValuesAreBoundNeverSpliced) {
   EXPECT_TRUE(s->query("qGRADELIST")->run().rowCount() == 3);
 }
 
+// Read-only opening is only a request to an ODBC driver: the layer itself
+// refuses whatever could write, before any driver sees it.
+TEST_P(QueryLayer, AStoredQueryThatCouldWriteIsRefusedWhenPrepared) {
+  for (const char* sql : {"DELETE FROM Grade RETURNING Grade",
+                          "UPDATE Grade SET Grade = 'x' RETURNING Grade",
+                          "SELECT Grade FROM Grade; DELETE FROM Grade",
+                          "WITH g AS (SELECT 1) DELETE FROM Grade RETURNING Grade"}) {
+    SCOPED_TRACE(sql);
+    db_.execute("DELETE FROM StoredQuery WHERE Name = 'qHostile'");
+    std::string quoted;
+    for (const char c : std::string_view(sql)) quoted += c == '\'' ? "''" : std::string(1, c);
+    db_.execute("INSERT INTO StoredQuery VALUES ('qHostile', '', '" + quoted + "')");
+    auto s = store();
+    const Raised e = raisedBy([&] { s->query("qHostile")->run(); });
+    EXPECT_EQ(e.number, refusal());
+    EXPECT_NE(e.description.find("stored query qHostile "), std::string::npos) << e.description;
+    EXPECT_EQ(s->query("qGRADELIST")->run().rowCount(), 3u);
+  }
+}
+
+// Pension data arrive by download: a query that never ends is stopped at
+// the time limit with an error that names it, and the connection goes on.
+TEST_P(QueryLayer, ARunThatOutlastsTheTimeLimitIsStopped) {
+  db_.execute("INSERT INTO StoredQuery VALUES ('qForever', 'A LONG', "
+              "'WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n) "
+              "SELECT count(*) AS C FROM n')");
+  auto s = store(std::chrono::milliseconds(300));
+  auto forever = s->query("qForever");
+  const auto started = std::chrono::steady_clock::now();
+  const Raised e = raisedBy([&] { forever->run(); });
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(e.number, 3234);
+  EXPECT_NE(e.description.find("stored query qForever ran longer than 300 milliseconds"),
+            std::string::npos)
+      << e.description;
+  EXPECT_LT(took, std::chrono::seconds(10));
+  EXPECT_EQ(s->query("qGRADELIST")->run().rowCount(), 3u);
+  auto grade = s->query("qCHECKGRADE");
+  grade->setParameter("WhatGrade", Variant("Deputy"));
+  EXPECT_EQ(grade->run().rowCount(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, QueryLayer, ::testing::Values(Kind::Sqlite, Kind::Odbc),
                          [](const auto& info) { return kindName(info.param); });
 
@@ -142,10 +273,12 @@ TEST(SqliteBackEnd, TextsKeepNulCharacters) {
   EXPECT_EQ(s.query("qGRADELIST")->run().field(0, "Grade"), Variant(std::string("A\0B", 3)));
 }
 
+// Beneath the layer's own refusal, the file itself is open read-only.
 TEST(SqliteBackEnd, OpensReadOnly) {
-  FixtureDatabase db({}, "INSERT INTO StoredQuery VALUES ('qWrite', '', 'DELETE FROM Grade')");
-  QueryStore s(openSqliteFile(db.path()));
-  const Raised e = raisedBy([&] { s.query("qWrite")->run(); });
+  FixtureDatabase db({"lookups.sql"});
+  auto connection = openSqliteFile(db.path());
+  Snapshot rows;
+  const Raised e = raisedBy([&] { connection->prepare("DELETE FROM Grade", "qWrite")->run({}, rows); });
   EXPECT_EQ(e.number, 3000);
   EXPECT_NE(e.description.find("readonly"), std::string::npos) << e.description;
 }

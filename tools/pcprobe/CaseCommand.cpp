@@ -3,6 +3,7 @@
 // validated and calculated by the engine, as the program does it.
 #include <memory>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/api/PCalcInterface.h"
 #include "engine/input/CaseFile.h"
 #include "pensiondata/api/PCData.h"
+#include "tools/pcprobe/CaseFileText.h"
 #include "tools/pcprobe/ComponentCommands.h"
 
 namespace pc::probe {
@@ -77,7 +79,8 @@ Items runCase(const ProbeOptions& options) {
   const CaseRequest request = parseCaseRequest(options.args);
   const auto engine = boundEngine(options);
   engine->Reset();
-  engine::loadCaseFile(request.file, *engine->DataInput());
+  std::istringstream text(readCaseFileText(request.file));
+  engine::loadCase(text, *engine->DataInput(), request.file);
   if (request.validate) engine->Validate();
   if (request.calculate) engine->Calculate();
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "common/core/Error.h"
 #include "common/core/Services.h"
@@ -29,22 +30,22 @@ Items dispatch(const ProbeOptions& options) {
   throw UsageError("unknown command " + options.command, kUsage);
 }
 
-// The password never reaches the output, not even inside an error's texts.
-std::string masked(std::string text, const std::string& password) {
-  if (password.empty()) return text;
-  for (size_t at = text.find(password); at != std::string::npos;
-       at = text.find(password, at + 3))
-    text.replace(at, password.size(), "***");
+// The password never reaches the output: wherever it stands as a whole in
+// what is printed (an echoed argument, a path, an error's texts) it shows
+// as "***", and the text around it stays as it was.
+std::string masked(std::string text, const std::vector<std::string>& passwords) {
+  for (const std::string& password : passwords) text = text::hideWhole(std::move(text), password);
   return text;
 }
 
 }  // namespace
 
 int run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string password;
+  // Known before the command line is read, so that no complaint about it
+  // can show the password.
+  const std::vector<std::string> passwords = passwordsGiven(args);
   try {
     const ProbeOptions options = parseCommandLine(args);
-    password = options.password;
 
     std::optional<FixedClock> today;
     std::optional<ScopedServices> services;
@@ -59,13 +60,13 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     out.flush();
     return kExitOk;
   } catch (const UsageError& e) {
-    err << "pcprobe: " << e.what() << '\n' << e.usage() << '\n';
+    err << "pcprobe: " << masked(e.what(), passwords) << '\n' << e.usage() << '\n';
     return kExitUsage;
   } catch (...) {
     const Error e = *currentError();
     err << "error " << realErrorNumber(e.number()) << ": "
-        << escapedText(masked(e.description(), password)) << " ["
-        << escapedText(masked(e.source(), password)) << "]\n";
+        << escapedText(masked(e.description(), passwords)) << " ["
+        << escapedText(masked(e.source(), passwords)) << "]\n";
     return kExitError;
   }
 }

@@ -40,6 +40,15 @@ ProbeOptions parseCommandLine(std::span<const std::string> args) {
   return options;
 }
 
+std::vector<std::string> passwordsGiven(std::span<const std::string> args) {
+  std::vector<std::string> passwords;
+  if (const char* password = std::getenv("PCPROBE_PASSWORD"); password && *password)
+    passwords.emplace_back(password);
+  for (size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--password" && !args[i + 1].empty()) passwords.push_back(args[i + 1]);
+  return passwords;
+}
+
 void requireArgumentCount(std::span<const std::string> args, size_t count,
                           const std::string& usage) {
   if (args.size() != count)

@@ -40,6 +40,10 @@ struct ProbeOptions {
 // folder. A --today that is no date is type mismatch (13).
 ProbeOptions parseCommandLine(std::span<const std::string> args);
 
+// Every password the command line gives: $PCPROBE_PASSWORD and the value
+// of each --password, wherever it stands.
+std::vector<std::string> passwordsGiven(std::span<const std::string> args);
+
 // A command's arguments must number `count`, else a UsageError with `usage`.
 void requireArgumentCount(std::span<const std::string> args, size_t count,
                           const std::string& usage);

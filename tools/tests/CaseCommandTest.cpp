@@ -88,5 +88,40 @@ TEST_F(CaseCommand, BadInputGivesTheEngineErrorWithItsPlace) {
   }
 }
 
+// Editors on some systems start a UTF-8 file with a byte-order mark.
+TEST_F(CaseCommand, AByteOrderMarkBeforeTheFirstLineIsNoPartOfIt) {
+  const Outcome o = probeCase("\xEF\xBB\xBF" "DoB=1950-06-15\nGrade=Deputy\n", {"DataInput.DoB"});
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_TRUE(o.out.ends_with("DataInput.DoB=1950-06-15\n")) << o.out;
+  // Anywhere else it is a character like any other.
+  const Outcome inside = probeCase("ClaimantName=Joe\n\xEF\xBB\xBF" "DoB=1950-06-15\n");
+  EXPECT_EQ(inside.exitCode, 1);
+  EXPECT_TRUE(inside.err.starts_with("error 438: ")) << inside.err;
+}
+
+// A case file is read up to its limit and no further: a device that never
+// ends is refused like a file that is too large.
+TEST_F(CaseCommand, ACaseFileLargerThanOneMebibyteIsRefused) {
+  const std::string comment = "# " + std::string(1022, 'x') + "\n";  // 1 KiB a line
+  std::string atLimit = "ClaimantName=Joe Bloggs\n";
+  while (atLimit.size() + comment.size() <= 1024 * 1024) atLimit += comment;
+  atLimit += std::string(1024 * 1024 - atLimit.size() - 1, '#') + "\n";
+  ASSERT_EQ(atLimit.size(), 1024u * 1024u);
+  EXPECT_EQ(probeCase(atLimit).exitCode, 0);
+
+  const std::string tooLarge =
+      "error 5: Invalid procedure call or argument - " + file_ +
+      " is larger than a case file may be (1048576 bytes) [CaseFile]\n";
+  const Outcome oneMore = probeCase(atLimit + "#");
+  EXPECT_EQ(oneMore.exitCode, 1);
+  EXPECT_EQ(oneMore.err, tooLarge);
+
+  std::ostringstream out, err;
+  const std::vector<std::string> endless = {"case", "/dev/zero"};
+  EXPECT_EQ(run(endless, out, err), 1);
+  EXPECT_EQ(err.str(), "error 5: Invalid procedure call or argument - /dev/zero is larger than a "
+                       "case file may be (1048576 bytes) [CaseFile]\n");
+}
+
 }  // namespace
 }  // namespace pc::probe

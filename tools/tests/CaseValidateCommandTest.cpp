@@ -35,9 +35,10 @@ constexpr const char* kClean = "ValidationResult=1\nValidateMsg=\nValidateWarnin
 TEST(CaseValidateCommand, EveryKindOfRealisticCaseValidatesClean) {
   const auto engineCases = sourceFolder() / ".." / ".." / "engine" / "tests" / "cases";
   for (const auto& file :
-       {engineCases / "mps-live.case", engineCases / "bcsss-live.case",
-        engineCases / "cmcps-live.case", engineCases / "small-mine.case",
-        engineCases / "contractor.case", sourceFolder() / "cases" / "mps-deceased.case"}) {
+       {engineCases / "mps-live.case", engineCases / "mps-deceased.case",
+        engineCases / "bcsss-live.case", engineCases / "cmcps-live.case",
+        engineCases / "small-mine.case", engineCases / "contractor.case",
+        sourceFolder() / "cases" / "mps-deceased.case"}) {
     SCOPED_TRACE(file.filename().string());
     const Outcome o = validate(file);
     ASSERT_EQ(o.exitCode, 0) << o.err;
@@ -61,7 +62,7 @@ TEST(CaseValidateCommand, TheDerivedCaseValuesCanBeRead) {
 // impairments add up: the life he lost at 74 is 15 years, not 6.
 TEST(CaseValidateCommand, ImpairmentsThatDoNotAddUpAreTheEnginesError) {
   const Outcome o = validate(sourceFolder() / ".." / ".." / "engine" / "tests" / "cases" /
-                             "mps-deceased.case");
+                             "mps-deceased-impairments-short.case");
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.out,
             "ValidationResult=4\nValidateMsg=\\nThe total impairments (0+6) do not add up to "

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/tests/support/FileText.h"
 #include "engine/modelparms/clsModelParms.h"
 #include "tools/pcprobe/ProgramFolder.h"
 #include "tools/tests/ProbeTestSupport.h"
@@ -145,6 +147,24 @@ TEST_F(DataCommands, BadUsageAndFailures) {
   EXPECT_TRUE(noFile.err.starts_with("error 3024: ")) << noFile.err;
   EXPECT_EQ(noFile.err.find("pr0be-secret"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// A component logs beside its own file, and a test run must leave the
+// program folder as the build made it: under test the log goes to the
+// run's own folder.
+TEST_F(DataCommands, AFailureUnderTestIsLoggedOutsideTheProgramFolder) {
+  const auto programLog = programFolder() / "QVRPData2_Error.log";
+  std::error_code ec;
+  const auto sizeBefore = std::filesystem::file_size(programLog, ec);
+  const auto missing = (programFolder() / "NO-SUCH-PENDATA.MDB").string();
+  ASSERT_EQ(probe({"--data", missing, "params"}).exitCode, 1);
+
+  const char* runLogs = std::getenv("PCALC_LOG_DIR");
+  ASSERT_NE(runLogs, nullptr);
+  const std::string logged =
+      pc::testing::fileText(std::filesystem::path(runLogs) / "QVRPData2_Error.log");
+  EXPECT_NE(logged.find("NO-SUCH-PENDATA.MDB"), std::string::npos) << logged;
+  EXPECT_EQ(std::filesystem::file_size(programLog, ec), sizeBefore);
 }
 
 }  // namespace

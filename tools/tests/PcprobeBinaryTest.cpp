@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -124,6 +125,21 @@ TEST_F(PcprobeBinary, ThePasswordFromTheEnvironmentIsNeverPrinted) {
       probe({"--link", "hunter2.PCData", "params"}, {"PCPROBE_PASSWORD=hunter2", emptyHome()});
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_EQ(o.err.find("hunter2"), std::string::npos) << o.err;
+}
+
+// The ODBC component through the driver as a shell runs it: in the
+// sanitizer build a leak at exit would change the exit code.
+TEST_F(PcprobeBinary, TheOdbcComponentOpensOrRefusesAndExitsCleanly) {
+  const std::string sample = (fs::path(std::getenv("PCALC_HOME")) / "PENDATA.MDB").string();
+  const Outcome opened =
+      probe({"--link", "QVRPADO2.PCData", "--data", "Driver=SQLite3;Database=" + sample, "version"});
+  EXPECT_EQ(opened.exitCode, 0) << opened.err;
+  EXPECT_NE(opened.out.find("\nVersion=ADO "), std::string::npos) << opened.out;
+
+  const Outcome refused = probe({"--link", "QVRPADO2.PCData", "--data", "Driver=SQLite3", "version"});
+  EXPECT_EQ(refused.exitCode, 1) << refused.err;
+  EXPECT_EQ(refused.err.rfind("error 3024: ", 0), 0u) << refused.err;
+  EXPECT_EQ(refused.out, "");
 }
 
 }  // namespace

@@ -135,5 +135,41 @@ TEST(ProbeErrors, ThePasswordIsMaskedInErrors) {
   EXPECT_NE(o.err.find("***.PCData"), std::string::npos) << o.err;
 }
 
+// Hidden where it stands as a whole, before or after --password on the
+// command line, and only there: a one-letter password garbles nothing.
+TEST(ProbeErrors, ThePasswordIsHiddenAsAWholeWhereverItIsShown) {
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string err;  // exactly, or its start when it ends with "..."
+  } cases[] = {
+      {{"--password", "hunter2", "hunter2"}, kExitUsage, "pcprobe: unknown command ***\n..."},
+      {{"--password", "hunter2", "util", "DecimalYears", "hunter2", "2000-01-01"}, kExitError,
+       "error 13: Type mismatch: FromDate \"***\" is not a date (yyyy-mm-dd) [pcprobe]\n"},
+      {{"--today", "2010-13-01", "--password", "2010-13-01", "version"}, kExitError,
+       "error 13: Type mismatch: --today \"***\" is not a date (yyyy-mm-dd) [pcprobe]\n"},
+      {{"--password", "e", "util", "DecimalYears", "2000-01-01", "2000-13-01"}, kExitError,
+       "error 13: Type mismatch: ToDate \"2000-13-01\" is not a date (yyyy-mm-dd) [pcprobe]\n"},
+      {{"--password", "e", "--data", "/nonexistent/e/PENDATA.MDB", "params"}, kExitError,
+       "error 3024: 0x80040BD0(3024): Could not find file '/nonexistent/***/PENDATA.MDB'. - "
+       "Opening the data database /nonexistent/***/PENDATA.MDB with options: ..."},
+      {{"--password", "hunter2", "--data", "/nonexistent/hunter2/PENDATA.MDB", "params"},
+       kExitError,
+       "error 3024: 0x80040BD0(3024): Could not find file '/nonexistent/***/PENDATA.MDB'..."},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = probe(c.args);
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(o.exitCode, c.exitCode);
+    EXPECT_EQ(o.out, "");
+    if (c.err.ends_with("...")) {
+      EXPECT_TRUE(o.err.starts_with(c.err.substr(0, c.err.size() - 3))) << o.err;
+    } else {
+      EXPECT_EQ(o.err, c.err);
+    }
+    EXPECT_EQ(o.err.find("hunter2"), std::string::npos) << o.err;
+  }
+}
+
 }  // namespace
 }  // namespace pc::probe

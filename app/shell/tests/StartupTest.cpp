@@ -293,8 +293,10 @@ TEST_F(Startup, AnErrorWhileInstallingUpdatesEndsStartUpNamingTheStep) {
   EXPECT_EQ(splash(), nullptr);
   // Shown once and cleared: nothing is left pending.
   EXPECT_EQ(state.AppErrorHandler->Number(), 0);
-  EXPECT_NE(fileText(folder / "ZORIQ Pension Loss Calculator_Error.log")
-                .find("Checking for updates to install"),
+  // Logged where the program logs (beside it, or in the test run's own folder).
+  EXPECT_EQ(std::filesystem::path(state.AppErrorHandler->LogFile()).filename(),
+            "ZORIQ Pension Loss Calculator_Error.log");
+  EXPECT_NE(fileText(state.AppErrorHandler->LogFile()).find("Checking for updates to install"),
             std::string::npos);
 }
 

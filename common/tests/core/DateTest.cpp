@@ -17,6 +17,12 @@ TEST(Date, SerialZeroIs30Dec1899) {
   EXPECT_EQ(Date::fromYmd(1800, 1, 1).serial(), -36522);
 }
 
+TEST(Date, IsoTextIsZeroPadded) {
+  EXPECT_EQ(Date::fromYmd(1800, 1, 1).iso(), "1800-01-01");
+  EXPECT_EQ(Date::fromYmd(2009, 12, 31).iso(), "2009-12-31");
+  EXPECT_EQ(Date().iso(), "1899-12-30");
+}
+
 // Every day from 1 Jan 1800 to 31 Dec 2100 round-trips through its parts.
 TEST(Date, InvariantSweep) {
   const Date first = Date::fromYmd(1800, 1, 1);

@@ -24,6 +24,7 @@ class ErrorHandlerTest : public ::testing::Test {
   ErrorHandlerTest()
       : services_({&clock_, &box_}),
         state_("XDG_STATE_HOME", (folder_.path() / "state").string()),
+        logDir_("PCALC_LOG_DIR", std::nullopt),
         handler_(kProgram, folder_.path(), MessageTable::MainProgram) {}
 
   std::filesystem::path logFile() const {
@@ -36,6 +37,7 @@ class ErrorHandlerTest : public ::testing::Test {
   testing::RecordingMessageBox box_;
   ScopedServices services_;
   testing::ScopedEnv state_;
+  testing::ScopedEnv logDir_;  // the component's folder decides
   ErrorHandler handler_;
 };
 
@@ -226,6 +228,7 @@ TEST_F(ErrorHandlerTest, HelpValuesAreKeptWhenNotGiven) {
 
 TEST(ErrorHandlerMessages, EachComponentReadsOnlyItsOwnTable) {
   testing::TempFolder folder;
+  const testing::ScopedEnv logDir("PCALC_LOG_DIR", std::nullopt);
   const ErrorHandler program(kProgram, folder.path(), MessageTable::MainProgram);
   const ErrorHandler data("QVRPData2", folder.path(), MessageTable::PensionData);
   const ErrorHandler reports("QVRPenDR", folder.path(), MessageTable::Reports);

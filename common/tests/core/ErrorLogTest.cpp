@@ -20,7 +20,9 @@ constexpr const char* kTitle = "QVRPData2";
 class ErrorLogTest : public ::testing::Test {
  protected:
   ErrorLogTest()
-      : services_({&clock_, &box_}), state_("XDG_STATE_HOME", stateHome().string()) {}
+      : services_({&clock_, &box_}),
+        state_("XDG_STATE_HOME", stateHome().string()),
+        logDir_("PCALC_LOG_DIR", std::nullopt) {}
 
   std::filesystem::path stateHome() const { return folder_.path() / "state"; }
   std::filesystem::path componentLog() const { return folder_.path() / "QVRPData2_Error.log"; }
@@ -39,6 +41,7 @@ class ErrorLogTest : public ::testing::Test {
   testing::RecordingMessageBox box_;
   ScopedServices services_;
   testing::ScopedEnv state_;
+  testing::ScopedEnv logDir_;  // the component's folder decides
 };
 
 TEST_F(ErrorLogTest, WriteToLogAppendsOneLinePerEntry) {
@@ -54,6 +57,25 @@ TEST_F(ErrorLogTest, WriteToLogAppendsOneLinePerEntry) {
                                       "2011-07-15 12:00:00\tInformation\tStarted",
                                       "2011-07-15 12:00:00\tWarning\ttwo lines",
                                       "2011-07-15 12:00:00\t0\tno type"}));
+}
+
+// An administrator (or a test run) can have every component log elsewhere.
+TEST_F(ErrorLogTest, PcalcLogDirTakesTheLogOutOfTheComponentFolder) {
+  const auto elsewhere = folder_.path() / "logs";
+  std::filesystem::create_directory(elsewhere);
+  {
+    const testing::ScopedEnv logDir("PCALC_LOG_DIR", elsewhere.string());
+    ErrorHandler handler(kTitle, folder_.path(), MessageTable::PensionData);
+    EXPECT_EQ(handler.LogFile(), (elsewhere / "QVRPData2_Error.log").string());
+    handler.WriteToLog("Started", logevent::Information);
+  }
+  EXPECT_EQ(readLines(elsewhere / "QVRPData2_Error.log"),
+            std::vector<std::string>{"2011-07-15 12:00:00\tInformation\tStarted"});
+  EXPECT_FALSE(std::filesystem::exists(componentLog()));
+  // A relative folder would depend on where the program was started.
+  const testing::ScopedEnv relative("PCALC_LOG_DIR", "logs");
+  EXPECT_EQ(ErrorHandler(kTitle, folder_.path(), MessageTable::PensionData).LogFile(),
+            componentLog().string());
 }
 
 // There is no system event log: every mode but "off" writes the file.

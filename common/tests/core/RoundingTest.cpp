@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{9.995, 2, 10.0}, RoundCase{123456789.125, 2, 123456789.12},
                       RoundCase{1e20, 2, 1e20}, RoundCase{0.000049, 4, 0.0},
                       RoundCase{0.00005, 4, 0.0}, RoundCase{0.00015, 4, 0.0002},
-                      RoundCase{364.0 / 366.0, 6, 0.994536}));
+                      RoundCase{364.0 / 366.0, 6, 0.994536}, RoundCase{2009.0, 0, 2009.0},
+                      RoundCase{-40.0, 2, -40.0}, RoundCase{999999999999999.0, 0, 999999999999999.0},
+                      RoundCase{1234567890123456.0, 0, 1234567890123456.0}));
 
 class RoundHalfAwayTest : public ::testing::TestWithParam<RoundCase> {};
 

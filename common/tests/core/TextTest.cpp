@@ -39,4 +39,28 @@ TEST(TextReplace, ReplacesLeftToRightWithoutRescanning) {
 }
 
 }  // namespace
+// A secret is hidden where it stands as a whole, and only there, so a short
+// password leaves the words around it readable.
+TEST(TextHideWhole, HidesASecretOnlyWhereItStandsAsAWhole) {
+  const struct {
+    const char* text;
+    const char* secret;
+    const char* shown;
+  } cases[] = {
+      {"bad key abc for abc", "abc", "bad key *** for ***"},
+      {"Could not find file '/data/hunter2/PENDATA.MDB'.", "hunter2",
+       "Could not find file '/data/***/PENDATA.MDB'."},
+      {"connecting with Driver=X;PWD=s3;UID=me", "s3", "connecting with Driver=X;PWD=***;UID=me"},
+      {"Database engine error: stored query qGETEARNINGS failed", "e",
+       "Database engine error: stored query qGETEARNINGS failed"},
+      {"file e.mdb, then e", "e", "file ***.mdb, then ***"},
+      {"/data/hunter2x/PENDATA.MDB", "hunter2", "/data/hunter2x/PENDATA.MDB"},
+      {"caf\xc3\xa9 \xc3\xa9", "\xc3\xa9", "caf\xc3\xa9 ***"},
+      {"a p;w}d b", "p;w}d", "a *** b"},
+      {"x;pw", ";pw", "x***"},
+      {"nothing here", "", "nothing here"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(hideWhole(c.text, c.secret), c.shown) << c.text;
+}
+
 }  // namespace pc::text

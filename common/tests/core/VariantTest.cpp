@@ -32,6 +32,9 @@ TEST(Variant, TextOfEachType) {
   EXPECT_EQ(Variant(1.0 / 3.0).toString(), "0.333333333333333");
   EXPECT_EQ(Variant(1e20).toString(), "1E+20");
   EXPECT_EQ(Variant(300.0).toString(), "300");
+  EXPECT_EQ(Variant(0.00001).toString(), "1E-5");
+  EXPECT_EQ(Variant(123456789012345678.0).toString(), "1.23456789012346E+17");
+  EXPECT_EQ(Variant(0.1 + 0.2).toString(), "0.3");
   EXPECT_EQ(Variant(-2.5).toString(), "-2.5");
   EXPECT_EQ(Variant(Date::fromYmd(2009, 1, 4)).toString(), "04/01/2009");
   EXPECT_EQ(Variant(int32_t{-12}).toString(), "-12");

@@ -1,0 +1,166 @@
+#include "app/update/frmUpdate.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/update/UpdateResultMessage.h"
+#include "common/core/Checked.h"
+#include "common/core/ComponentRegistry.h"
+#include "common/core/ErrorHandlerBase.h"
+#include "common/core/Services.h"
+#include "common/qt/clsMousePointer.h"
+
+namespace pc::app {
+namespace {
+
+using namespace pc::updater;
+
+constexpr const char* kProgId = "QVRDL.FileUpdater";
+constexpr const char* kAgentName = "ZORIQ Pension Loss Calculator";
+constexpr const char* kDownloadedTitle = "ZORIQ Update";
+constexpr const char* kFailureTitle = "ZORIQ File Update";
+constexpr const char* kInstallSource = "Trying to install downloaded updates";
+constexpr const char* kNoConnection =
+    "There seems to be no connection to the internet - you must connect to the internet before "
+    "trying to update";
+
+// Log the error and go on: show mode 5.
+constexpr int32_t kLogAndClear = 5;
+
+// Runs an action when the scope ends, however it ends.
+template <class Action>
+class AtExit {
+ public:
+  explicit AtExit(Action action) : action_(std::move(action)) {}
+  ~AtExit() { action_(); }
+  AtExit(const AtExit&) = delete;
+  AtExit& operator=(const AtExit&) = delete;
+
+ private:
+  Action action_;
+};
+
+std::string inFolder(const std::filesystem::path& folder, const std::string& rest) {
+  std::string path = folder.string();
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path + rest;
+}
+
+}  // namespace
+
+frmUpdate::frmUpdate(UpdateClientSettings settings, QWidget* parent)
+    : QWidget(parent, Qt::Window), lblInfo(new QLabel("Checking for updates", this)),
+      settings_(std::move(settings)) {
+  setWindowTitle("ZORIQ Pension Data Update");
+  lblInfo->setAlignment(Qt::AlignCenter);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblInfo);
+  resize(360, 90);
+}
+
+frmUpdate::~frmUpdate() = default;
+
+std::string frmUpdate::updateListPath() const {
+  return inFolder(settings_.programFolder, "UPDATES/Update.Ini");
+}
+
+std::string frmUpdate::updateTargetPath(const std::string& fileName) const {
+  return inFolder(settings_.programFolder, "UPDATES/" + fileName);
+}
+
+bool frmUpdate::CanWeUpdate() {
+  try {
+    if (!objUpdater_) {
+      objUpdater_ = ComponentRegistry::instance().createAs<FileUpdaterInterface>(kProgId);
+      objUpdater_->setEvents(this);
+      objUpdater_->setTransferLimits(settings_.limits);
+      if (settings_.connectionCheck) objUpdater_->setConnectionCheck(settings_.connectionCheck);
+    }
+    if (objUpdater_->IsConnected()) return true;
+  } catch (...) {
+  }
+  objUpdater_.reset();
+  return false;
+}
+
+void frmUpdate::showInfo(const char* text) {
+  lblInfo->setText(text);
+  show();
+  repaint();
+}
+
+void frmUpdate::InstallUpdates() {
+  if (!CanWeUpdate()) return;
+  try {
+    AtExit hideWindow([this] { hide(); });
+    showInfo("Installing updates if needed");
+    objUpdater_->ProcessUpdateIni(updateListPath());
+  } catch (const Error& e) {
+    const int32_t number = realErrorNumber(e.number());
+    // No list: nothing was waiting to be installed.
+    if (number == err::InvalidPropertyValue) return;
+    if (!settings_.errorHandler) throw;
+    // A listed replacement that is gone: its entry was emptied; say so in the
+    // log and start all the same.
+    settings_.errorHandler->Raise(0, kInstallSource, {}, {}, 0,
+                                  number == err::FileNotFound ? kLogAndClear : 0);
+  } catch (...) {
+    if (!settings_.errorHandler) throw;
+    settings_.errorHandler->Raise(0, kInstallSource);
+  }
+}
+
+bool frmUpdate::GetUpdates(const std::string& currentVersion) {
+  clsMousePointer busy;
+  AtExit hideWindow([this] { hide(); });
+  showInfo("Checking for updates");
+  FileUpdaterInterface& updater = checkedRef(objUpdater_.get());
+  updater.setAgentName(kAgentName);
+  if (!updater.IsConnected()) {
+    hide();
+    messageBox().show(kNoConnection, mb::OkOnly, kFailureTitle, {}, 0);
+    return false;
+  }
+  const std::string file = settings_.pensionDatabase;
+  std::string folder, fileName;
+  updater.ParseName(file, folder, fileName);
+  std::string list = updateListPath();
+  std::string target = updateTargetPath(fileName);
+  std::string version = currentVersion;
+
+  updater.Start();
+  int32_t result;
+  {
+    AtExit complete([&updater] { updater.Complete(); });
+    result = updater.UpdateFile(settings_.updateInfUrl, file, version, target, list, UP_AddToINI);
+  }
+  hide();
+  if (result == DLR_Okay) {
+    const std::string question = "Downloaded update of " + fileName +
+                                 " okay - you must exit and restart the program for this update "
+                                 "to be applied, exit now ?";
+    return messageBox().show(question, mb::YesNo | mb::Question, kDownloadedTitle, {}, 0) ==
+           mb::AnswerYes;
+  }
+  if (!updateResultIsSilent(result))
+    messageBox().show(updateFailureMessage(fileName, result, updater.GetError()), mb::OkOnly,
+                      kFailureTitle, {}, 0);
+  return false;
+}
+
+void frmUpdate::VersionCheck(const std::string& FileBeingChecked, const std::string& NewVersion,
+                             const std::string& OldVersion, CompareResults UpdateIs,
+                             const std::string& vsChangeInfo, Enum_ChangeLogType ChangeInfoType,
+                             bool& Cancel) {
+  clsMousePointer pointer;
+  pointer.setMousePointer(0);
+  objUpdater_->VersionCheck(FileBeingChecked, NewVersion, OldVersion, UpdateIs, vsChangeInfo,
+                            ChangeInfoType, Cancel);
+}
+
+void frmUpdate::DownloadProgress(const std::string& FileNameTag, int32_t vlKRead,
+                                 int32_t vlEstKTotal, bool& Cancel) {
+  objUpdater_->DownloadProgress("Download of " + FileNameTag, vlKRead, vlEstKTotal, Cancel);
+}
+
+}  // namespace pc::app

@@ -1,0 +1,276 @@
+// The update client with the real component ("QVRDL.FileUpdater" from the
+// program folder) against a real update server on 127.0.0.1.
+#include "app/update/frmUpdate.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "common/core/ErrorHandler.h"
+#include "common/core/clsINI2.h"
+#include "common/tests/core/ErrorHandlerTestSupport.h"
+#include "updater/tests/support/UpdateServerFixture.h"
+
+namespace pc::app {
+namespace {
+
+namespace fs = std::filesystem;
+using pc::testing::fileText;
+
+// The visible top-level window with this title, or none.
+QWidget* windowTitled(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == title) return w;
+  return nullptr;
+}
+
+QPushButton* buttonOf(QWidget* window, const QString& text) {
+  for (QPushButton* b : window->findChildren<QPushButton*>())
+    if (b->text() == text && b->isVisible()) return b;
+  return nullptr;
+}
+
+class frmUpdateTest : public ::testing::Test, protected pc::testing::UpdateServerFixture {
+ protected:
+  frmUpdateTest()
+      : services_(Services{nullptr, &box_}),
+        state_("XDG_STATE_HOME", (logs_.path() / "state").string()),
+        handler_("ZORIQPC", logs_.path(), MessageTable::MainProgram),
+        window_(settingsFor(infUrl())) {}
+
+  UpdateClientSettings settingsFor(const std::string& infUrl) {
+    UpdateClientSettings s;
+    s.programFolder = programFolder();
+    s.pensionDatabase = currentFile();
+    s.updateInfUrl = infUrl;
+    s.limits = {5, 100, 2};
+    s.connectionCheck = [this] { return connected_; };
+    s.errorHandler = &handler_;
+    return s;
+  }
+
+  // Answers the version dialog with the button of that caption once it is up,
+  // keeping what it said.
+  void answerVersionCheck(const QString& button) {
+    QTimer::singleShot(0, [this, button] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->windowTitle(), "Version Check");
+      const auto labels = dialog->findChildren<QLabel*>();
+      if (!labels.isEmpty()) versionMessage_ = labels.front()->text().toStdString();
+      QPushButton* b = buttonOf(dialog, button);
+      ASSERT_NE(b, nullptr);
+      b->click();
+    });
+  }
+
+  // GetUpdates as the program calls it, after CanWeUpdate.
+  bool getUpdates(const std::string& version = "51") {
+    EXPECT_TRUE(window_.CanWeUpdate());
+    return window_.GetUpdates(version);
+  }
+  std::string listed() {
+    clsINI2 ini;
+    ini.CheckFileExists = false;
+    return ini.GetIniKey(updateList(), "COPY", currentFile());
+  }
+  std::string lastMessage() const { return box_.shown.empty() ? "" : box_.shown.back().prompt; }
+  void expectDatabaseUntouched(const std::string& why) {
+    EXPECT_EQ(fileText(currentFile()), currentData()) << why;
+    EXPECT_EQ(listed(), "") << why;
+    EXPECT_FALSE(fs::exists(updateTarget())) << why;
+  }
+
+  pc::testing::TempFolder logs_;
+  pc::testing::RecordingMessageBox box_;
+  ScopedServices services_;
+  pc::testing::ScopedEnv state_;
+  ErrorHandler handler_;
+  bool connected_ = true;
+  std::string versionMessage_;
+  frmUpdate window_;
+};
+
+TEST_F(frmUpdateTest, ANewerReleaseIsDownloadedListedAndInstalledAtTheNextStart) {
+  EXPECT_EQ(window_.windowTitle(), "ZORIQ Pension Data Update");
+  answerVersionCheck("Update");
+  box_.answer = mb::AnswerYes;
+  EXPECT_TRUE(getUpdates("51"));
+  EXPECT_EQ(versionMessage_,
+            "Your current version (51.0.0.0) of \nPENDATA.MDB\nis older than the available update "
+            "(52) - details of changes are below:");
+  EXPECT_EQ(fileText(updateTarget()), newData());
+  EXPECT_EQ(listed(), updateTarget());
+  EXPECT_EQ(fileText(currentFile()), currentData());
+  ASSERT_EQ(box_.shown.size(), 1u);
+  EXPECT_EQ(box_.shown[0].title, "ZORIQ Update");
+  EXPECT_EQ(box_.shown[0].style, mb::YesNo | mb::Question);
+  EXPECT_EQ(box_.shown[0].prompt,
+            "Downloaded update of PENDATA.MDB okay - you must exit and restart the program for this "
+            "update to be applied, exit now ?");
+  EXPECT_FALSE(window_.isVisible());
+
+  // The next start.
+  frmUpdate next(settingsFor(infUrl()));
+  next.InstallUpdates();
+  EXPECT_EQ(fileText(currentFile()), newData());
+  EXPECT_EQ(listed(), "");
+  EXPECT_FALSE(fs::exists(updateTarget()));
+  EXPECT_FALSE(next.isVisible());
+}
+
+TEST_F(frmUpdateTest, AnsweringNoKeepsTheProgramRunningWithTheUpdateListed) {
+  answerVersionCheck("Update");
+  box_.answer = mb::AnswerNo;
+  EXPECT_FALSE(getUpdates("51"));
+  EXPECT_EQ(listed(), updateTarget());
+}
+
+TEST_F(frmUpdateTest, TheSameVersionIsSilent) {
+  answerVersionCheck("Okay");
+  EXPECT_FALSE(getUpdates("52"));
+  EXPECT_EQ(versionMessage_, "Your current version (52.0.0.0) of \nPENDATA.MDB\nis up to date");
+  EXPECT_TRUE(box_.shown.empty());
+  expectDatabaseUntouched("same version");
+}
+
+TEST_F(frmUpdateTest, AMissingDescriptionSaysTheURLFailedWithTheServersAnswer) {
+  window_.setSettings(settingsFor(server().url("/status/404")));
+  EXPECT_FALSE(getUpdates());
+  EXPECT_EQ(lastMessage(),
+            "PENDATA.MDB has not been updated:\nFailed to open URL on the internet\nError 404: Not Found");
+  EXPECT_EQ(box_.shown.back().title, "ZORIQ File Update");
+  EXPECT_EQ(box_.shown.back().style, mb::OkOnly);
+  expectDatabaseUntouched("404");
+}
+
+struct FaultCase {
+  const char* name;
+  std::string extra;  // description lines that make the fault
+  std::string line;   // the message's line for it
+};
+
+TEST_F(frmUpdateTest, FaultsOfTheDownloadLeaveTheDatabaseAndTheListAlone) {
+  const FaultCase cases[] = {
+      {"body cut short", "DownloadLocationURL=" + server().url("/short/PENDATA.MD_") + "\n",
+       "Failed to read data from the internet\nError 18: "},
+      {"stall past the time-out", "DownloadLocationURL=" + server().url("/stall/PENDATA.MD_") + "\n",
+       "Failed to read data from the internet\nError 28: "},
+      {"wrong MD5", "MD5=0123456789ABCDEF0123456789ABCDEF\n",
+       "Downloaded file's security hash key is not that expected"},
+  };
+  for (const FaultCase& c : cases) {
+    setRelease(newData(), c.extra);
+    answerVersionCheck("Update");
+    EXPECT_FALSE(getUpdates()) << c.name;
+    const std::string expected = "PENDATA.MDB has not been updated:\n" + c.line;
+    EXPECT_EQ(lastMessage().substr(0, expected.size()), expected) << c.name;
+    expectDatabaseUntouched(c.name);
+    EXPECT_TRUE(fs::is_empty(programFolder() / "UPDATES")) << c.name << ": no file left behind";
+  }
+}
+
+TEST_F(frmUpdateTest, ASelfSignedServerIsRefused) {
+  pc::testing::TempFolder tls;
+  pc::testing::makeSelfSignedCertificate(tls.path());
+  pc::testing::LoopbackServer https(served(), tls.path());
+  window_.setSettings(settingsFor(https.url("/files/PENUPDT.INF")));
+  EXPECT_FALSE(getUpdates());
+  EXPECT_EQ(lastMessage().rfind("PENDATA.MDB has not been updated:\nFailed to open URL on the internet\nError 60: ", 0), 0u)
+      << lastMessage();
+  expectDatabaseUntouched("self-signed");
+}
+
+TEST_F(frmUpdateTest, CancelAnsweredYesInTheProgressWindowStopsTheUpdate) {
+  answerVersionCheck("Update");
+  box_.answer = mb::AnswerYes;
+  // Once the progress window shows, the user presses its Cancel.
+  QTimer poll;
+  bool clicked = false;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* progress = windowTitled("Download Status");
+    if (clicked || !progress) return;
+    clicked = true;
+    buttonOf(progress, "Cancel")->click();
+  });
+  poll.start(0);
+  EXPECT_FALSE(getUpdates());
+  EXPECT_TRUE(clicked);
+  ASSERT_GE(box_.shown.size(), 2u);
+  EXPECT_EQ(box_.shown[0].prompt, "Are you sure you want to cancel the download?");
+  EXPECT_EQ(lastMessage(), "PENDATA.MDB has not been updated:\nUser cancelled update");
+  EXPECT_EQ(windowTitled("Download Status"), nullptr);
+  expectDatabaseUntouched("cancelled");
+}
+
+TEST_F(frmUpdateTest, WithoutAConnectionNothingIsTried) {
+  connected_ = false;
+  EXPECT_FALSE(window_.CanWeUpdate());
+  EXPECT_EQ(window_.updater(), nullptr);
+  // GetUpdates relies on an updater made earlier.
+  EXPECT_EQ(pc::testing::errorNumberOf([&] { window_.GetUpdates("51"); }), 91);
+  connected_ = true;
+  ASSERT_TRUE(window_.CanWeUpdate());
+  connected_ = false;
+  EXPECT_FALSE(window_.GetUpdates("51"));
+  ASSERT_EQ(box_.shown.size(), 1u);
+  EXPECT_EQ(box_.shown[0].title, "ZORIQ File Update");
+  EXPECT_NE(box_.shown[0].prompt.find("connect"), std::string::npos);
+  expectDatabaseUntouched("offline");
+}
+
+TEST_F(frmUpdateTest, InstallingWithoutAListIsSilent) {
+  window_.InstallUpdates();
+  EXPECT_TRUE(box_.shown.empty());
+  EXPECT_FALSE(fs::exists(logs_ / "ZORIQPC_Error.log"));
+}
+
+TEST_F(frmUpdateTest, AListedReplacementThatIsGoneIsLoggedDroppedAndStartGoesOn) {
+  fs::create_directories(programFolder() / "UPDATES");
+  write(updateList(), "[COPY]\n" + currentFile() + "=" + updateTarget() + "\n");
+  window_.InstallUpdates();
+  EXPECT_EQ(listed(), "");
+  EXPECT_EQ(fileText(currentFile()), currentData());
+  EXPECT_NE(fileText(logs_ / "ZORIQPC_Error.log").find(updateTarget()), std::string::npos);
+  EXPECT_TRUE(box_.shown.empty());
+}
+
+TEST_F(frmUpdateTest, AnInstallThatFailsIsLoggedAndRaisedToStartUp) {
+  fs::create_directories(programFolder() / "UPDATES");
+  write(updateTarget(), "new");
+  const std::string unreachable = (programFolder() / "NOFOLDER" / "PENDATA.MDB").string();
+  write(updateList(), "[COPY]\n" + unreachable + "=" + updateTarget() + "\n");
+  const auto raised = pc::testing::errorRaisedBy([&] { window_.InstallUpdates(); });
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(realErrorNumber(raised->number()), 75);
+  EXPECT_NE(raised->source().find("Trying to install downloaded updates"), std::string::npos);
+  EXPECT_TRUE(fs::exists(logs_ / "ZORIQPC_Error.log"));
+}
+
+TEST_F(frmUpdateTest, OfflineStartsInstallNothing) {
+  fs::create_directories(programFolder() / "UPDATES");
+  write(updateTarget(), "new");
+  write(updateList(), "[COPY]\n" + currentFile() + "=" + updateTarget() + "\n");
+  connected_ = false;
+  window_.InstallUpdates();
+  EXPECT_EQ(fileText(currentFile()), currentData());
+  EXPECT_EQ(listed(), updateTarget());
+}
+
+TEST_F(frmUpdateTest, UpdatePathsTakeOneSlashAfterTheProgramFolder) {
+  UpdateClientSettings s = settingsFor(infUrl());
+  s.programFolder = "/opt/pc/";
+  window_.setSettings(s);
+  EXPECT_EQ(window_.updateListPath(), "/opt/pc/UPDATES/Update.Ini");
+  s.programFolder = "/opt/pc";
+  window_.setSettings(s);
+  EXPECT_EQ(window_.updateTargetPath("PENDATA.MDB"), "/opt/pc/UPDATES/PENDATA.MDB");
+}
+
+}  // namespace
+}  // namespace pc::app

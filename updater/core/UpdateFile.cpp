@@ -1,0 +1,121 @@
+// UpdateFile: compare the release with the local file, ask the host, fetch,
+// expand and check the new file, and list it for the next start. A file
+// that fails its checks never takes the target's place.
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "common/core/AtomicFile.h"
+#include "common/core/Text.h"
+#include "updater/core/FileUpdater.h"
+
+namespace pc::updater {
+namespace {
+
+constexpr const char* kTempPrefix = "QVR";
+constexpr const char* kDefaultListName = "UPDATE.INI";
+
+// Digests match only when both are there: an empty one means the file
+// could not be read. Hex digits compare without regard to case.
+bool sameDigest(const std::string& a, const std::string& b) {
+  return !a.empty() && !b.empty() && text::equalsNoCase(a, b);
+}
+
+}  // namespace
+
+Enum_DownloadResults FileUpdater::UpdateFile(const std::string& InfFileURL,
+                                             const std::string& CurrentFile,
+                                             std::string& CurrentVer, std::string& UpdateTarget,
+                                             std::string& UpdateINI, Enum_UpdateType UpdateType) {
+  if (UpdateTarget.empty()) UpdateTarget = CurrentFile;
+
+  Version current;
+  if (CurrentVer.empty()) {
+    VS_FIXEDFILEINFO info;
+    current = version_.GetFileVersionData(CurrentFile, info) ? version_.FileVersion(info)
+                                                             : version_.StringToVersion("0.0.0.0");
+  } else {
+    current = version_.StringToVersion(CurrentVer);
+  }
+  CurrentVer = version_.VersionToString(current);
+
+  std::string targetFolder, targetName;
+  ParseName(UpdateTarget, targetFolder, targetName);
+  if (!targetFolder.empty()) fileUtil_.MkDeepDir(targetFolder);
+  if (UpdateINI.empty() && UpdateType == UP_AddToINI) UpdateINI = targetFolder + kDefaultListName;
+  std::string listFolder, listName;
+  ParseName(UpdateINI, listFolder, listName);
+  if (!listFolder.empty()) fileUtil_.MkDeepDir(listFolder);
+
+  std::string currentFolder, currentName;
+  ParseName(CurrentFile, currentFolder, currentName);
+  const InfDataType release = GetInfData(InfFileURL, currentName);
+  if (release.LoadResult != DLR_Okay) return release.LoadResult;
+
+  const CompareResults comparison = version_.CompareVersions(release.VersionNo, current);
+  if (comparison != GreaterThan) {
+    bool ignored = false;
+    raiseVersionCheck(CurrentFile, release.VersionString, CurrentVer, comparison, {}, CL_Text,
+                      ignored);
+    return comparison == EqualTo ? UPDT_FileIsCurrent : UPDT_FileNewerThanUpdate;
+  }
+  bool cancel = false;
+  raiseVersionCheck(CurrentFile, release.VersionString, CurrentVer, GreaterThan, release.ChangeLog,
+                    release.ChangeLogType, cancel);
+  if (cancel) return DLR_UserAbort;
+  if (release.DownloadLocationURL.empty()) return DLR_Okay;
+
+  std::string download = fileUtil_.CreateTempFile(kTempPrefix);
+  const Enum_DownloadResults fetched =
+      DownloadFile(release.DownloadLocationURL, download, currentName, true, release.DownloadK);
+  if (fetched != DLR_Okay) {
+    fileUtil_.DeleteFile(download);
+    return fetched;
+  }
+  Enum_DownloadResults result;
+  try {
+    result = installChecked(download, UpdateTarget, release);
+  } catch (...) {
+    fileUtil_.DeleteFile(download);
+    throw;
+  }
+  fileUtil_.DeleteFile(download);
+
+  if (result == DLR_Okay && UpdateType == UP_AddToINI) {
+    ini_.CheckFileExists = false;
+    ini_.setIniFileName(UpdateINI);
+    ini_.setSection(release.InstallTypeString);
+    ini_.setKey(CurrentFile);
+    ini_.PutIni(UpdateTarget);
+  }
+  return result;
+}
+
+Enum_DownloadResults FileUpdater::installChecked(const std::string& download,
+                                                 const std::string& target,
+                                                 const InfDataType& release) {
+  std::string folder, name;
+  ParseName(target, folder, name);
+  std::string expanded = fileUtil_.CreateTempFile(kTempPrefix, folder.empty() ? "./" : folder);
+  // A failed expansion shows as a size and digest mismatch.
+  ExpandFile(download, expanded);
+  if (!release.FileDateStamp.empty())
+    fileUtil_.SetFileDates(expanded, release.FileDateStamp,
+                           clsFileUtil::kCreation | clsFileUtil::kLastAccess | clsFileUtil::kLastWrite);
+  const InfDataType got = LoadInfData(expanded);
+  int32_t result = DLR_Okay;
+  if (!sameDigest(got.MD5, release.MD5)) result |= DLR_HashMismatch;
+  if (got.FileSize != release.FileSize) result |= DLR_SizeMismatch;
+  if (result != DLR_Okay) {
+    fileUtil_.DeleteFile(expanded);
+    return static_cast<Enum_DownloadResults>(result);
+  }
+  if (std::rename(expanded.c_str(), target.c_str()) != 0) {
+    const std::error_code ec(errno, std::generic_category());
+    fileUtil_.DeleteFile(expanded);
+    raiseFileAccessError("FileUpdater:UpdateFile", target, ec);
+  }
+  return DLR_Okay;
+}
+
+}  // namespace pc::updater

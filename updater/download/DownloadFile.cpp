@@ -1,0 +1,231 @@
+// DownloadFile: one transfer over libcurl. Only http and https are spoken,
+// redirects included; certificates are always checked; a status of 400 and
+// above is a failure, never content; a transfer cut short fails and leaves
+// no partial file. Received data is handed on in BufferSize pieces, one
+// progress event each, plus one for the final empty read.
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "common/core/Rounding.h"
+#include "common/core/Text.h"
+#include "updater/core/FileUpdater.h"
+
+namespace pc::updater {
+namespace {
+
+bool curlReady() {
+  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return ready;
+}
+
+std::string errorText(long number, std::string_view text) {
+  return "Error " + std::to_string(number) + ": " + std::string(text::trim(text));
+}
+
+}  // namespace
+
+// The state of one DownloadFile call, shared with curl's callbacks.
+class Transfer {
+ public:
+  Transfer(FileUpdater& owner, std::string& target, const std::string& tag, bool showProgress,
+           int32_t estK)
+      : owner_(owner), target_(target), fileMode_(!target.empty()), tag_(tag),
+        showProgress_(showProgress), estK_(estK),
+        pieceSize_(owner.bufferSize_ > 0 ? static_cast<size_t>(owner.bufferSize_) : 0) {}
+  ~Transfer() { closeFile(); }
+
+  Enum_DownloadResults run(const std::string& url) {
+    if (!curlReady()) return failed(DLR_FailedInternetOpen, errorText(CURLE_FAILED_INIT, "curl"));
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) return failed(DLR_FailedInternetOpen, errorText(CURLE_FAILED_INIT, "curl"));
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
+        curl_slist_append(nullptr, "Cache-Control: no-cache"), curl_slist_free_all);
+    char detail[CURL_ERROR_SIZE] = "";
+    CURL* h = curl.get();
+    const TransferLimits& limits = owner_.limits_;
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(h, CURLOPT_USERAGENT, owner_.agentName_.c_str());
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connectTimeoutSeconds));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.lowSpeedBytes));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.lowSpeedSeconds));
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, detail);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Transfer::onData);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
+
+    const CURLcode code = curl_easy_perform(h);
+    if (stop_ != DLR_Okay) return failed(stop_, stopText_);
+    if (code != CURLE_OK && !endOfData_) {
+      if (code == CURLE_HTTP_RETURNED_ERROR) return failed(DLR_FailedURLOpen, errorText(status_, reason_));
+      const std::string text = *detail ? detail : curl_easy_strerror(code);
+      return failed(receiving_ ? DLR_FailedInternetRead : DLR_FailedURLOpen, errorText(code, text));
+    }
+    // The end of the data: what is still held, then the final empty read.
+    if (!endOfData_ && !pending_.empty()) {
+      const std::string rest = std::move(pending_);
+      if (!deliver(rest.data(), rest.size())) return failed(stop_, stopText_);
+    }
+    if (!openFile()) return failed(stop_, stopText_);
+    if (!deliver(nullptr, 0)) return failed(stop_, stopText_);
+    if (!closeFile()) return failed(DLR_FailedFileWrite, stopText_);
+    return DLR_Okay;
+  }
+
+ private:
+  // Each header line; the blank line after a 2xx status starts the body.
+  static size_t onHeader(char* data, size_t size, size_t count, void* self) {
+    auto& t = *static_cast<Transfer*>(self);
+    const std::string_view line(data, size * count);
+    if (line.substr(0, 5) == "HTTP/") {
+      // "HTTP/1.1 404 Not Found": the status and its reason.
+      const size_t first = line.find(' ');
+      const size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
+      t.status_ = first == std::string_view::npos ? 0 : std::atol(std::string(line.substr(first + 1, 3)).c_str());
+      t.reason_ = second == std::string_view::npos ? std::string() : std::string(text::trim(line.substr(second + 1)));
+      while (!t.reason_.empty() && (t.reason_.back() == '\r' || t.reason_.back() == '\n'))
+        t.reason_.pop_back();
+    } else if ((line == "\r\n" || line == "\n") && t.status_ >= 200 && t.status_ < 300) {
+      t.receiving_ = true;
+      if (!t.openFile()) return 0;
+    }
+    return size * count;
+  }
+
+  // Body bytes as they arrive, cut into pieces of the buffer size.
+  static size_t onData(char* data, size_t size, size_t count, void* self) {
+    auto& t = *static_cast<Transfer*>(self);
+    try {
+      return t.take(data, size * count);
+    } catch (const std::exception& e) {
+      t.stop_ = DLR_FailedInternetRead;
+      t.stopText_ = errorText(0, e.what());
+      return 0;
+    }
+  }
+
+  size_t take(char* data, size_t n) {
+    auto& t = *this;
+    t.receiving_ = true;
+    if (!t.openFile()) return 0;
+    if (t.pieceSize_ == 0) {
+      // A buffer of no bytes reads nothing: the data end at once.
+      t.endOfData_ = true;
+      return 0;
+    }
+    size_t used = 0;
+    if (!t.pending_.empty()) {
+      used = std::min(n, t.pieceSize_ - t.pending_.size());
+      t.pending_.append(data, used);
+      if (t.pending_.size() < t.pieceSize_) return n;
+      const std::string piece = std::move(t.pending_);
+      t.pending_.clear();
+      if (!t.deliver(piece.data(), piece.size())) return 0;
+    }
+    while (n - used >= t.pieceSize_) {
+      if (!t.deliver(data + used, t.pieceSize_)) return 0;
+      used += t.pieceSize_;
+    }
+    t.pending_.append(data + used, n - used);
+    return n;
+  }
+
+  // One read of the original loop: stores the bytes, then raises the
+  // progress event. False when the transfer must stop (stop_ says why).
+  // Nothing may be thrown through the transfer library: an error here (the
+  // host's handler's included) ends the transfer as a failed read.
+  bool deliver(const char* bytes, size_t n) {
+    try {
+      if (n > 0) {
+        kRead_ += static_cast<double>(n) / 1024.0;
+        if (fileMode_) {
+          if (std::fwrite(bytes, 1, n, file_) != n) return stop(DLR_FailedFileWrite, errno);
+        } else {
+          target_.append(bytes, n);
+        }
+      }
+      if (!showProgress_) return true;
+      bool cancel = false;
+      owner_.raiseDownloadProgress(tag_, static_cast<int32_t>(roundToInteger(kRead_)), estK_, cancel);
+      if (cancel) {
+        stop_ = DLR_UserAbort;
+        return false;
+      }
+      return true;
+    } catch (const std::exception& e) {
+      stop_ = DLR_FailedInternetRead;
+      stopText_ = errorText(0, e.what());
+      return false;
+    }
+  }
+
+  bool openFile() {
+    if (!fileMode_ || file_) return true;
+    file_ = std::fopen(target_.c_str(), "wb");
+    opened_ = file_ != nullptr;
+    return file_ ? true : stop(DLR_FailedFileOpen, errno);
+  }
+
+  bool closeFile() {
+    if (!file_) return true;
+    const bool ok = std::fclose(file_) == 0;
+    if (!ok) stopText_ = errorText(errno, std::strerror(errno));
+    file_ = nullptr;
+    return ok;
+  }
+
+  bool stop(Enum_DownloadResults why, int number) {
+    stop_ = why;
+    stopText_ = errorText(number, std::strerror(number));
+    return false;
+  }
+
+  // A transfer that fails after it began to write leaves no file behind: a
+  // partial file is worse than none. A file it never opened is not its own.
+  Enum_DownloadResults failed(Enum_DownloadResults result, const std::string& text) {
+    if (result != DLR_UserAbort && !text.empty()) owner_.lastError_ = text;
+    closeFile();
+    if (opened_) owner_.fileUtil_.DeleteFile(target_);
+    return result;
+  }
+
+  FileUpdater& owner_;
+  std::string& target_;              // the file name, or the text that receives the content
+  const bool fileMode_;              // true: target_ names a file
+  const std::string& tag_;           // passed to every progress event
+  const bool showProgress_;          // raise DownloadProgress
+  const int32_t estK_;               // passed to every progress event
+  const size_t pieceSize_;           // bytes per read; 0 reads nothing
+  std::FILE* file_ = nullptr;        // the open target file
+  bool opened_ = false;              // this transfer opened (and emptied) the target file
+  std::string pending_;              // received bytes short of a whole piece
+  double kRead_ = 0;                 // kilobytes received so far
+  long status_ = 0;                  // status of the last response
+  std::string reason_;               // its reason text
+  bool receiving_ = false;           // the body has begun: a failure now is a read failure
+  bool endOfData_ = false;           // a read returned nothing before the transfer ended
+  Enum_DownloadResults stop_ = DLR_Okay;  // why a callback stopped the transfer
+  std::string stopText_;             // the system's text for that
+};
+
+Enum_DownloadResults FileUpdater::DownloadFile(const std::string& vsSourceURL,
+                                               std::string& rsDestFileOrBuffer,
+                                               const std::string& FileNameTag, bool vbShowProgress,
+                                               int32_t EstSizeInK) {
+  Transfer transfer(*this, rsDestFileOrBuffer, FileNameTag, vbShowProgress, EstSizeInK);
+  return transfer.run(vsSourceURL);
+}
+
+}  // namespace pc::updater

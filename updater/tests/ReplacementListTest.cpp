@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/core/clsINI2.h"
+#include "common/tests/support/FileText.h"
+#include "common/tests/support/RaisedError.h"
+#include "common/tests/support/TempFolder.h"
+#include "updater/core/FileUpdater.h"
+
+namespace pc::updater {
+namespace {
+
+namespace fs = std::filesystem;
+using pc::testing::fileText;
+
+class ReplacementListTest : public ::testing::Test {
+ protected:
+  std::string file(const std::string& name, const std::string& content) {
+    const auto path = folder_ / name;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+    return path.string();
+  }
+  std::string list(const std::string& text) { return file("UPDATES/Update.Ini", text); }
+  std::string entry(const std::string& section, const std::string& key) {
+    clsINI2 ini;
+    return ini.GetIniKey((folder_ / "UPDATES/Update.Ini").string(), section, key);
+  }
+
+  pc::testing::TempFolder folder_;
+  FileUpdater updater_;
+};
+
+TEST_F(ReplacementListTest, AMissingListRaises380) {
+  const auto raised = pc::testing::errorRaisedBy(
+      [&] { updater_.ProcessUpdateIni((folder_ / "UPDATES/Update.Ini").string()); });
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(raised->number(), 380);
+  EXPECT_NE(raised->description().find("not found"), std::string::npos);
+}
+
+TEST_F(ReplacementListTest, CopiesEachEntryEmptiesItAndDeletesTheReplacement) {
+  const std::string a = file("PENDATA.MDB", "old a"), b = file("OTHER.MDB", "old b");
+  const std::string newA = file("UPDATES/PENDATA.MDB", "new a");
+  const std::string newB = file("UPDATES/OTHER.MDB", "new b");
+  const std::string applied = file("DONE.MDB", "stays");
+  const std::string path = list("[COPY]\n" + a + "=" + newA + "\n" + applied + "=\n" + b + "=" + newB + "\n");
+  EXPECT_FALSE(updater_.ProcessUpdateIni(path));
+  EXPECT_EQ(fileText(a), "new a");
+  EXPECT_EQ(fileText(b), "new b");
+  EXPECT_EQ(fileText(applied), "stays");
+  EXPECT_FALSE(fs::exists(newA));
+  EXPECT_FALSE(fs::exists(newB));
+  EXPECT_EQ(entry("COPY", a), "");
+  EXPECT_EQ(entry("COPY", b), "");
+  // A second start finds nothing to do.
+  EXPECT_FALSE(updater_.ProcessUpdateIni(path));
+  EXPECT_EQ(fileText(a), "new a");
+}
+
+TEST_F(ReplacementListTest, AnEntryUnderExecuteIsLeftAlone) {
+  const std::string current = file("SETUP.EXE", "old");
+  const std::string replacement = file("UPDATES/SETUP.EXE", "new program");
+  const std::string path = list("[EXECUTE]\n" + current + "=" + replacement + "\n");
+  updater_.ProcessUpdateIni(path);
+  EXPECT_EQ(fileText(current), "old");
+  EXPECT_EQ(fileText(replacement), "new program");
+  EXPECT_EQ(entry("EXECUTE", current), replacement);
+}
+
+TEST_F(ReplacementListTest, AReadOnlyCurrentFileIsReplacedAndWritable) {
+  const std::string current = file("PENDATA.MDB", "old");
+  ::chmod(current.c_str(), 0444);
+  const std::string replacement = file("UPDATES/PENDATA.MDB", "new");
+  updater_.ProcessUpdateIni(list("[COPY]\n" + current + "=" + replacement + "\n"));
+  EXPECT_EQ(fileText(current), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat(current.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+TEST_F(ReplacementListTest, AMissingReplacementIsDroppedTheOthersInstalledAndNamed) {
+  const std::string gone = (folder_ / "UPDATES/GONE.MDB").string();
+  const std::string a = file("A.MDB", "old"), b = file("B.MDB", "old");
+  const std::string newB = file("UPDATES/B.MDB", "new");
+  const std::string path = list("[COPY]\n" + a + "=" + gone + "\n" + b + "=" + newB + "\n");
+  const auto raised = pc::testing::errorRaisedBy([&] { updater_.ProcessUpdateIni(path); });
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(raised->number(), 53);
+  EXPECT_NE(raised->description().find(gone), std::string::npos);
+  EXPECT_EQ(fileText(a), "old");
+  EXPECT_EQ(fileText(b), "new");
+  EXPECT_EQ(entry("COPY", a), "");
+  // The next start goes through.
+  EXPECT_FALSE(updater_.ProcessUpdateIni(path));
+}
+
+TEST_F(ReplacementListTest, LongPathsAndManyEntriesAreReadWhole) {
+  // Past 255 characters a value, and past 1022 a section, used to be cut.
+  const std::string deep = std::string(120, 'd') + "/" + std::string(120, 'e') + "/" + std::string(40, 'f');
+  std::string text = "[COPY]\n";
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = "F" + std::to_string(i) + ".MDB";
+    pairs.emplace_back(file(name, "old"), file("UPDATES/" + deep + "/" + name, "new " + name));
+    text += pairs.back().first + "=" + pairs.back().second + "\n";
+  }
+  ASSERT_GT(pairs[0].second.size(), 255u);
+  ASSERT_GT(text.size(), 1100u);
+  updater_.ProcessUpdateIni(list(text));
+  for (const auto& [current, replacement] : pairs) {
+    EXPECT_EQ(fileText(current).rfind("new ", 0), 0u) << current;
+    EXPECT_FALSE(fs::exists(replacement));
+  }
+}
+
+TEST_F(ReplacementListTest, AFailedCopyRaisesAndKeepsItsEntry) {
+  const std::string current = (folder_ / "NOFOLDER" / "PENDATA.MDB").string();
+  const std::string replacement = file("UPDATES/PENDATA.MDB", "new");
+  const std::string path = list("[COPY]\n" + current + "=" + replacement + "\n");
+  EXPECT_EQ(pc::testing::errorNumberOf([&] { updater_.ProcessUpdateIni(path); }), 75);
+  EXPECT_EQ(entry("COPY", current), replacement);
+  EXPECT_TRUE(fs::exists(replacement));
+}
+
+}  // namespace
+}  // namespace pc::updater

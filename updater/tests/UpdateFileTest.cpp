@@ -1,0 +1,282 @@
+// GetInfData and UpdateFile against a real update server on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/core/clsINI2.h"
+#include "common/tests/support/FileText.h"
+#include "common/tests/support/RaisedError.h"
+#include "updater/core/FileUpdater.h"
+#include "updater/tests/support/RecordingEvents.h"
+#include "updater/tests/support/UpdateServerFixture.h"
+
+namespace pc::updater {
+namespace {
+
+namespace fs = std::filesystem;
+using pc::testing::fileText;
+using pc::testing::UpdateServerFixture;
+
+class UpdateFileTest : public ::testing::Test, protected UpdateServerFixture {
+ protected:
+  UpdateFileTest() {
+    updater_.setEvents(&events_);
+    updater_.setTransferLimits({5, 100, 2});
+  }
+
+  // UpdateFile as the program calls it: into UPDATES, listed for the next start.
+  Enum_DownloadResults update(std::string version = "51") {
+    version_ = std::move(version);
+    target_ = updateTarget();
+    list_ = updateList();
+    return updater_.UpdateFile(infUrl(), currentFile(), version_, target_, list_, UP_AddToINI);
+  }
+  std::string listed() {
+    clsINI2 ini;
+    ini.CheckFileExists = false;
+    return ini.GetIniKey(updateList(), "COPY", currentFile());
+  }
+  // A failed update leaves the database, the update folder and the list alone.
+  void expectNothingChanged(const char* why) {
+    EXPECT_EQ(fileText(currentFile()), currentData()) << why;
+    EXPECT_FALSE(fs::exists(updateTarget())) << why;
+    EXPECT_EQ(listed(), "") << why;
+    for (const auto& entry : fs::directory_iterator(programFolder() / "UPDATES"))
+      EXPECT_EQ(entry.path().extension(), ".Ini") << why << ": left " << entry.path();
+  }
+
+  pc::testing::RecordingEvents events_;
+  FileUpdater updater_;
+  std::string version_, target_, list_;
+};
+
+TEST_F(UpdateFileTest, GetInfDataReadsTheFilesSection) {
+  const InfDataType release = updater_.GetInfData(infUrl(), "pendata.mdb");
+  EXPECT_EQ(release.LoadResult, DLR_Okay);
+  EXPECT_EQ(release.FileName, "");
+  EXPECT_EQ(release.VersionString, "52");
+  EXPECT_EQ(release.FileSize, static_cast<int32_t>(newData().size()));
+  EXPECT_EQ(release.MD5.size(), 32u);
+  EXPECT_EQ(release.DownloadK, 9);
+  EXPECT_EQ(release.InstallTypeString, "COPY");
+  EXPECT_EQ(release.InstallType, IT_Copy);
+  EXPECT_EQ(release.ChangeLogTypeString, "TEXT");
+  EXPECT_EQ(release.ChangeLog, "New rates for 2026");
+}
+
+TEST_F(UpdateFileTest, GetInfDataDefaultsAndKinds) {
+  describe("Version= 52,1 \nInstallType=EXECUTE\nChangeLogType=html\n");
+  InfDataType release = updater_.GetInfData(infUrl(), "PENDATA.MDB");
+  EXPECT_EQ(release.VersionString, "52,1");
+  EXPECT_EQ(clsFileVersion().VersionToString(release.VersionNo), "52.1.0.0");
+  EXPECT_EQ(release.FileSize, 0);
+  EXPECT_EQ(release.InstallType, IT_Execute);
+  EXPECT_EQ(release.ChangeLogType, CL_HTML);
+  EXPECT_EQ(release.ChangeLogTypeString, "HTML");
+  EXPECT_EQ(release.ChangeLog, "No details of changes available");
+  // Only "EXECUTE" exactly executes; anything else is a copy.
+  describe("Version=52\nInstallType=execute\n");
+  EXPECT_EQ(updater_.GetInfData(infUrl(), "PENDATA.MDB").InstallType, IT_Copy);
+}
+
+TEST_F(UpdateFileTest, GetInfDataWithoutTheFilesVersionGives1024) {
+  EXPECT_EQ(updater_.GetInfData(infUrl(), "OTHER.MDB").LoadResult, UPDT_NoNewVersionInfo);
+  // A missing description is the download's own failure, never 512.
+  EXPECT_EQ(updater_.GetInfData(server().url("/files/NONE.INF"), "PENDATA.MDB").LoadResult,
+            DLR_FailedURLOpen);
+}
+
+TEST_F(UpdateFileTest, NumbersThatAreNoNumbersRaiseTypeMismatch) {
+  for (const char* lines : {"Version=5x\n", "Version=52\nFileSize=\n", "Version=52\nFileSize=big\n",
+                            "Version=52\nDownloadK=9k\n"}) {
+    describe(lines);
+    EXPECT_EQ(pc::testing::errorNumberOf([&] { update(); }), 13) << lines;
+  }
+  describe("Version=52\n");
+  EXPECT_EQ(pc::testing::errorNumberOf([&] { update("fifty"); }), 13);
+}
+
+TEST_F(UpdateFileTest, ANewerReleaseIsExpandedCheckedAndListed) {
+  EXPECT_EQ(update(), DLR_Okay);
+  EXPECT_EQ(fileText(updateTarget()), newData());
+  EXPECT_EQ(listed(), updateTarget());
+  EXPECT_EQ(fileText(currentFile()), currentData()) << "the database waits for the next start";
+  EXPECT_EQ(version_, "51.0.0.0");
+  ASSERT_EQ(events_.checks.size(), 1u);
+  const auto& check = events_.checks[0];
+  EXPECT_EQ(check.file, currentFile());
+  EXPECT_EQ(check.newVersion, "52");
+  EXPECT_EQ(check.oldVersion, "51.0.0.0");
+  EXPECT_EQ(check.updateIs, GreaterThan);
+  EXPECT_EQ(check.changeInfo, "New rates for 2026");
+  ASSERT_FALSE(events_.progress.empty());
+  EXPECT_EQ(events_.progress.front().tag, "PENDATA.MDB");
+  EXPECT_EQ(events_.progress.front().estK, 9);
+  // Only the list is left beside the new file: no temporary files.
+  EXPECT_EQ(std::distance(fs::directory_iterator(programFolder() / "UPDATES"), {}), 2);
+}
+
+TEST_F(UpdateFileTest, TheReleaseGetsItsFileDates) {
+  // 1 January 2020 00:00:00 UTC as a file time.
+  setRelease(newData(), "FileDateStamp=69050000!01D5C036\n");
+  ASSERT_EQ(update(), DLR_Okay);
+  std::string modified;
+  ASSERT_TRUE(clsFileUtil().GetFileInformation(updateTarget(), nullptr, nullptr, &modified));
+  EXPECT_EQ(modified, "69050000!01D5C036");
+}
+
+TEST_F(UpdateFileTest, ALaterUpdateReplacesTheListEntry) {
+  ASSERT_EQ(update(), DLR_Okay);
+  clsINI2 ini;
+  ini.CheckFileExists = false;
+  ini.setIniFileName(updateList());
+  bool exists = false;
+  EXPECT_EQ(ini.ReadSection("COPY", &exists).size(), 1u);
+  ASSERT_EQ(update(), DLR_Okay);
+  EXPECT_EQ(ini.ReadSection("COPY", &exists).size(), 1u);
+}
+
+TEST_F(UpdateFileTest, TheSameOrAnOlderReleaseDownloadsNothing) {
+  struct Case {
+    const char* current;
+    Enum_DownloadResults result;
+    CompareResults updateIs;
+  };
+  for (const Case& c : {Case{"52", UPDT_FileIsCurrent, EqualTo}, Case{"53.1", UPDT_FileNewerThanUpdate, LessThan}}) {
+    events_.checks.clear();
+    events_.cancelVersionCheck = true;  // ignored here
+    EXPECT_EQ(update(c.current), c.result) << c.current;
+    ASSERT_EQ(events_.checks.size(), 1u);
+    EXPECT_EQ(events_.checks[0].updateIs, c.updateIs);
+    EXPECT_EQ(events_.checks[0].changeInfo, "");
+    EXPECT_EQ(events_.checks[0].changeInfoType, CL_Text);
+    expectNothingChanged(c.current);
+  }
+}
+
+TEST_F(UpdateFileTest, AnEmptyCurrentVersionIsTheFilesOwn) {
+  // No version record: 0.0.0.0, so release 52 is newer.
+  describe("Version=52\n");
+  std::string version, target = updateTarget(), list;
+  EXPECT_EQ(updater_.UpdateFile(infUrl(), currentFile(), version, target, list, UP_Direct), DLR_Okay);
+  EXPECT_EQ(version, "0.0.0.0");
+}
+
+TEST_F(UpdateFileTest, ANewerReleaseWithoutADownloadAddressDownloadsNothing) {
+  describe("Version=52\n");
+  EXPECT_EQ(update(), DLR_Okay);
+  expectNothingChanged("no address");
+  EXPECT_TRUE(events_.progress.empty());
+}
+
+TEST_F(UpdateFileTest, CancelInTheVersionCheckStops) {
+  events_.cancelVersionCheck = true;
+  EXPECT_EQ(update(), DLR_UserAbort);
+  expectNothingChanged("cancelled");
+}
+
+TEST_F(UpdateFileTest, AFileFailingItsChecksIsNeverListedNorLeft) {
+  struct Case {
+    const char* name;
+    std::string extra;
+    std::string served;  // replaces the compressed release when set
+    int32_t result;
+  };
+  const Case cases[] = {
+      {"wrong MD5", "MD5=00000000000000000000000000000000\n", "", DLR_HashMismatch},
+      {"wrong size", "FileSize=1\n", "", DLR_SizeMismatch},
+      {"both wrong", "FileSize=1\nMD5=0\n", "", DLR_HashMismatch | DLR_SizeMismatch},
+      // An empty description digest must not match the empty digest of a file
+      // that could not be read.
+      {"no MD5 given", "MD5=\n", "", DLR_HashMismatch},
+      {"malformed SZDD", "", "SZDD\x88\xF0\x27\x33" "A", DLR_HashMismatch | DLR_SizeMismatch},
+  };
+  for (const Case& c : cases) {
+    setRelease(newData(), c.extra);
+    if (!c.served.empty()) put("PENDATA.MD_", c.served);
+    EXPECT_EQ(update(), c.result) << c.name;
+    expectNothingChanged(c.name);
+  }
+}
+
+TEST_F(UpdateFileTest, ALowerCaseDigestInTheDescriptionStillMatches) {
+  std::string digest = md5Of(served() / "plain.mdb");
+  for (char& ch : digest) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  setRelease(newData(), "MD5=" + digest + "\n");
+  EXPECT_EQ(update(), DLR_Okay);
+}
+
+TEST_F(UpdateFileTest, ReplacedInPlaceAFileFailingItsChecksLeavesTheGoodOneStanding) {
+  setRelease(newData(), "MD5=00000000000000000000000000000000\n");
+  std::string version = "51", target, list;
+  EXPECT_EQ(updater_.UpdateFile(infUrl(), currentFile(), version, target, list, UP_Direct),
+            DLR_HashMismatch);
+  EXPECT_EQ(target, currentFile());
+  EXPECT_EQ(fileText(currentFile()), currentData());
+  EXPECT_EQ(std::distance(fs::directory_iterator(programFolder()), {}), 1) << "no temporary file";
+  // A good one takes its place.
+  setRelease(newData());
+  EXPECT_EQ(updater_.UpdateFile(infUrl(), currentFile(), version, target, list, UP_Direct), DLR_Okay);
+  EXPECT_EQ(fileText(currentFile()), newData());
+  EXPECT_EQ(list, "") << "nothing listed directly";
+}
+
+TEST_F(UpdateFileTest, WithoutAListNameTheListGoesBesideTheTarget) {
+  std::string version = "51", target = updateTarget(), list;
+  EXPECT_EQ(updater_.UpdateFile(infUrl(), currentFile(), version, target, list, UP_AddToINI), DLR_Okay);
+  EXPECT_EQ(list, (programFolder() / "UPDATES" / "UPDATE.INI").string());
+  EXPECT_TRUE(fs::exists(list));
+}
+
+TEST_F(UpdateFileTest, DownloadFailuresOfTheReleaseLeaveNothing) {
+  const std::pair<const char*, Enum_DownloadResults> cases[] = {
+      {"/short/PENDATA.MD_", DLR_FailedInternetRead},
+      {"/status/404", DLR_FailedURLOpen},
+      {"/stall/PENDATA.MD_", DLR_FailedInternetRead},
+  };
+  for (const auto& [path, result] : cases) {
+    setRelease(newData(), "DownloadLocationURL=" + server().url(path) + "\n");
+    EXPECT_EQ(update(), result) << path;
+    expectNothingChanged(path);
+  }
+}
+
+TEST_F(UpdateFileTest, TemplateInfWritesTheSectionAMaintainerPublishes) {
+  const std::string inf = (programFolder() / "NEW.INF").string();
+  const InfDataType file = updater_.TemplateInf(inf, currentFile());
+  EXPECT_EQ(file.FileName, "PENDATA.MDB");
+  EXPECT_EQ(file.VersionString, "0.0.0.0");
+  EXPECT_EQ(file.FileSize, static_cast<int32_t>(currentData().size()));
+  EXPECT_EQ(file.MD5, md5Of(currentFile()));
+  clsINI2 ini;
+  ini.setIniFileName(inf);
+  bool exists = false;
+  const auto pairs = ini.ReadSection("PENDATA.MDB", &exists);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : pairs) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Version", "FileSize", "MD5", "FileDateStamp",
+                                            "InstallType", "ChangeLogURL", "ChangeLogType",
+                                            "DownloadLocationURL", "CompatibleVersions"}));
+  EXPECT_EQ(ini.GetIniKey({}, {}, "MD5"), file.MD5);
+}
+
+TEST_F(UpdateFileTest, ParseNameSplitsAtTheLastSeparator) {
+  struct Case {
+    const char* full;
+    const char* path;
+    const char* name;
+  };
+  for (const Case& c : {Case{"/opt/pc/PENDATA.MDB", "/opt/pc/", "PENDATA.MDB"},
+                        Case{"C:\\data\\x.mdb", "C:\\data\\", "x.mdb"},
+                        Case{"a/b\\c", "a/b\\", "c"},
+                        Case{"C:data.mdb", "C:\\", "data.mdb"},
+                        Case{"bare.mdb", "", "bare.mdb"}}) {
+    std::string path = "old", name = "old";
+    updater_.ParseName(c.full, path, name);
+    EXPECT_EQ(path, c.path) << c.full;
+    EXPECT_EQ(name, c.name) << c.full;
+  }
+}
+
+}  // namespace
+}  // namespace pc::updater
