@@ -17,9 +17,9 @@ double powerOfTen(int n) {
   return p;
 }
 
-}  // namespace
-
-double roundTo(double value, int places) {
+// Rounds at `places` on the value's 15-significant-digit decimal form; an
+// exact half goes to the even neighbour or away from zero.
+double roundDecimal(double value, int places, bool halfToEven) {
   if (!std::isfinite(value)) raiseError(err::Overflow);
   if (places < 0) raiseError(err::InvalidCall);
   if (value == 0.0 || places > 22) return value;
@@ -47,12 +47,19 @@ double roundTo(double value, int places) {
   const int first = digits[last + 1];
   bool restNonZero = false;
   for (int i = last + 2; i < kDigits; ++i) restNonZero |= digits[i] != 0;
-  const bool up = first > 5 || (first == 5 && (restNonZero || (kept % 2) != 0));
+  const bool up =
+      first > 5 || (first == 5 && (restNonZero || !halfToEven || (kept % 2) != 0));
   if (up) ++kept;
 
   const double magnitude = static_cast<double>(kept) / powerOfTen(places);
   return value < 0 ? -magnitude : magnitude;
 }
+
+}  // namespace
+
+double roundTo(double value, int places) { return roundDecimal(value, places, true); }
+
+double roundHalfAway(double value, int places) { return roundDecimal(value, places, false); }
 
 int64_t roundToInteger(double value) {
   const double r = roundTo(value, 0);

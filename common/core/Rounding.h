@@ -11,6 +11,10 @@ namespace pc {
 // raises overflow (6); negative places raise invalid call (5).
 PC_EXPORT double roundTo(double value, int places);
 
+// The rounding of displayed figures: as roundTo, but an exact half goes away
+// from zero, so 2.345 at 2 places gives 2.35 and -0.5 at 0 places gives -1.
+PC_EXPORT double roundHalfAway(double value, int places);
+
 // roundTo(value, 0) as a whole number, range-checked: overflow (6) outside int64.
 PC_EXPORT int64_t roundToInteger(double value);
 

@@ -102,6 +102,9 @@ class PCalc : public PCalcInterface {
   void AddWarning(const std::string& text);
   // Whether the last binding ran to its end and nothing was released since.
   bool isBound() const { return binding_ == Binding::Bound; }
+  // Expires when this engine ends: an object that keeps a plain pointer to
+  // the engine (the statement's value object) checks it before each use.
+  std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
   // Engine-internal lookups in the index tables of the calculation date
   // (engine/pcalc/index/), for the scheme calculators and the loss tables.
@@ -279,6 +282,7 @@ class PCalc : public PCalcInterface {
   std::shared_ptr<clsSERPS> SERPSLost_, SERPSActual_, CISERPSLost_, CISERPSLostYears_,
       CISERPSActual_;
   Binding binding_ = Binding::None;
+  std::shared_ptr<const void> lifetime_ = std::make_shared<const int>(0);
 
   std::string pensionDatabase_;
   std::string dataEntryVersion_;

@@ -312,6 +312,7 @@ struct TestPeer {
   static auto bcsssSetSB() { return &clsBCSSS::setSB; }
   static auto cmcpsSetDPCC() { return &clsCMCPS::setDPCC; }
   static auto serpsSetBERF() { return &clsSERPS::setBERF; }
+  static std::vector<LossArray>& serpsTable(clsSERPS& o) { return o.lossTable_; }
   static void setSERPSTable(clsSERPS& o, int rows) {
     o.lossTable_.assign(static_cast<size_t>(rows), LossArray{});
     for (int i = 0; i < rows; ++i) o.lossTable_[static_cast<size_t>(i)].Year = int16_t(2000 + i);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "common/core/Date.h"
 #include "common/core/Variant.h"
@@ -43,6 +45,25 @@ class clsPenUtil final : public PenUtilInterface {
   double MinOfDouble(double a, double b) const override;
   int32_t MinOfLong(int32_t a, int32_t b) const override;
   Variant MinOf(const Variant& a, const Variant& b) const override;
+
+  // The statement's formatters (clsPenUtilFormat.cpp). FormatDate takes
+  // "dd mmm yyyy"; the three number formatters behave alike and take
+  // "£#,##0", "#,#0.00", "#,#0.0000", "#,##" (nothing for zero), "#,#0.00%"
+  // or "#,#0.0000%" (the value times 100). Any other pattern raises invalid
+  // call (5). Figures round half away from zero and a figure that rounds to
+  // zero has no minus sign; a minus sign goes before the "£".
+  std::string FormatDate(Date date, std::string_view pattern) const;
+  std::string FormatMoney(double value, std::string_view pattern) const;
+  std::string FormatPercent(double value, std::string_view pattern) const;
+  std::string FormatNumber(double value, std::string_view pattern) const;
+  // "Yes" or "No".
+  std::string YesNo(bool value) const;
+  // 1 "Voluntary" .. 5 "Retirement", any other code "Unknown".
+  std::string FormatLeaveReason(int32_t code) const;
+  // -1 (True) "Male", any other code "Female".
+  std::string FormatSex(int32_t code) const;
+  // 1 "England/Wales", 2 "Scotland", any other code "??".
+  std::string FormatJurisdiction(int32_t code) const;
 };
 
 }  // namespace pc::engine

@@ -44,6 +44,23 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{-40.0, 2, -40.0}, RoundCase{999999999999999.0, 0, 999999999999999.0},
                       RoundCase{1234567890123456.0, 0, 1234567890123456.0}));
 
+class RoundHalfAwayTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfAwayTest, RoundsHalvesAwayFromZeroOnTheDecimalForm) {
+  const RoundCase c = GetParam();
+  EXPECT_EQ(roundHalfAway(c.value, c.places), c.expected) << c.value << " at " << c.places;
+}
+
+// 2.345 and 1.005 are halves only in their decimal form; in binary both lie
+// below the half.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundHalfAwayTest,
+    ::testing::Values(RoundCase{2.5, 0, 3.0}, RoundCase{-2.5, 0, -3.0}, RoundCase{2.345, 2, 2.35},
+                      RoundCase{1.005, 2, 1.01}, RoundCase{0.125, 2, 0.13},
+                      RoundCase{1234.4, 0, 1234.0}, RoundCase{-56789.6, 0, -56790.0},
+                      RoundCase{0.5, 0, 1.0}, RoundCase{0.4, 0, 0.0}, RoundCase{-0.4, 0, 0.0},
+                      RoundCase{0.00005, 4, 0.0001}, RoundCase{0.049, 1, 0.0}));
+
 TEST(RoundTo, RefusesWhatIsNotANumber) {
   for (double bad : {std::numeric_limits<double>::infinity(), std::nan("")}) {
     try {
