@@ -75,7 +75,8 @@ TEST_F(Upgrade, PensionDataHasItsColumnsInOrder) {
             (std::vector<std::string>{"VARCHAR(20)", "YESNO", "DATETIME", "DOUBLE", "SMALLINT"}));
 }
 
-// A file at step 6 whose rows the later steps convert.
+// A file at layout version 6, with rows that the later upgrades convert
+// (married and strike answers, spouse's death date, BCSSS leaving reason).
 class UpgradeFromStep6 : public Upgrade {
  protected:
   void SetUp() override {
@@ -136,7 +137,8 @@ class UpgradeResumes : public Upgrade, public ::testing::WithParamInterface<Resu
 
 TEST_P(UpgradeResumes, RunsOnlyTheStepsAfterTheFilesOwn) {
   createFileAtStep(file_, GetParam().from);
-  // Step 13 is no step: a file that says so is where step 12 left it.
+  // No upgrade brings a file to version 13, so a file stamped 13 has the same
+  // layout as one at 12 and the upgrade must carry on from the next version.
   if (GetParam().from == 13) runSql(file_, "UPDATE PARMS SET Value = 13 WHERE PARM = 'PCVERSION'");
   int steps = 0;
   ASSERT_TRUE(upgrade(&steps));
@@ -160,7 +162,8 @@ TEST_F(Upgrade, ARefusalStopsBeforeTheNextStepAndKeepsTheDoneOnes) {
 
 TEST_F(Upgrade, AFailedStepLeavesTheFileAsTheStepBeforeLeftIt) {
   createFileAtStep(file_, 11);
-  // An index of the name step 12 gives its own makes that step fail halfway.
+  // An index already holding the name the results table's upgrade gives its
+  // own index makes that upgrade fail after creating the table.
   runSql(file_, "CREATE INDEX CLAIMANTID ON CLAIMANT (SURNAME)");
   const auto schemaBefore = columnTexts(file_, "SELECT sql FROM sqlite_schema ORDER BY name");
   const auto raised = errorRaisedBy([&] { upgrade(); });
@@ -173,7 +176,7 @@ TEST_F(Upgrade, AFailedStepLeavesTheFileAsTheStepBeforeLeftIt) {
 
 struct RefusalCase {
   const char* name;
-  const char* fixture;  // SQL run on a file at step 0
+  const char* fixture;  // SQL run on a file at the starting layout (version 0)
   int32_t error;
 };
 
