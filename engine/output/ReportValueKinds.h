@@ -11,15 +11,18 @@
 //   source  where `s` reads from: PCalc (the engine), Input (its case input
 //           record), one of the six calculators held since binding (Actual,
 //           Expected, BCSSSActual, ...), or a calculator fetched from the
-//           engine at each read (SERPSActual, CISERPSActual)
+//           engine at each read (SERPSActual, CISERPSActual, CISERPSLost)
 //   value   an expression on `s` (and `e`); composed values call a member
 //           written by hand
 //   format  how the value becomes text: Text (as it is), Cells (a row's
 //           cells as they are), Flag (the Boolean
 //           itself), YesNo, Sex, Jurisdiction, Money "£#,##0", Number2
-//           "#,#0.00", Number4 "#,#0.0000", Percent2 "#,#0.00%", Date
+//           "#,#0.00", Number4 "#,#0.0000", Percent2 "#,#0.00%", Percent4
+//           "#,#0.0000%", WholeNumber "#,##" (nothing for a zero), Date
 //           "dd mmm yyyy", DateOrNa (the zero date gives "na"), Decimal
-//           (an integer in plain digits)
+//           (an integer in plain digits), Regional (the regional number
+//           with the locale's default count of decimals), Regional0,
+//           Regional1, Regional3 (with that many), RegionalPercent
 //
 // The line above each entry says what the value means.
 #include <string>

@@ -10,6 +10,7 @@
 #include "engine/output/HeadingValueList.h"
 #include "engine/output/LossTableList.h"
 #include "engine/output/ReportValueKinds.h"
+#include "engine/output/StatementBodyValues.h"
 #include "engine/output/ValueSource.h"
 
 namespace pc::engine {
@@ -40,9 +41,9 @@ inline constexpr int kLossColumnCount = 15;
 // references to the six scheme calculators taken at binding; a read before
 // CalcObject, after ReleaseObjects or after the engine has ended raises
 // object not set (91). Values are declared by family in lists
-// (HeadingValueList.h, LossTableList.h); clsOutputFrame.cpp holds the
-// binding and the by-name tables, clsOutputHeading.cpp and
-// clsOutputLossTables.cpp the families.
+// (HeadingValueList.h, LossTableList.h, StatementBodyValues.h);
+// clsOutputFrame.cpp holds the binding and the by-name tables, the other
+// clsOutput*.cpp files the families.
 class clsOutput : public Dispatchable, public ValueSource {
  public:
   clsOutput();
@@ -78,6 +79,7 @@ class clsOutput : public Dispatchable, public ValueSource {
   report::kind::type name() const;
   PC_OUTPUT_HEADING_VALUES(PC_OUTPUT_VALUE_GETTER)
   PC_OUTPUT_LOSS_TABLE_VALUES(PC_OUTPUT_VALUE_GETTER)
+  PC_OUTPUT_STATEMENT_BODY_VALUES(PC_OUTPUT_VALUE_GETTER)
 #undef PC_OUTPUT_VALUE_GETTER
 
   // Column `column` (1 to 15) of the current row of `table`, as its tag
@@ -100,6 +102,7 @@ class clsOutput : public Dispatchable, public ValueSource {
   const clsCMCPS& sourceCMCPSExpected() const;
   const clsSERPS& sourceSERPSActual() const;
   const clsSERPS& sourceCISERPSActual() const;
+  const clsSERPS& sourceCISERPSLost() const;
 
   // The formats of the lists' format column.
   static std::string asText(std::string value) { return value; }
@@ -115,6 +118,15 @@ class clsOutput : public Dispatchable, public ValueSource {
   std::string asDate(Date value) const;
   std::string asDateOrNa(Date value) const;
   static std::string asDecimal(int64_t value) { return std::to_string(value); }
+  std::string asPercent4(double value) const;
+  std::string asWholeNumber(double value) const;
+  // The regional number with the locale's default count of decimals, or
+  // with 0, 1 or 3; the regional percent.
+  static std::string asRegional(double value);
+  static std::string asRegional0(double value);
+  static std::string asRegional1(double value);
+  static std::string asRegional3(double value);
+  static std::string asRegionalPercent(double value);
 
   // Composed values (clsOutputHeading.cpp).
   std::string pageHeaderText() const;

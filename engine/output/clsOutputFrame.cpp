@@ -9,6 +9,7 @@
 #include "engine/core/Trap.h"
 #include "engine/output/clsOutput.h"
 #include "engine/pcalc/PCalc.h"
+#include "engine/util/RegionalFormat.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
@@ -63,6 +64,7 @@ const std::vector<Member>& members() {
   Member{#name, [](const clsOutput& o) { return report::kind::byName(o.name()); }, \
          [](const clsOutput& o) { return report::kind::answer(o.name()); }},
         PC_OUTPUT_HEADING_VALUES(PC_OUTPUT_MEMBER) PC_OUTPUT_LOSS_TABLE_VALUES(PC_OUTPUT_MEMBER)
+            PC_OUTPUT_STATEMENT_BODY_VALUES(PC_OUTPUT_MEMBER)
 #undef PC_OUTPUT_MEMBER
     };
     addColumns(list, std::make_index_sequence<kColumnTags>{});
@@ -146,6 +148,9 @@ const clsSERPS& clsOutput::sourceSERPSActual() const {
 const clsSERPS& clsOutput::sourceCISERPSActual() const {
   return checkedRef(engine().CISERPSActual().get());
 }
+const clsSERPS& clsOutput::sourceCISERPSLost() const {
+  return checkedRef(engine().CISERPSLost().get());
+}
 
 std::string clsOutput::asYesNo(bool value) const { return util().YesNo(value); }
 std::string clsOutput::asSex(int32_t code) const { return util().FormatSex(code); }
@@ -162,6 +167,17 @@ std::string clsOutput::asDate(Date value) const { return util().FormatDate(value
 std::string clsOutput::asDateOrNa(Date value) const {
   return value == Date() ? report::Text::notApplicable() : asDate(value);
 }
+std::string clsOutput::asPercent4(double value) const {
+  return util().FormatPercent(value, "#,#0.0000%");
+}
+std::string clsOutput::asWholeNumber(double value) const {
+  return util().FormatNumber(value, "#,##");
+}
+std::string clsOutput::asRegional(double value) { return regionalNumber(value); }
+std::string clsOutput::asRegional0(double value) { return regionalNumber(value, 0); }
+std::string clsOutput::asRegional1(double value) { return regionalNumber(value, 1); }
+std::string clsOutput::asRegional3(double value) { return regionalNumber(value, 3); }
+std::string clsOutput::asRegionalPercent(double value) { return regionalPercent(value); }
 
 SourceValue clsOutput::read(std::string_view name) {
   const auto found = answers().find(name);
