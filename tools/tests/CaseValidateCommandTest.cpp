@@ -12,7 +12,10 @@
 namespace pc::probe {
 namespace {
 
-std::filesystem::path sourceFolder() { return std::filesystem::path(__FILE__).parent_path(); }
+// From the source tree's root: a build may name its sources by relative paths.
+std::filesystem::path sourceFolder() {
+  return std::filesystem::path(PC_SOURCE_DIR) / "tools" / "tests";
+}
 
 struct Outcome {
   int exitCode;
