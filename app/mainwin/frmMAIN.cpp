@@ -22,6 +22,7 @@
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmSearch.h"
 #include "common/core/Error.h"
+#include "common/core/ScopeExit.h"
 #include "common/core/Services.h"
 #include "common/qt/FormSize.h"
 #include "controls/combo/QCombo.h"
@@ -330,10 +331,7 @@ void frmMAIN::EditMode(EditModes mode) {
 void frmMAIN::SetCaption(bool forceCount) {
   if (settingCaption_) return;
   settingCaption_ = true;
-  struct Release {
-    bool& flag;
-    ~Release() { flag = false; }
-  } release{settingCaption_};
+  const ScopeExit release([this] { settingCaption_ = false; });
   if (currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add) return;
   auto* r = records();
   recordCount_ = r ? r->RecordCount() : 0;
