@@ -2,6 +2,7 @@
 
 #include "app/db/AppErrors.h"
 #include "app/mainwin/frmOldData.h"
+#include "app/shell/CaseLists.h"
 #include "app/shell/ProgramFiles.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
@@ -129,10 +130,8 @@ void EngineBinding::LoadSP(controls::QCombo& standardPeriods) {
 }
 
 void EngineBinding::LoadLastEmployers(controls::QCombo& lastEmployer) {
-  lastEmployer.AddItemExtended("British Coal", 1, 0);
-  lastEmployer.AddItemExtended("Small Mine", 2, 1);
-  lastEmployer.AddItemExtended("Contractor", 3, 2);
-  lastEmployer.AddItemExtended("", 0, 3);
+  int32_t index = 0;
+  for (const CodedItem& entry : kLastEmployers) lastEmployer.AddItemExtended(entry.text, entry.code, index++);
 }
 
 void EngineBinding::ReleaseObjects() {
