@@ -32,11 +32,10 @@ int foundVersion(const std::string& fullVersion) {
 bool EngineBinding::InitialiseModel() {
   std::string step;
   try {
-    bind(step);
+    const std::string fullVersion = bind(step);
     step = "Checking to see if data is up to date";
-    const std::string fullVersion = objPCalc_->PensionDataVersion();
     const bool goOn = warnOfOldData(fullVersion);
-    state_.Settings.LastPensionDataVersion = objPCalc_->PensionDataVersion();
+    state_.Settings.LastPensionDataVersion = fullVersion;
     return goOn;
   } catch (const Error& e) {
     if (e.number() == comErrorNumber(kEngineDataTooOld)) {
@@ -47,7 +46,7 @@ bool EngineBinding::InitialiseModel() {
   }
 }
 
-void EngineBinding::bind(std::string& step) {
+std::string EngineBinding::bind(std::string& step) {
   step = "Creating pension loss calculation engine object";
   objPCalc_ = ComponentRegistry::instance().createAs<PCalcInterface>(kEngineProgId);
   objPCalc_->setDataEntryVersion(AppVersion());
@@ -80,6 +79,7 @@ void EngineBinding::bind(std::string& step) {
       throw;
     }
   }
+  return fullVersion;
 }
 
 bool EngineBinding::warnOfOldData(const std::string& fullVersion) {
@@ -110,7 +110,7 @@ std::string EngineBinding::refusedVersion(const std::string& description) {
   } catch (const Error&) {
     return {};
   }
-  return version.empty() ? std::string() : version;
+  return version;
 }
 
 Variant EngineBinding::ModelParm(std::string_view name) const {
