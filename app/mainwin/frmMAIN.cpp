@@ -301,9 +301,7 @@ void frmMAIN::BindClaimantRecordset() {
 }
 
 void frmMAIN::EditMode(EditModes mode) {
-  currentEditMode_ = mode;
-  if (mode == EditModes::Browse && !hasRows()) mode = EditModes::NoRecords;
-  if (mode == EditModes::Edit && !hasRows()) mode = EditModes::NoRecords;
+  if ((mode == EditModes::Browse || mode == EditModes::Edit) && !hasRows()) mode = EditModes::NoRecords;
   currentEditMode_ = mode;
 
   const bool browse = mode == EditModes::Browse;
