@@ -18,7 +18,9 @@
 namespace pc::engine {
 namespace {
 
-const std::filesystem::path kSourceRoot = PC_SOURCE_DIR;
+// The source tree's root, two folders above these tests.
+const std::filesystem::path kSourceRoot =
+    std::filesystem::path(PC_TEST_SOURCE_DIR).parent_path().parent_path();
 
 class ReportValueSampleCases : public ::testing::Test {
  protected:

@@ -12,10 +12,7 @@
 namespace pc::probe {
 namespace {
 
-// From the source tree's root: a build may name its sources by relative paths.
-std::filesystem::path sourceFolder() {
-  return std::filesystem::path(PC_SOURCE_DIR) / "tools" / "tests";
-}
+std::filesystem::path sourceFolder() { return PC_TEST_SOURCE_DIR; }
 
 struct Outcome {
   int exitCode;
