@@ -231,6 +231,10 @@ struct TestPeer {
     PC_BCSSS_MEMBERS(PC_PEER_WRITE)
     raiseError(err::NoSuchMember, member);
   }
+  static void write(clsSERPS& o, std::string_view member, const Variant& value) {
+    PC_SERPS_MEMBERS(PC_PEER_WRITE)
+    raiseError(err::NoSuchMember, member);
+  }
 #undef PC_PEER_WRITE
 #undef PC_PEER_WRITER_None
 #undef PC_PEER_WRITER_OwnGet
