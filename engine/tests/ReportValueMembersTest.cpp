@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/output/clsOutput.h"
+#include "engine/tests/ReportValueTestSupport.h"
 
 namespace pc::engine {
 namespace {
@@ -116,6 +117,21 @@ TEST(ReportValueMembers, TheMemberListIsTheSlotList) {
     GTEST_SKIP() << missing.size() << " values not declared yet:" << list;
   }
   EXPECT_EQ(members, slots);
+}
+
+// Every value reads the engine first, whatever its guard or source.
+TEST(ReportValueMembers, EveryValueRaises91AfterRelease) {
+  TodayIs today{ymd(2024, 5, 17)};
+  PCalc engine;
+  engine.setPCDataLink(std::make_shared<FakePCData>());
+  clsOutput output;
+  output.CalcObject(&engine);
+  output.ReleaseObjects();
+  for (const auto& entry : clsOutput::properties().entries()) {
+    EXPECT_EQ(raisedBy([&] { output.read(entry.name); }).number, err::ObjectNotSet) << entry.name;
+    EXPECT_EQ(raisedBy([&] { output.getProperty(entry.name); }).number, err::ObjectNotSet)
+        << entry.name;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/modelparms/clsModelParms.h"
+#include "engine/tests/OutputTestSupport.h"
 #include "engine/tests/ReportDetailTestSupport.h"
 
 namespace pc::engine {
@@ -177,6 +178,21 @@ TEST_F(ReportSpouseWithoutTheParameter, OnlyTheValuesThatReadItRaise601) {
   set("CM", false);
   EXPECT_EQ(text("SpDoDAssump"), "Miner not married");
   EXPECT_EQ(raisedBy([&] { output->read("SDoDEst"); }).number, 601);
+}
+
+// Through the writer the engine's error keeps its number.
+TEST_F(ReportSpouseWithoutTheParameter, TheWriterPassesThe601On) {
+  pc::testing::RecordingMessageBox box;
+  ScopedServices services({nullptr, &box});
+  clsQVROutput writer;
+  writer.setSubstituteObject(output);
+  writer.setOutputMode(OM_HTML);
+  writer.setOrientation(writer.Orientation());
+  writer.StartOutput("title");
+  OutputLine line = defLine("Estimated: %EstimateSpouseDoD%");
+  const Raised raised = raisedBy([&] { writer.ProcessLine(line); });
+  EXPECT_EQ(raised.number, 601);
+  EXPECT_NE(raised.source.find("clsQVROutput:"), std::string::npos) << raised.source;
 }
 
 }  // namespace
