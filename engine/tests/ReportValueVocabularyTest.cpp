@@ -48,7 +48,7 @@ class ReportSampleCase : public ::testing::Test {
     engine_.setPCDataLink(link);
     // As the program does before it fills in a case.
     engine_.Reset();
-    loadCaseFile((fs::path(PC_ENGINE_CASES_DIR) / name).string(), engine_.input());
+    loadCaseFile((fs::path(PC_TEST_SOURCE_DIR) / "cases" / name).string(), engine_.input());
     ASSERT_TRUE(engine_.Validate()) << name << ": " << engine_.ValidateMsg();
     output_->CalcObject(&engine_);
   }
