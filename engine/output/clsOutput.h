@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/core/PropertyTable.h"
 #include "engine/core/LossArray.h"
+#include "engine/output/DetailValueLists.h"
 #include "engine/output/HeadingValueList.h"
 #include "engine/output/LossTableList.h"
 #include "engine/output/ReportValueKinds.h"
@@ -41,9 +43,10 @@ inline constexpr int kLossColumnCount = 15;
 // references to the six scheme calculators taken at binding; a read before
 // CalcObject, after ReleaseObjects or after the engine has ended raises
 // object not set (91). Values are declared by family in lists
-// (HeadingValueList.h, LossTableList.h, StatementBodyValues.h);
-// clsOutputFrame.cpp holds the binding and the by-name tables, the other
-// clsOutput*.cpp files the families.
+// (HeadingValueList.h, LossTableList.h, StatementBodyValues.h,
+// DetailValueLists.h); clsOutputFrame.cpp holds the binding and the by-name
+// table, in the order of OutputSlotOrder.h; the other clsOutput*.cpp files
+// define the families.
 class clsOutput : public Dispatchable, public ValueSource {
  public:
   clsOutput();
@@ -74,12 +77,16 @@ class clsOutput : public Dispatchable, public ValueSource {
   Variant getProperty(std::string_view name) const override;
   void setProperty(std::string_view name, const Variant& value) override;
   static const PropertyTable<clsOutput>& properties();
+  // Every member in the order of the interface's slots: the values, the
+  // methods CalcObject and ReleaseObjects and the cursor Repeat.
+  static std::vector<std::string_view> memberNames();
 
 #define PC_OUTPUT_VALUE_GETTER(name, kind, guard, source, value, format) \
   report::kind::type name() const;
   PC_OUTPUT_HEADING_VALUES(PC_OUTPUT_VALUE_GETTER)
   PC_OUTPUT_LOSS_TABLE_VALUES(PC_OUTPUT_VALUE_GETTER)
   PC_OUTPUT_STATEMENT_BODY_VALUES(PC_OUTPUT_VALUE_GETTER)
+  PC_OUTPUT_DETAIL_VALUES(PC_OUTPUT_VALUE_GETTER)
 #undef PC_OUTPUT_VALUE_GETTER
 
   // Column `column` (1 to 15) of the current row of `table`, as its tag
@@ -102,7 +109,17 @@ class clsOutput : public Dispatchable, public ValueSource {
   const clsCMCPS& sourceCMCPSExpected() const;
   const clsSERPS& sourceSERPSActual() const;
   const clsSERPS& sourceCISERPSActual() const;
+  // Sources fetched from the engine at each read, so a value follows a
+  // calculator the engine has recreated since binding.
+  const clsPension& sourceEngineActual() const;
+  const clsPension& sourceEngineExpected() const;
+  const clsBCSSS& sourceEngineBCSSSActual() const;
+  const clsBCSSS& sourceEngineBCSSSExpected() const;
+  const clsCMCPS& sourceEngineCMCPSActual() const;
+  const clsCMCPS& sourceEngineCMCPSExpected() const;
+  const clsSERPS& sourceSERPSLost() const;
   const clsSERPS& sourceCISERPSLost() const;
+  const clsSERPS& sourceCISERPSLostYears() const;
 
   // The formats of the lists' format column.
   static std::string asText(std::string value) { return value; }
@@ -127,6 +144,35 @@ class clsOutput : public Dispatchable, public ValueSource {
   static std::string asRegional1(double value);
   static std::string asRegional3(double value);
   static std::string asRegionalPercent(double value);
+  std::string asEnteredDate(const Variant& value) const;
+  std::string asLeaveReason(int32_t code) const;
+
+  // Which calculator of a scheme a value reads.
+  enum class Side { Actual, Expected };
+
+  // Composed values of the detail families (clsOutputStrike.cpp and the
+  // files beside it).
+  std::string enteredStrikeRangeText() const;
+  // The held calculators of a scheme, on one side.
+  const clsPension& mps(Side side) const;
+  const clsBCSSS& bcsss(Side side) const;
+  const clsCMCPS& cmcps(Side side) const;
+  // The proportions and the lump sum of the scheme chosen by membership
+  // (PCalc::memberScheme), the MPS calculators' when there is none.
+  double yearShareAtPayment(Side side) const;
+  double yearShareAtLeaving(Side side) const;
+  double lumpSum(Side side) const;
+  static std::string validationWord(int32_t result);
+  static std::string marriedAssumptionText(int32_t married);
+  std::string spouseDeathAssumptionText() const;
+  static std::string expectedLeavingText(int32_t reason);
+  static bool isBritishCoal(int32_t lastEmployer);
+  // A married miner, dead by the date of calculation, whose spouse has died.
+  bool spouseOutlivedMiner() const;
+  // The data's model parameter: the spouse's date of death is estimated.
+  bool spouseDeathEstimated() const;
+  // The spouse's date of death was estimated for this case.
+  bool spouseDeathWasEstimated() const;
 
   // Composed values (clsOutputHeading.cpp).
   std::string pageHeaderText() const;

@@ -1,4 +1,6 @@
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "common/core/Services.h"
 #include "common/core/Text.h"
 #include "engine/core/Trap.h"
+#include "engine/output/OutputSlotOrder.h"
 #include "engine/output/clsOutput.h"
 #include "engine/pcalc/PCalc.h"
 #include "engine/util/RegionalFormat.h"
@@ -57,18 +60,37 @@ void addColumns(std::vector<Member>& members, std::index_sequence<I...>) {
    ...);
 }
 
+// The members that are not values.
+bool isMethod(std::string_view name) {
+  return name == "CalcObject" || name == "ReleaseObjects" || name == "Repeat";
+}
+
+// Every declared value, in the order of the interface's slots. A value the
+// slot order does not know is a declaration fault, found at first use.
 const std::vector<Member>& members() {
   static const std::vector<Member> all = [] {
-    std::vector<Member> list{
+    std::vector<Member> declared{
 #define PC_OUTPUT_MEMBER(name, kind, guard, source, value, format)                   \
   Member{#name, [](const clsOutput& o) { return report::kind::byName(o.name()); }, \
          [](const clsOutput& o) { return report::kind::answer(o.name()); }},
         PC_OUTPUT_HEADING_VALUES(PC_OUTPUT_MEMBER) PC_OUTPUT_LOSS_TABLE_VALUES(PC_OUTPUT_MEMBER)
             PC_OUTPUT_STATEMENT_BODY_VALUES(PC_OUTPUT_MEMBER)
+            PC_OUTPUT_DETAIL_VALUES(PC_OUTPUT_MEMBER)
 #undef PC_OUTPUT_MEMBER
     };
-    addColumns(list, std::make_index_sequence<kColumnTags>{});
-    return list;
+    addColumns(declared, std::make_index_sequence<kColumnTags>{});
+    std::map<std::string_view, Member> byName;
+    for (const Member& m : declared) byName.emplace(m.name, m);
+    std::vector<Member> ordered;
+    for (std::string_view slot : kOutputSlotOrder) {
+      const auto found = byName.find(slot);
+      if (found == byName.end()) continue;
+      ordered.push_back(found->second);
+      byName.erase(found);
+    }
+    if (!byName.empty())
+      throw std::logic_error("report value without a slot: " + std::string(byName.begin()->first));
+    return ordered;
   }();
   return all;
 }
@@ -148,8 +170,28 @@ const clsSERPS& clsOutput::sourceSERPSActual() const {
 const clsSERPS& clsOutput::sourceCISERPSActual() const {
   return checkedRef(engine().CISERPSActual().get());
 }
+const clsPension& clsOutput::sourceEngineActual() const { return checkedRef(engine().Actual().get()); }
+const clsPension& clsOutput::sourceEngineExpected() const {
+  return checkedRef(engine().Expected().get());
+}
+const clsBCSSS& clsOutput::sourceEngineBCSSSActual() const {
+  return checkedRef(engine().BCSSSActual().get());
+}
+const clsBCSSS& clsOutput::sourceEngineBCSSSExpected() const {
+  return checkedRef(engine().BCSSSExpected().get());
+}
+const clsCMCPS& clsOutput::sourceEngineCMCPSActual() const {
+  return checkedRef(engine().CMCPSActual().get());
+}
+const clsCMCPS& clsOutput::sourceEngineCMCPSExpected() const {
+  return checkedRef(engine().CMCPSExpected().get());
+}
+const clsSERPS& clsOutput::sourceSERPSLost() const { return checkedRef(engine().SERPSLost().get()); }
 const clsSERPS& clsOutput::sourceCISERPSLost() const {
   return checkedRef(engine().CISERPSLost().get());
+}
+const clsSERPS& clsOutput::sourceCISERPSLostYears() const {
+  return checkedRef(engine().CISERPSLostYears().get());
 }
 
 std::string clsOutput::asYesNo(bool value) const { return util().YesNo(value); }
@@ -191,6 +233,13 @@ Variant clsOutput::getProperty(std::string_view name) const { return properties(
 
 void clsOutput::setProperty(std::string_view name, const Variant& value) {
   properties().set(*this, name, value);
+}
+
+std::vector<std::string_view> clsOutput::memberNames() {
+  std::vector<std::string_view> names;
+  for (std::string_view slot : kOutputSlotOrder)
+    if (isMethod(slot) || properties().contains(slot)) names.push_back(slot);
+  return names;
 }
 
 const PropertyTable<clsOutput>& clsOutput::properties() {

@@ -96,6 +96,9 @@ class PCalc : public PCalcInterface {
   const std::shared_ptr<clsSERPS>& CISERPSLost() const { return CISERPSLost_; }
   const std::shared_ptr<clsSERPS>& CISERPSLostYears() const { return CISERPSLostYears_; }
   const std::shared_ptr<clsSERPS>& CISERPSActual() const { return CISERPSActual_; }
+  // The scheme whose calculators value the loss, by membership: CMCPS,
+  // else BCSSS, else MPS, else none (PCalcCaseDerived.cpp).
+  pc::Scheme memberScheme() const;
   // The engine's own case input record, made when there is none.
   clsInput& input();
   // Appends one warning, after "; " unless it is the first.
@@ -198,10 +201,6 @@ class PCalc : public PCalcInterface {
   int16_t resetLossTable(std::vector<LossArray>& rows, int16_t startYear);
   void fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
                      const SchemeLossTable& scheme);
-
-  // The scheme whose calculators value the loss: CMCPS, else BCSSS, else
-  // MPS, else none (PCalcCaseDerived.cpp).
-  pc::Scheme memberScheme() const;
 
   // The phases that follow the loss table (engine/phases/), in the order
   // the calculation runs them. Each reads what the phases before it

@@ -1,0 +1,10 @@
+// Scheme leaving dates, years, factors and service flags.
+#include "engine/output/ReportValueDefinition.h"
+#include "engine/output/clsOutput.h"
+#include "engine/pcalc/PCalc.h"
+
+namespace pc::engine {
+
+PC_OUTPUT_LEAVING_VALUES(PC_OUTPUT_VALUE_DEFINITION)
+
+}  // namespace pc::engine

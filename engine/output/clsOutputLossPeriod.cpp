@@ -1,0 +1,10 @@
+// The dates, years and proportions of the loss period.
+#include "engine/output/ReportValueDefinition.h"
+#include "engine/output/clsOutput.h"
+#include "engine/pcalc/PCalc.h"
+
+namespace pc::engine {
+
+PC_OUTPUT_LOSS_PERIOD_VALUES(PC_OUTPUT_VALUE_DEFINITION)
+
+}  // namespace pc::engine
