@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/core/PropertyTable.h"
 #include "engine/core/LossArray.h"
@@ -73,6 +74,14 @@ class clsOutput : public Dispatchable, public ValueSource {
   Variant getProperty(std::string_view name) const override;
   void setProperty(std::string_view name, const Variant& value) override;
   static const PropertyTable<clsOutput>& properties();
+
+  // Every value's name in declaration order, and whether it is a flag (a
+  // Boolean that a definition line's Flags may name) or a text.
+  struct ValueName {
+    std::string_view name;
+    bool flag;
+  };
+  static std::vector<ValueName> valueNames();
 
 #define PC_OUTPUT_VALUE_GETTER(name, kind, guard, source, value, format) \
   report::kind::type name() const;

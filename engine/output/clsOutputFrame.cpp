@@ -1,4 +1,5 @@
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct Member {
   std::string_view name;
   Variant (*byName)(const clsOutput&);
   SourceValue (*answer)(const clsOutput&);
+  // A Boolean, which a line's Flags may name.
+  bool flag = false;
 };
 
 constexpr std::array<std::string_view, kLossTableCount> kColumnPrefixes{
@@ -52,7 +55,8 @@ template <size_t... I>
 void addColumns(std::vector<Member>& members, std::index_sequence<I...>) {
   (members.push_back(Member{columnTags()[I],
                             [](const clsOutput& o) { return report::Text::byName(columnOf<I>(o)); },
-                            [](const clsOutput& o) { return report::Text::answer(columnOf<I>(o)); }}),
+                            [](const clsOutput& o) { return report::Text::answer(columnOf<I>(o)); },
+                            false}),
    ...);
 }
 
@@ -61,7 +65,8 @@ const std::vector<Member>& members() {
     std::vector<Member> list{
 #define PC_OUTPUT_MEMBER(name, kind, guard, source, value, format)                   \
   Member{#name, [](const clsOutput& o) { return report::kind::byName(o.name()); }, \
-         [](const clsOutput& o) { return report::kind::answer(o.name()); }},
+         [](const clsOutput& o) { return report::kind::answer(o.name()); },          \
+         std::is_same_v<report::kind, report::Flag>},
         PC_OUTPUT_HEADING_VALUES(PC_OUTPUT_MEMBER) PC_OUTPUT_LOSS_TABLE_VALUES(PC_OUTPUT_MEMBER)
 #undef PC_OUTPUT_MEMBER
     };
@@ -175,6 +180,12 @@ Variant clsOutput::getProperty(std::string_view name) const { return properties(
 
 void clsOutput::setProperty(std::string_view name, const Variant& value) {
   properties().set(*this, name, value);
+}
+
+std::vector<clsOutput::ValueName> clsOutput::valueNames() {
+  std::vector<ValueName> names;
+  for (const Member& m : members()) names.push_back({m.name, m.flag});
+  return names;
 }
 
 const PropertyTable<clsOutput>& clsOutput::properties() {
