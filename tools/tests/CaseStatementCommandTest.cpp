@@ -210,15 +210,22 @@ TEST_F(CaseStatementCommand, ASaveThatFailsIsTheEnginesNumberedError) {
 }
 
 // Until every value the wording names is built, statements are written
-// with the lines that can be, and a tag may give "Unknown tag": those
-// messages, and only those, reach standard error; the documents open
+// with the lines that can be, and a tag may give "Unknown tag": the
+// messages of those, and only those, reach standard error; the documents open
 // cleanly in their readers.
 TEST_F(CaseStatementCommand, StatementsOfValidatedCasesOpenInTheirReaders) {
   data_ = sampleDataWithKnownFlags();
+  // The box that tells of a tag naming no value: its title line, then the
+  // error naming the value.
   checkStandardError = [](const std::string& err) {
     std::istringstream lines(err);
-    for (std::string line; std::getline(lines, line);)
-      if (!line.empty()) EXPECT_NE(line.find("Unknown tag"), std::string::npos) << line;
+    for (std::string line; std::getline(lines, line);) {
+      const bool unknownTag =
+          line.empty() || line == "QVRPCalc Error: An error has occurred:" ||
+          line.find("(438): Object doesn't support this property or method - Retrieving property ") !=
+              std::string::npos;
+      EXPECT_TRUE(unknownTag) << line;
+    }
   };
   const auto saved = saveAll("--validate");
   if (!pc::testing::onPath("soffice")) GTEST_SKIP() << pc::testing::kNoLibreOffice;
