@@ -15,12 +15,8 @@
 namespace pc::engine {
 namespace {
 
-// The writer's page settings of every statement: A4, a summary in
-// landscape and a detailed statement in portrait; top and bottom margins in
-// twips (the left and right ones are the writer's own).
-constexpr int32_t kPaperA4 = 9;
-constexpr int32_t kPortrait = 1;
-constexpr int32_t kLandscape = 2;
+// The margins of every statement at top and bottom, in twips (the left and
+// right ones are the writer's own).
 constexpr int32_t kStatementMarginTop = 720;
 constexpr int32_t kStatementMarginBottom = 576;
 
@@ -107,10 +103,11 @@ std::string PCalc::ReturnAllOutput(bool Detailed, OutputModes FileOutputMode) {
     if (!OutputUtil_) SetupOutput();
     clsQVROutput& writer = *OutputUtil_;
     writer.setOutputMode(FileOutputMode);
-    writer.setPaperSize(kPaperA4);
+    writer.setPaperSize(clsQVROutput::kA4);
     writer.setMarginTop(kStatementMarginTop);
     writer.setMarginBottom(kStatementMarginBottom);
-    writer.setOrientation(Detailed ? kPortrait : kLandscape);
+    // A summary in landscape, a detailed statement in portrait.
+    writer.setOrientation(Detailed ? clsQVROutput::kPortrait : clsQVROutput::kLandscape);
 
     std::string statement = writer.StartOutput(Output_->ClaimantName());
     // The cached lines themselves: the writer marks the header line.
