@@ -118,9 +118,10 @@ TEST(StatementWording, FlagsNeverNameATextValue) {
   for (const Definition& d : definitions()) {
     SCOPED_TRACE(d.name);
     for (const auto& row : d.rows)
-      if (!row[1].empty())
+      if (!row[1].empty()) {
         for (const auto& name : splitAtBars(row[1]))
           EXPECT_FALSE(name.empty() || texts.contains(name)) << "'" << name << "' in " << row[1];
+      }
   }
 }
 
@@ -133,9 +134,10 @@ TEST(StatementWording, DISABLED_EveryTagAndFlagNamesAValue) {
     for (const auto& row : d.rows) {
       for (const auto& name : tagsOf(row[0]).names)
         EXPECT_TRUE(texts.contains(name) || flags.contains(name)) << name << " in " << row[0];
-      if (!row[1].empty())
+      if (!row[1].empty()) {
         for (const auto& name : splitAtBars(row[1]))
           EXPECT_TRUE(flags.contains(name)) << "'" << name << "' in the flags of " << row[0];
+      }
     }
   }
 }
@@ -161,8 +163,9 @@ TEST(StatementWording, LinesOverOneTableAreNeverAdjacent) {
   for (const Definition& d : definitions()) {
     SCOPED_TRACE(d.name);
     for (size_t r = 1; r < d.rows.size(); ++r)
-      if (!d.rows[r][2].empty())
+      if (!d.rows[r][2].empty()) {
         EXPECT_FALSE(text::equalsNoCase(d.rows[r][2], d.rows[r - 1][2])) << d.rows[r][0];
+      }
   }
 }
 

@@ -28,9 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path engineCases() {
-  return fs::path(__FILE__).parent_path() / ".." / ".." / "engine" / "tests" / "cases";
-}
+fs::path engineCases() { return fs::path(PC_SOURCE_DIR) / "engine" / "tests" / "cases"; }
 
 // The sample cases that validate clean.
 const std::vector<std::string> kCleanCases = {"mps-live",   "mps-deceased", "bcsss-live",

@@ -12,7 +12,9 @@
 namespace pc::probe {
 namespace {
 
-std::filesystem::path sourceFolder() { return std::filesystem::path(__FILE__).parent_path(); }
+std::filesystem::path sourceFolder() {
+  return std::filesystem::path(PC_SOURCE_DIR) / "tools" / "tests";
+}
 
 struct Outcome {
   int exitCode;
