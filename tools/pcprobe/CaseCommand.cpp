@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "engine/api/CaseFile.h"
 #include "engine/api/PCalcInterface.h"
 #include "pensiondata/api/PCData.h"
-#include "tools/pcprobe/CaseFileText.h"
 #include "tools/pcprobe/ComponentCommands.h"
 
 namespace pc::probe {
@@ -126,8 +124,7 @@ Items runCase(const ProbeOptions& options) {
   const CaseRequest request = parseCaseRequest(options.args);
   const auto engine = boundEngine(options);
   engine->Reset();
-  std::istringstream text(readCaseFileText(request.file));
-  engine::loadCase(text, *engine->DataInput(), request.file);
+  engine::loadCaseFile(request.file, *engine->DataInput());
   if (request.validate) engine->Validate();
   if (request.calculate) engine->Calculate();
 

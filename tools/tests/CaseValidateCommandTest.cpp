@@ -12,9 +12,7 @@
 namespace pc::probe {
 namespace {
 
-std::filesystem::path sourceFolder() {
-  return std::filesystem::path(PC_SOURCE_DIR) / "tools" / "tests";
-}
+std::filesystem::path sourceFolder() { return PC_TEST_SOURCE_DIR; }
 
 struct Outcome {
   int exitCode;
