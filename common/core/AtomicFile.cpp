@@ -16,45 +16,20 @@ namespace {
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
-// Closes the descriptor and, until released, removes the temporary file.
-class TempFile {
- public:
-  TempFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-  ~TempFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-  // Closes the file; false (with errno set) when the close fails.
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-  void keep() { path_.clear(); }
-
- private:
-  int fd_;
-  std::string path_;
-};
-
 // A new file beside the target, created exclusively so that no other file is
-// ever overwritten; the mode 0666 is narrowed by the process umask.
-TempFile createTempBeside(const std::filesystem::path& target, std::string_view source,
-                          const std::string& shownPath) {
+// ever overwritten; the mode 0666 is narrowed by the process umask. Its
+// descriptor, or -1 with errno set.
+int createTempBeside(const std::filesystem::path& target, std::string& name) {
   static std::atomic<unsigned> counter{0};
   const std::string stem = (target.parent_path() / ("." + target.filename().string())).string() +
                            "." + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = stem + std::to_string(counter++) + ".tmp";
+    name = stem + std::to_string(counter++) + ".tmp";
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return TempFile(fd, std::move(name));
-    if (errno != EEXIST) raiseFileAccessError(source, shownPath, lastError());
+    if (fd >= 0 || errno != EEXIST) return fd;
   }
-  raiseFileAccessError(source, shownPath, std::make_error_code(std::errc::file_exists));
+  errno = EEXIST;
+  return -1;
 }
 
 // Reads the descriptor to its end, handing each block to `take`; false
@@ -105,59 +80,84 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The common road of the atomic writes: `fill` writes the new content into a
-// temporary file beside the target (raising on failure), which is then
-// flushed to disk and renamed over the target.
-template <class Fill>
-void replaceAtomically(const std::string& path, std::string_view source, Fill fill) {
+}  // namespace
+
+AtomicFile::AtomicFile(const std::string& path, std::string_view source, Existing existing)
+    : shownPath_(path), target_(path), source_(source) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path target(path);
   // Replacing a link would turn it into a plain file: write where it points.
-  if (fs::is_symlink(fs::symlink_status(target, ec))) {
-    fs::path resolved = fs::canonical(target, ec);
-    if (!ec) target = std::move(resolved);
+  if (fs::is_symlink(fs::symlink_status(target_, ec))) {
+    fs::path resolved = fs::canonical(target_, ec);
+    if (!ec) target_ = resolved.string();
   }
 
   struct stat old {};
-  const bool existed = ::stat(target.c_str(), &old) == 0;
-  if (existed && S_ISDIR(old.st_mode))
-    raiseFileAccessError(source, path, std::make_error_code(std::errc::is_a_directory));
+  const bool existed = ::stat(target_.c_str(), &old) == 0;
+  if (existed && S_ISDIR(old.st_mode)) fail(std::make_error_code(std::errc::is_a_directory));
+  if (existed && existing == Existing::MustBeWritable && ::access(target_.c_str(), W_OK) != 0)
+    fail(lastError());
 
-  TempFile temp = createTempBeside(target, source, path);
+  fd_ = createTempBeside(fs::path(target_), tempPath_);
+  if (fd_ < 0) {
+    tempPath_.clear();
+    fail(lastError());
+  }
   if (existed) {
     // Root rewriting a user's settings must not take the file over; a failure
     // here only leaves the new file with the default owner.
-    [[maybe_unused]] const int ignored = ::fchown(temp.fd(), old.st_uid, old.st_gid);
-    if (::fchmod(temp.fd(), old.st_mode & 07777) != 0)
-      raiseFileAccessError(source, path, lastError());
+    [[maybe_unused]] const int ignored = ::fchown(fd_, old.st_uid, old.st_gid);
+    if (::fchmod(fd_, old.st_mode & 07777) != 0) {
+      // The destructor does not run for a constructor that raises.
+      const std::error_code ec = lastError();
+      discard();
+      fail(ec);
+    }
   }
-  fill(temp.fd());
-  if (::fsync(temp.fd()) != 0) raiseFileAccessError(source, path, lastError());
-  if (!temp.close()) raiseFileAccessError(source, path, lastError());
-  if (::rename(temp.path().c_str(), target.c_str()) != 0)
-    raiseFileAccessError(source, path, lastError());
-  temp.keep();
 }
 
-}  // namespace
+AtomicFile::~AtomicFile() { discard(); }
+
+void AtomicFile::discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+  tempPath_.clear();
+}
+
+void AtomicFile::fail(const std::error_code& ec) const {
+  raiseFileAccessError(source_, shownPath_, ec);
+}
+
+void AtomicFile::write(std::string_view bytes) {
+  if (fd_ < 0) fail(std::make_error_code(std::errc::bad_file_descriptor));
+  if (!writeAll(fd_, bytes)) fail(lastError());
+}
+
+void AtomicFile::commit() {
+  if (fd_ < 0) fail(std::make_error_code(std::errc::bad_file_descriptor));
+  if (::fsync(fd_) != 0) fail(lastError());
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) fail(lastError());
+  if (::rename(tempPath_.c_str(), target_.c_str()) != 0) fail(lastError());
+  tempPath_.clear();
+}
 
 void writeFileAtomically(const std::string& path, std::string_view bytes, std::string_view source) {
-  replaceAtomically(path, source, [&](int fd) {
-    if (!writeAll(fd, bytes)) raiseFileAccessError(source, path, lastError());
-  });
+  AtomicFile file(path, source);
+  file.write(bytes);
+  file.commit();
 }
 
 void copyFileAtomically(const std::string& from, const std::string& to, std::string_view source) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) raiseFileAccessError(source, from, lastError());
   const ScopeExit closeInput([in] { ::close(in); });
-  replaceAtomically(to, source, [&](int out) {
-    const bool read = readAll(in, [&](std::string_view block) {
-      if (!writeAll(out, block)) raiseFileAccessError(source, to, lastError());
-    });
-    if (!read) raiseFileAccessError(source, from, lastError());
-  });
+  AtomicFile file(to, source);
+  const bool read = readAll(in, [&](std::string_view block) { file.write(block); });
+  if (!read) raiseFileAccessError(source, from, lastError());
+  file.commit();
 }
 
 void raiseFileAccessError(std::string_view source, const std::string& path,

@@ -10,6 +10,43 @@ namespace pc {
 // be read (ec is no_such_file_or_directory when the file is missing).
 std::optional<std::string> readFileBytes(const std::string& path, std::error_code& ec);
 
+// A file replaced in two steps, for a writer that must find out whether the
+// file can be written before it builds the content: the constructor creates
+// the temporary file beside the target (a folder path, a missing folder or an
+// unwritable folder fails here, and with Existing::MustBeWritable so does an
+// existing target its owner could not write); write() and commit() then fill
+// it, flush it and rename it over the target. Until commit() succeeds the
+// target is untouched, and the temporary file is removed when the object ends.
+// Every failure raises 75 (Path/File access error) naming the file.
+class AtomicFile {
+ public:
+  enum class Existing { Replace, MustBeWritable };
+
+  AtomicFile(const std::string& path, std::string_view source,
+             Existing existing = Existing::Replace);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  // Appends bytes to the temporary file.
+  void write(std::string_view bytes);
+  // Flushes the temporary file to disk and renames it over the target.
+  void commit();
+
+ private:
+  [[noreturn]] void fail(const std::error_code& ec) const;
+  // Closes and removes the temporary file, when there is one.
+  void discard();
+
+  // The path as the caller gave it, shown in errors.
+  std::string shownPath_;
+  // Where the file goes: the caller's path, or the file a link names.
+  std::string target_;
+  std::string source_;
+  std::string tempPath_;
+  int fd_ = -1;
+};
+
 // Replaces the file's content in one step: the bytes go to a temporary file
 // in the same folder, which is flushed and renamed over the target, so a
 // failure leaves the old file as it was. An existing file keeps its mode and

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/core/ComponentRegistry.h"
 #include "common/core/Export.h"
 #include "common/core/PropertyTable.h"
 #include "engine/api/EngineEnums.h"
 #include "engine/api/InputRecord.h"
+#include "engine/output/OutputRecords.h"
 #include "pensiondata/api/PCData.h"
 
 namespace pc {
@@ -84,11 +86,36 @@ class PC_EXPORT PCalcInterface : public Component, public Dispatchable {
   virtual std::string GradeList() = 0;
   virtual std::string GradeListForUser() = 0;
 
+  // The statement of loss. SetupOutput makes a new writer and value object,
+  // has the data component set the writer's fonts and styles and loads the
+  // six statement definitions (summary and detailed for MPS, BCSSS and
+  // CMCPS); when it fails the engine holds neither object.
+  // LoadOutputDefinition reloads the definitions all at once: on any error
+  // the previous six stay. OutputDefinition gives a copy of one (scheme 2
+  // BCSSS, 4 CMCPS, any other MPS).
+  virtual void SetupOutput() = 0;
+  virtual void LoadOutputDefinition() = 0;
+  virtual std::vector<engine::OutputLine> OutputDefinition(bool vbDetailed,
+                                                           Scheme scheme = PC_SchemeMPS) = 0;
+  // The whole statement of the case's scheme as one RTF or HTML text (""
+  // for any other mode), setting up first when nothing is set up; a
+  // statement that fails returns no text but the error.
+  virtual std::string ReturnAllOutput(bool Detailed = false,
+                                      OutputModes FileOutputMode = OM_HTML) = 0;
+  // Saves that text to a file, replacing it only once the whole statement
+  // is written; False, touching nothing, for a mode that is not RTF or
+  // HTML. A failure raises, leaving an earlier file as it was.
+  virtual bool SaveOutputToFile(const std::string& vsFileName, bool Detailed = false,
+                                OutputModes FileOutputMode = OM_HTML) = 0;
+  // The writer and the value object (read by name); null until set up.
+  virtual std::shared_ptr<Dispatchable> OutputUtil() const = 0;
+  virtual std::shared_ptr<Dispatchable> Output() const = 0;
+
   // An object the engine holds, to read by name: "Actual", "Expected",
   // "BCSSSActual", "BCSSSExpected", "CMCPSActual", "CMCPSExpected",
   // "SERPSLost", "SERPSActual", "CISERPSLost", "CISERPSLostYears",
-  // "CISERPSActual", "ModelParm" or "DataInput". 91 while the engine holds
-  // none, 438 for another name.
+  // "CISERPSActual", "ModelParm", "DataInput", "OutputUtil" or "Output".
+  // 91 while the engine holds none, 438 for another name.
   virtual std::shared_ptr<Dispatchable> Object(std::string_view name) = 0;
 };
 

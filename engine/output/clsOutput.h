@@ -81,6 +81,14 @@ class clsOutput : public Dispatchable, public ValueSource {
   // methods CalcObject and ReleaseObjects and the cursor Repeat.
   static std::vector<std::string_view> memberNames();
 
+  // Every value's name in declaration order, and whether it is a flag (a
+  // Boolean that a definition line's Flags may name) or a text.
+  struct ValueName {
+    std::string_view name;
+    bool flag;
+  };
+  static std::vector<ValueName> valueNames();
+
 #define PC_OUTPUT_VALUE_GETTER(name, kind, guard, source, value, format) \
   report::kind::type name() const;
   PC_OUTPUT_HEADING_VALUES(PC_OUTPUT_VALUE_GETTER)

@@ -1,6 +1,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Member {
   std::string_view name;
   Variant (*byName)(const clsOutput&);
   SourceValue (*answer)(const clsOutput&);
+  // A Boolean, which a line's Flags may name.
+  bool flag = false;
 };
 
 constexpr std::array<std::string_view, kLossTableCount> kColumnPrefixes{
@@ -56,7 +59,8 @@ template <size_t... I>
 void addColumns(std::vector<Member>& members, std::index_sequence<I...>) {
   (members.push_back(Member{columnTags()[I],
                             [](const clsOutput& o) { return report::Text::byName(columnOf<I>(o)); },
-                            [](const clsOutput& o) { return report::Text::answer(columnOf<I>(o)); }}),
+                            [](const clsOutput& o) { return report::Text::answer(columnOf<I>(o)); },
+                            false}),
    ...);
 }
 
@@ -72,7 +76,8 @@ const std::vector<Member>& members() {
     std::vector<Member> declared{
 #define PC_OUTPUT_MEMBER(name, kind, guard, source, value, format)                   \
   Member{#name, [](const clsOutput& o) { return report::kind::byName(o.name()); }, \
-         [](const clsOutput& o) { return report::kind::answer(o.name()); }},
+         [](const clsOutput& o) { return report::kind::answer(o.name()); },          \
+         std::is_same_v<report::kind, report::Flag>},
         PC_OUTPUT_HEADING_VALUES(PC_OUTPUT_MEMBER) PC_OUTPUT_LOSS_TABLE_VALUES(PC_OUTPUT_MEMBER)
             PC_OUTPUT_STATEMENT_BODY_VALUES(PC_OUTPUT_MEMBER)
             PC_OUTPUT_DETAIL_VALUES(PC_OUTPUT_MEMBER)
@@ -239,6 +244,12 @@ std::vector<std::string_view> clsOutput::memberNames() {
   std::vector<std::string_view> names;
   for (std::string_view slot : kOutputSlotOrder)
     if (isMethod(slot) || properties().contains(slot)) names.push_back(slot);
+  return names;
+}
+
+std::vector<clsOutput::ValueName> clsOutput::valueNames() {
+  std::vector<ValueName> names;
+  for (const Member& m : members()) names.push_back({m.name, m.flag});
   return names;
 }
 

@@ -31,6 +31,11 @@ namespace pc::engine {
 // from one document to the next.
 class clsQVROutput : public OutputWriter, public Dispatchable {
  public:
+  // The paper and orientations the writer offers (PaperSize, Orientation).
+  static constexpr int32_t kA4 = 9;
+  static constexpr int32_t kPortrait = 1;
+  static constexpr int32_t kLandscape = 2;
+
   // A new writer has A4 portrait paper, margins of 1080 twips and the
   // default font sizes (SetDefaults).
   clsQVROutput();

@@ -10,9 +10,6 @@
 namespace pc::engine {
 namespace {
 
-constexpr int32_t kA4 = 9;
-constexpr int32_t kPortrait = 1;
-constexpr int32_t kLandscape = 2;
 // A4 in twips.
 constexpr int32_t kA4ShortSide = 11907;
 constexpr int32_t kA4LongSide = 16840;

@@ -24,7 +24,9 @@ namespace pc::engine {
 
 class clsInput;
 class clsModelParms;
+class clsOutput;
 class clsPenUtil;
+class clsQVROutput;
 
 // The engine facade: the one creatable class of the engine. It owns the
 // data link it is bound to, the model parameters, the case input record,
@@ -71,6 +73,18 @@ class PCalc : public PCalcInterface {
 
   std::string GradeList() override;
   std::string GradeListForUser() override;
+
+  // The statement (PCalcOutput.cpp).
+  void SetupOutput() override;
+  void LoadOutputDefinition() override;
+  std::vector<OutputLine> OutputDefinition(bool vbDetailed,
+                                           pc::Scheme scheme = PC_SchemeMPS) override;
+  std::string ReturnAllOutput(bool Detailed = false,
+                              OutputModes FileOutputMode = OM_HTML) override;
+  bool SaveOutputToFile(const std::string& vsFileName, bool Detailed = false,
+                        OutputModes FileOutputMode = OM_HTML) override;
+  std::shared_ptr<Dispatchable> OutputUtil() const override;
+  std::shared_ptr<Dispatchable> Output() const override;
 
   std::shared_ptr<Dispatchable> Object(std::string_view name) override;
 
@@ -240,6 +254,11 @@ class PCalc : public PCalcInterface {
   // Dependency and posthumous claims (PCalcDependency.cpp).
   void CalcDependency();
 
+  // The statement (PCalcOutput.cpp): where a definition is kept, and the
+  // release of the writer and the value object.
+  static size_t definitionIndex(bool detailed, pc::Scheme scheme);
+  void releaseOutput();
+
   // Reset (PCalcReset.cpp).
   void DataChanged();
   void ClearResults();
@@ -285,6 +304,14 @@ class PCalc : public PCalcInterface {
 
   std::string pensionDatabase_;
   std::string dataEntryVersion_;
+
+  // The statement writer and its value object, from SetupOutput on.
+  std::shared_ptr<clsQVROutput> OutputUtil_;
+  std::shared_ptr<clsOutput> Output_;
+  // The six statement definitions: summary and detailed for MPS, BCSSS
+  // and CMCPS (definitionIndex).
+  using OutputDefinitions = std::array<std::vector<OutputLine>, 6>;
+  OutputDefinitions outputDefinitions_;
 
   // State without a by-name reader.
   bool validated_ = false;

@@ -57,6 +57,9 @@ void PCalc::createObjects() {
 void PCalc::beginBinding() {
   if (!penUtil_) createObjects();
   binding_ = Binding::Failed;
+  // The value object reads the calculators about to be replaced: a
+  // statement after a new binding sets up afresh.
+  releaseOutput();
   forEachCalculator([](std::string_view, auto& calculator) {
     if (calculator) calculator->ReleaseObjects();
   });
@@ -164,6 +167,7 @@ void PCalc::requireBinding() const {
 }
 
 void PCalc::ReleaseObjects() {
+  releaseOutput();
   forEachCalculatorInReleaseOrder([](std::string_view, auto& calculator) {
     if (calculator) calculator->ReleaseObjects();
     calculator.reset();

@@ -5,6 +5,8 @@
 #include "engine/errors/ErrorHandler.h"
 #include "engine/input/clsInput.h"
 #include "engine/modelparms/clsModelParms.h"
+#include "engine/output/clsOutput.h"
+#include "engine/output/clsQVROutput.h"
 #include "engine/pcalc/PCalc.h"
 
 namespace pc::engine {
@@ -25,6 +27,8 @@ std::shared_ptr<Dispatchable> PCalc::Object(std::string_view name) {
   };
   if (text::equalsNoCase(name, "ModelParm")) return held(modelParm_);
   if (text::equalsNoCase(name, "DataInput")) return DataInput();
+  if (text::equalsNoCase(name, "OutputUtil")) return held(OutputUtil_);
+  if (text::equalsNoCase(name, "Output")) return held(Output_);
   std::shared_ptr<Dispatchable> found;
   bool known = false;
   forEachCalculator([&](std::string_view calculatorName, const auto& calculator) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "engine/tests/OutputTestSupport.h"
 #include "engine/tests/SampleDataSupport.h"
@@ -15,14 +18,32 @@ namespace {
 // of the sample statement and a row fragment for the title rows.
 class AnyValueSource : public ValueSource {
  public:
+  explicit AnyValueSource(std::set<std::string, text::LessNoCase> flags) : flags_(std::move(flags)) {}
+
   SourceValue read(std::string_view name) override {
-    if (text::equalsNoCase(name, "HaveWarnings")) return true;
+    if (flags_.contains(name)) return true;
     if (text::equalsNoCase(name, "Title1") || text::equalsNoCase(name, "Title2"))
       return RowFragment{{"left", "", "right"}};
     return "value of " + std::string(name);
   }
   bool repeat(std::string_view, bool init) override { return init; }
+
+ private:
+  std::set<std::string, text::LessNoCase> flags_;
 };
+
+// Every name the Flags of the sample statement's lines name.
+std::set<std::string, text::LessNoCase> sampleFlags(PCData& link) {
+  std::set<std::string, text::LessNoCase> flags;
+  for (const Scheme scheme : {PC_SchemeMPS, PC_SchemeBCSSS, PC_SchemeCMCPS})
+    for (const OutputDefinitionRow& row : link.OutputDefinition(true, scheme))
+      for (size_t start = 0, bar = 0; bar != std::string::npos; start = bar + 1) {
+        bar = row[1].find('|', start);
+        const std::string_view name = text::trim(std::string_view(row[1]).substr(start, bar - start));
+        if (!name.empty()) flags.emplace(name);
+      }
+  return flags;
+}
 
 class WriterFromSampleData : public WriterTest {
  protected:
@@ -30,7 +51,7 @@ class WriterFromSampleData : public WriterTest {
     link_ = openSampleData();
     ASSERT_TRUE(link_);
     link_->SetupOutputObject(&writer_);
-    writer_.setSubstituteObject(std::make_shared<AnyValueSource>());
+    writer_.setSubstituteObject(std::make_shared<AnyValueSource>(sampleFlags(*link_)));
   }
 
   std::shared_ptr<PCData> link_;

@@ -304,7 +304,10 @@ TEST(PCalcObjects, HeldObjectsAreReachedByName) {
   EXPECT_EQ(engine.Object("modelparm"), engine.ModelParm());
   EXPECT_EQ(engine.Object("DataInput"), engine.DataInput());
   EXPECT_EQ(engine.Object("ModelParm")->getProperty("MAXAGE"), Variant(int16_t{110}));
-  EXPECT_EQ(raisedBy([&] { engine.Object("Output"); }).number, err::NoSuchMember);
+  // The statement's objects exist only once it is set up.
+  EXPECT_EQ(raisedBy([&] { engine.Object("Output"); }).number, err::ObjectNotSet);
+  EXPECT_EQ(raisedBy([&] { engine.Object("OutputUtil"); }).number, err::ObjectNotSet);
+  EXPECT_EQ(raisedBy([&] { engine.Object("Statement"); }).number, err::NoSuchMember);
 }
 
 }  // namespace

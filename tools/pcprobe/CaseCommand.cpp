@@ -1,13 +1,19 @@
-// `pcprobe case FILE [--validate] [--calculate] [--get NAME]...`: a case
-// file loaded into the engine's case input record, then optionally
-// validated and calculated by the engine, as the program does it.
+// `pcprobe case FILE [--validate] [--calculate] [--get NAME]...
+// [--statement rtf|rtftabs|html OUTFILE [--detailed]]`: a case file loaded
+// into the engine's case input record, then optionally validated and
+// calculated by the engine, its values read and its statement saved, as the
+// program does it.
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/core/ComponentRegistry.h"
+#include "common/core/Text.h"
 #include "engine/api/CaseFile.h"
 #include "engine/api/PCalcInterface.h"
 #include "pensiondata/api/PCData.h"
@@ -18,15 +24,45 @@ namespace {
 
 constexpr std::string_view kEngineProgId = "QVRPCalc25.PCalc";
 
+// The statement's formats by their names on the command line.
+struct StatementFormat {
+  std::string_view name;
+  OutputModes mode;
+};
+constexpr std::array<StatementFormat, 3> kStatementFormats{{
+    {"rtf", OM_RTFBox},
+    {"rtftabs", OM_RTFTabs},
+    {"html", OM_HTML},
+}};
+
+struct StatementRequest {
+  OutputModes mode = OM_HTML;
+  std::string file;
+  bool detailed = false;
+};
+
 struct CaseRequest {
   std::string file;
   bool validate = false;
   bool calculate = false;
   std::vector<std::string> gets;
+  std::optional<StatementRequest> statement;
+  // --detailed was given (it belongs to --statement).
+  bool detailed = false;
 };
 
 constexpr const char* kCaseUsage =
-    "usage: pcprobe case FILE [--validate] [--calculate] [--get NAME]...";
+    "usage: pcprobe case FILE [--validate] [--calculate] [--get NAME]... "
+    "[--statement rtf|rtftabs|html OUTFILE [--detailed]]";
+
+// The prefix of a value of the statement's value object.
+constexpr std::string_view kOutputPrefix = "Output.";
+
+OutputModes statementMode(std::string_view name) {
+  for (const StatementFormat& format : kStatementFormats)
+    if (format.name == name) return format.mode;
+  throw UsageError("unknown statement format " + std::string(name), kCaseUsage);
+}
 
 CaseRequest parseCaseRequest(std::span<const std::string> args) {
   CaseRequest request;
@@ -40,6 +76,14 @@ CaseRequest parseCaseRequest(std::span<const std::string> args) {
     } else if (arg == "--get") {
       if (i + 1 >= args.size()) throw UsageError("--get needs a name", kCaseUsage);
       request.gets.push_back(args[++i]);
+    } else if (arg == "--statement") {
+      if (i + 2 >= args.size()) throw UsageError("--statement needs a format and a file", kCaseUsage);
+      StatementRequest statement;
+      statement.mode = statementMode(args[++i]);
+      statement.file = args[++i];
+      request.statement = statement;
+    } else if (arg == "--detailed") {
+      request.detailed = true;
     } else if (arg.starts_with("--") || haveFile) {
       throw UsageError("unexpected argument " + arg, kCaseUsage);
     } else {
@@ -48,6 +92,9 @@ CaseRequest parseCaseRequest(std::span<const std::string> args) {
     }
   }
   if (!haveFile) throw UsageError("case needs a file", kCaseUsage);
+  if (request.detailed && !request.statement)
+    throw UsageError("--detailed belongs to --statement", kCaseUsage);
+  if (request.statement) request.statement->detailed = request.detailed;
   return request;
 }
 
@@ -87,8 +134,18 @@ Items runCase(const ProbeOptions& options) {
       {"ValidateWarning", valueText(Variant(engine->ValidateWarning()))},
       {"Warnings", valueText(Variant(engine->Warnings()))},
   };
+  // The program sets up the statement before it reads a value of it.
+  const bool readsStatement = std::any_of(request.gets.begin(), request.gets.end(), [](const auto& n) {
+    return text::equalsNoCase(std::string_view(n).substr(0, kOutputPrefix.size()), kOutputPrefix);
+  });
+  if (readsStatement) engine->SetupOutput();
   for (const std::string& name : request.gets)
     items.push_back({name, valueText(readByName(*engine, name))});
+  if (const auto& statement = request.statement) {
+    const bool saved =
+        engine->SaveOutputToFile(statement->file, statement->detailed, statement->mode);
+    items.push_back({"SaveOutputToFile", valueText(Variant(saved))});
+  }
   engine->ReleaseObjects();
   return items;
 }
