@@ -99,12 +99,27 @@ double replay(const std::vector<bench::CountingPCData::Call>& calls, PCData& dat
   return secondsSince(start);
 }
 
-void reportAgainstRaw(benchmark::State& state, double engineSeconds, double rawSeconds,
-                      size_t calls, double runs) {
-  state.counters["calls"] = static_cast<double>(calls);
+// Times `run` in the benchmark's loop, each time followed by the replay
+// of `calls` on the bare component, and reports both; the engine's
+// seconds a run.
+template <class Run>
+double timeAgainstReplay(benchmark::State& state, Run&& run,
+                         const std::vector<bench::CountingPCData::Call>& calls, PCData& bare) {
+  double engineSeconds = 0, rawSeconds = 0, runs = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    run();
+    const double took = secondsSince(start);
+    state.SetIterationTime(took);
+    engineSeconds += took;
+    rawSeconds += replay(calls, bare);
+    ++runs;
+  }
+  state.counters["calls"] = static_cast<double>(calls.size());
   state.counters["engine_ms"] = engineSeconds / runs * 1e3;
   state.counters["raw_ms"] = rawSeconds / runs * 1e3;
   state.counters["engine/raw"] = rawSeconds > 0 ? engineSeconds / rawSeconds : 0;
+  return engineSeconds / runs;
 }
 
 // One case: the engine's run and the replay of its calls, in the same loop.
@@ -114,22 +129,14 @@ void BM_CaseAgainstItsDataCalls(benchmark::State& state) {
   const PreparsedCase c = preparse(name);
   BoundEngine bound;
   const auto calls = bound.callsOf(c);
-  double engineSeconds = 0, rawSeconds = 0, runs = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    benchmark::DoNotOptimize(bound.run(c));
-    const double took = secondsSince(start);
-    state.SetIterationTime(took);
-    engineSeconds += took;
-    rawSeconds += replay(calls, bound.link->inner());
-    ++runs;
-  }
-  reportAgainstRaw(state, engineSeconds, rawSeconds, calls.size(), runs);
+  timeAgainstReplay(
+      state, [&] { benchmark::DoNotOptimize(bound.run(c)); }, calls, bound.link->inner());
 }
 BENCHMARK(BM_CaseAgainstItsDataCalls)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Claimants varied around the six cases from a fixed seed: born, leaving
-// and dying up to two years either side. Only those that validate.
+// Claimants varied around the six cases from a fixed seed: born up to two
+// years either side, leaving up to one, dying up to half a year. Only those
+// that validate.
 std::vector<PreparsedCase> generatedClaimants(size_t count) {
   std::vector<PreparsedCase> bases;
   for (const char* name : kCases) bases.push_back(preparse(name));
@@ -173,18 +180,13 @@ void BM_Batch(benchmark::State& state) {
   // The claimants and their recorded calls are the benchmark's own: the
   // engine's share is what the timed runs add to the peak.
   const long peakBefore = peakResidentKiB();
-  double engineSeconds = 0, rawSeconds = 0, runs = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    for (const auto& c : claimants) benchmark::DoNotOptimize(bound.run(c));
-    const double took = secondsSince(start);
-    state.SetIterationTime(took);
-    engineSeconds += took;
-    rawSeconds += replay(calls, bound.link->inner());
-    ++runs;
-  }
-  reportAgainstRaw(state, engineSeconds, rawSeconds, calls.size(), runs);
-  state.counters["per_claimant_ms"] = engineSeconds / runs / claimants.size() * 1e3;
+  const double seconds = timeAgainstReplay(
+      state,
+      [&] {
+        for (const auto& c : claimants) benchmark::DoNotOptimize(bound.run(c));
+      },
+      calls, bound.link->inner());
+  state.counters["per_claimant_ms"] = seconds / static_cast<double>(claimants.size()) * 1e3;
   state.counters["peak_rss_KiB"] = static_cast<double>(peakResidentKiB());
   state.counters["rss_growth_KiB"] = static_cast<double>(peakResidentKiB() - peakBefore);
 }

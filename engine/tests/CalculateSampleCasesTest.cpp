@@ -32,8 +32,9 @@ TEST_F(CalculateSampleCases, EveryKindOfCaseCalculates) {
   }
 }
 
-// A claimant varied from one of the cases: born, leaving and (for the
-// deceased) dying up to two years either side, with or without other work.
+// A claimant varied from one of the cases: born up to two years either
+// side, leaving up to one, dying up to half a year, with or without other
+// work.
 class ClaimantGenerator {
  public:
   explicit ClaimantGenerator(unsigned seed) : random_(seed) {}
