@@ -17,9 +17,7 @@
 namespace pc::engine {
 namespace {
 
-std::filesystem::path caseFolder() {
-  return std::filesystem::path(PC_ENGINE_CASES);
-}
+std::filesystem::path caseFolder() { return std::filesystem::path(PC_TEST_SOURCE_DIR) / "cases"; }
 
 class InputValidationSampleCases : public ::testing::Test {
  protected:

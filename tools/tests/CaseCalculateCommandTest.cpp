@@ -14,7 +14,7 @@ namespace pc::probe {
 namespace {
 
 std::filesystem::path engineCases() {
-  return std::filesystem::path(PC_PROBE_TESTS_DIR) / ".." / ".." / "engine" / "tests" / "cases";
+  return std::filesystem::path(PC_TEST_SOURCE_DIR) / ".." / ".." / "engine" / "tests" / "cases";
 }
 
 struct Outcome {
