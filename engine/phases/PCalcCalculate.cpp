@@ -120,6 +120,8 @@ void PCalc::runPhases() {
       Phase{"CalcLostDueToLostEarnings", &PCalc::CalcLostDueToLostEarnings},
       Phase{"CalcLostYears", &PCalc::CalcLostYears},
       Phase{"CalcDependency", &PCalc::CalcDependency},
+      // The SERPS, coal-industry SERPS and state basic pension phases, in
+      // that order, go here.
       Phase{"CalcTotalsApplyCoMorbidityAndDust", &PCalc::CalcTotalsApplyCoMorbidityAndDust},
   };
   for (const Phase& phase : kPhases) {
