@@ -231,6 +231,10 @@ struct TestPeer {
     PC_BCSSS_MEMBERS(PC_PEER_WRITE)
     raiseError(err::NoSuchMember, member);
   }
+  static void write(clsSERPS& o, std::string_view member, const Variant& value) {
+    PC_SERPS_MEMBERS(PC_PEER_WRITE)
+    raiseError(err::NoSuchMember, member);
+  }
 #undef PC_PEER_WRITE
 #undef PC_PEER_WRITER_None
 #undef PC_PEER_WRITER_OwnGet
@@ -281,6 +285,11 @@ struct TestPeer {
   static void calcLostDueToLostEarnings(PCalc& o) { o.CalcLostDueToLostEarnings(); }
   static void calcLostYears(PCalc& o) { o.CalcLostYears(); }
   static void calcDependency(PCalc& o) { o.CalcDependency(); }
+  static void calcSERPSCommon(PCalc& o) { o.CalcSERPSCommon(); }
+  static void calcSERPS(PCalc& o) { o.CalcSERPS(); }
+  static void calcCISERPS(PCalc& o) { o.CalcCISERPS(); }
+  static void calcSBPLoss(PCalc& o) { o.CalcSBPLoss(); }
+  static void calculateSERPS(clsSERPS& c, Date start, Date end) { c.CalculateSERPS(start, end); }
   static void setDiscountBase(PCalc& o, double base) { o.DiscountBase_ = base; }
   // Every factor's set mark, in the order A..S.
   static std::array<bool, 17> factorsSet(const PCalc& o) { return o.factorSet_; }
