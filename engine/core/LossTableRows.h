@@ -45,6 +45,11 @@ struct SchemeLossTable {
   std::function<void(const LossArray& row)> addToTotals;  // called after each row
 };
 
+// The spouse's loss of a year from the year's gap, where a table has a
+// rule of its own (SERPS) in place of SpouseLoss.
+using SpouseLossRule = std::function<double(const LossTableCase& c, const LossStart& spouseStart,
+                                            int16_t year, double gap)>;
+
 // The miner's loss of `year` in whole pounds: the year's gap between the
 // Expected and Actual pensions in payment, for the part of the year he
 // was alive and losing.
@@ -60,6 +65,13 @@ LossStart SpouseLossStart(const LossTableCase& c, const LossStart& loss);
 // gap x share x 2 / 3 x adjustment, left to right.
 double SpouseLoss(const LossTableCase& c, const LossStart& spouseStart, int16_t year, double gap,
                   double spouseAdjustment);
+
+// The spouse's SERPS loss of `year`: her proportion `share` of the gap
+// for the part of the year after the miner's death while she lived, in
+// whole pounds (gap x part x share). In her year of death that is `share`
+// times the whole pounds of the part, not rounded again.
+double SERPSSpouseLoss(const LossTableCase& c, const LossStart& spouseStart, int16_t year,
+                       double gap, double share);
 
 // The date from which the year's loss earns court interest: the middle of
 // the part of the year the loss covers (1 July for a whole year). Half an

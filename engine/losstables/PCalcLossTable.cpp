@@ -18,7 +18,7 @@ LossTableCase PCalc::lossTableCase() const {
 }
 
 // The old rows never survive.
-int16_t PCalc::resetLossTable(std::vector<LossArray>& rows, int16_t startYear) {
+int16_t PCalc::resetLossTable(std::vector<LossArray>& rows, int16_t startYear) const {
   const int16_t size = checkedInt16(int64_t{YoDoC()} - startYear);
   rows.clear();
   if (size >= 0) rows.resize(static_cast<size_t>(size) + 1);
@@ -32,7 +32,8 @@ int16_t PCalc::resetLossTable(std::vector<LossArray>& rows, int16_t startYear) {
 // year's increases. Rows are written in place, so what a failure leaves
 // is what was written before it.
 void PCalc::fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
-                          const SchemeLossTable& scheme) {
+                          const SchemeLossTable& scheme,
+                          const SpouseLossRule& spouseLoss) const {
   const clsPenUtil& util = checkedRef(penUtil_.get());
   const LossTableCase c = lossTableCase();
   const LossStart spouseStart = SpouseLossStart(c, scheme.loss);
@@ -62,7 +63,9 @@ void PCalc::fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
     const Date from = InterestDate(c, scheme.loss, row.Year);
     row.Interestx = CourtInterestOver(from, c.calcDate, util.PeriodBetween(from, c.calcDate, 3));
     row.VCLPx = ValueAtCalcDate(row.CLPx, row.Interestx);
-    row.SLPx = SpouseLoss(c, spouseStart, row.Year, gap, scheme.spouseAdjustment);
+    row.SLPx = spouseLoss
+                   ? spouseLoss(c, spouseStart, row.Year, gap)
+                   : SpouseLoss(c, spouseStart, row.Year, gap, scheme.spouseAdjustment);
     row.VSLPx = ValueAtCalcDate(row.SLPx, row.Interestx);
     scheme.addToTotals(row);
   }

@@ -139,6 +139,18 @@ class PCalc : public PCalcInterface {
   double GetCMCPSSpecialIncrease(int16_t year) const;
   double GetBCSSSExtraPIF(int16_t year, Date fromDate, Date toDate) const;
 
+  // Engine-internal: the walk that fills every loss table, the engine's
+  // and the SERPS objects' (engine/losstables/PCalcLossTable.cpp). The rows
+  // are filled from the calculation year back, each row's pension derived
+  // from the next one's.
+  LossTableCase lossTableCase() const;
+  // Rows of 0 for the years from `startYear` to the calculation year, none
+  // when the loss starts later; the last index (negative for none).
+  int16_t resetLossTable(std::vector<LossArray>& rows, int16_t startYear) const;
+  // `spouseLoss`, when given, replaces SpouseLoss.
+  void fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
+                     const SchemeLossTable& scheme, const SpouseLossRule& spouseLoss = {}) const;
+
   // Engine-internal lookups for the scheme calculators (PCalcLookups.cpp).
   // Earnings of a grade at a date, blended with those a year earlier by
   // the share of the tax year gone.
@@ -205,17 +217,9 @@ class PCalc : public PCalcInterface {
   void CalcSpouseEstimatedDoD();
 
   // The scheme loss tables (engine/losstables/): each phase replaces its
-  // table, bounds and totals; the rows of every table are filled by one
-  // walk, from the calculation year back, each row's pension derived from
-  // the next one's.
+  // table, bounds and totals.
   void CalcMPSArray();
   void CalcCMCPSArray();
-  LossTableCase lossTableCase() const;
-  // Rows of 0 for the years from `startYear` to the calculation year, none
-  // when the loss starts later; the last index (negative for none).
-  int16_t resetLossTable(std::vector<LossArray>& rows, int16_t startYear);
-  void fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
-                     const SchemeLossTable& scheme);
 
   // The phases that follow the loss table (engine/phases/), in the order
   // the calculation runs them. Each reads what the phases before it
@@ -288,6 +292,42 @@ class PCalc : public PCalcInterface {
   void storeClamped(double total, StoreDouble twin, StoreFlag flag);
   // (CM x total + extra) x RQ, the order the statement has always used.
   double afterPercentages(double total, double extra = 0) const;
+
+  // SERPS of outside work (PCalcSERPS.cpp): the values every SERPS object
+  // shares, then the lost and the actual SERPS, each valued by its object.
+  void CalcSERPSCommon();
+  void CalcSERPS();
+  void CalcSERPSLoss();
+  void CalcSERPSActual();
+  // The period of other employment COPD prevented: EDoJOE and EDoLOE.
+  void expectedOtherEmployment();
+  // The day after the later of the expected and actual leaving dates of
+  // the first of CI, CMCPS, BCSSS and MPS the miner belonged to; none
+  // without any.
+  std::optional<Date> dayAfterLeavingFirstScheme() const;
+  // `date`, or EDoD when it is later: no period runs past expected death.
+  Date cappedAtExpectedDeath(Date date) const;
+  // The pension valued from a SERPS object's NSPPT for a spouse: the
+  // contingent spouse's multiplier while the miner lives, the widow's after.
+  double spouseFutureValue(double spousePension) const;
+
+  // Coal-industry SERPS (PCalcCISERPS.cpp): the lost service after the
+  // scheme, the actual SERPS of the period and the lost-years claim.
+  void CalcCISERPS();
+  void CalcCISERPSLoss();
+  void CalcCISERPSLostYears();
+  void CalcCISERPSActual();
+  // The periods the three coal-industry SERPS objects value.
+  void calcCISERPSLostPeriod();
+  void calcCISERPSActualPeriod();
+  void calcCISERPSLostYearsPeriod();
+  // The expected date of leaving the miner's scheme that the CI periods
+  // follow: CMCPS, else MPS; none for neither.
+  std::optional<Date> ciSchemeLeavingDate() const;
+
+  // State basic pension (PCalcSBPLoss.cpp): lost years, dependency and
+  // posthumous claims.
+  void CalcSBPLoss();
 
   // Reset (PCalcReset.cpp).
   void DataChanged();

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/core/PropertyTable.h"
+#include "common/core/Date.h"
 #include "engine/core/MemberList.h"
 #include "engine/losstables/LossArray.h"
 #include "engine/scheme/SchemeCalculator.h"
@@ -30,6 +32,23 @@ class clsSERPS : public SchemeCalculator {
 
   // Also drops the loss table.
   void ClearResults() override;
+
+  // Engine-internal: the whole calculation for the period from `startDate`
+  // to `endDate` (both days counted), ending with the loss table. Errors
+  // pass to the caller; the engine sets Mode first.
+  void CalculateSERPS(Date startDate, Date endDate);
+  // The steps of CalculateSERPS (clsSERPSCalculate.cpp), in their order;
+  // each reads the stored values of the steps before it.
+  void calcEarnings();
+  void calcBandService();
+  void calcBandPensions();
+  void calcRevaluation();
+  void calcNetPension();
+  void calcSpouseShare();
+  // The weekly earnings grade of this object's Mode.
+  std::string earningsGrade() const;
+  // The year-by-year loss table and its totals (clsSERPSArray.cpp).
+  void CalcSERPSArray();
 
   // By name, as the statement and the test runs read the results; Mode is
   // writable, and writes of CalcType and CalcMode are refused (999).

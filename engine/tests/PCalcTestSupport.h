@@ -293,6 +293,13 @@ struct TestPeer {
   static void onPhase(PCalc& o, std::function<void(std::string_view)> observer) {
     o.onPhase_ = std::move(observer);
   }
+  static void calcSERPSCommon(PCalc& o) { o.CalcSERPSCommon(); }
+  static void calcSERPS(PCalc& o) { o.CalcSERPS(); }
+  static void calcCISERPS(PCalc& o) { o.CalcCISERPS(); }
+  static void calcCISERPSLoss(PCalc& o) { o.CalcCISERPSLoss(); }
+  static void calcCISERPSLostYears(PCalc& o) { o.CalcCISERPSLostYears(); }
+  static void calcSBPLoss(PCalc& o) { o.CalcSBPLoss(); }
+  static void calculateSERPS(clsSERPS& c, Date start, Date end) { c.CalculateSERPS(start, end); }
   static void setDiscountBase(PCalc& o, double base) { o.DiscountBase_ = base; }
   // Every factor's set mark, in the order A..S.
   static std::array<bool, PCalc::kFactorCount> factorsSet(const PCalc& o) { return o.factorSet_; }
