@@ -192,12 +192,22 @@ class PCalc : public PCalcInterface {
   // the next one's.
   void CalcMPSArray();
   void CalcCMCPSArray();
+  // The BCSSS table runs the other way, from each object's pension at
+  // leaving forward with the scheme's increases (PCalcBCSSSArray.cpp).
+  void CalcBCSSSArray();
   LossTableCase lossTableCase() const;
   // Rows of 0 for the years from `startYear` to the calculation year, none
   // when the loss starts later; the last index (negative for none).
   int16_t resetLossTable(std::vector<LossArray>& rows, int16_t startYear);
   void fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
                      const SchemeLossTable& scheme);
+  // A row's court interest and the miner's loss with its value at the
+  // calculation date, from the row's two pensions in payment.
+  void valueMinerLoss(LossArray& row, const LossTableCase& c, const LossStart& loss) const;
+
+  // The MPS service a BCSSS member brought with him, as a BCSSS service
+  // credit (PCalcMPSToBCSSS.cpp).
+  void CalcMPSToBCSSS();
 
   // The scheme whose calculators value the loss: CMCPS, else BCSSS, else
   // MPS, else none (PCalcCaseDerived.cpp).
