@@ -246,6 +246,17 @@ TEST_F(BCSSSLossTable, EveryYearAfterTheCalculationYearGivesNoRows) {
   EXPECT_EQ(value("BTVSLP"), 0);
 }
 
+// The rows written before the error keep what they had.
+TEST_F(BCSSSLossTable, APeriodWithoutACourtRateIsAnErrorNotNoInterest) {
+  bcsssData->courtRate = 0;
+  bcsssData->courtPeriods = "Error - failed to retrieve and court interest data";
+  const Raised e = raisedBy([&] { buildTable(); });
+  EXPECT_EQ(e.number, 936);
+  EXPECT_TRUE(e.source.starts_with("PCalc:CalcBCSSSArray")) << e.source;
+  EXPECT_EQ(rows().front().PBAx, 1000);
+  EXPECT_EQ(value("BTVCLP"), 0);
+}
+
 TEST_F(BCSSSLossTable, AParameterNeverLoadedIs601) {
   rebindWithoutBCSSS("BCSSSBONUS1DATE");
   set("DoC", ymd(1997, 6, 30));
