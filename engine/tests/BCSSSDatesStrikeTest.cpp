@@ -262,11 +262,6 @@ TEST_F(BCSSSDates, AParameterNeverLoadedIs601AndTheDatesBeforeItStay) {
 
 class BCSSSStrike : public BCSSSCase {
  protected:
-  void expectStrike(const clsBCSSS& c, bool applies, Date start, Date end, const char* name) {
-    EXPECT_EQ(c.Strike(), applies) << name;
-    EXPECT_EQ(c.StrikeStart(), start) << name;
-    EXPECT_EQ(c.StrikeEnd(), end) << name;
-  }
   const Date today = ymd(2024, 6, 1);
 };
 
