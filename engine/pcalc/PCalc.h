@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -251,6 +252,35 @@ class PCalc : public PCalcInterface {
   // Dependency and posthumous claims (PCalcDependency.cpp).
   void CalcDependency();
 
+  // The scheme step of a calculation (PCalcCalculate.cpp): the calculators
+  // of the case's one scheme and its loss table, one function a scheme.
+  // BCSSS comes between CMCPS and MPS.
+  void calculateCMCPS();
+  void calculateMPS();
+  // The MPS service the miner lost, before and after 1975; only an MPS
+  // calculation has any.
+  void lostMPSService(bool mpsRan);
+  // Whether the miner had coal-industry SERPS service.
+  void setCoalIndustrySERPS();
+  // The eleven phases, each once, in the order of kPhases.
+  void runPhases();
+  // The two warnings the statement carries after a calculation.
+  void addCalculationWarnings();
+
+  // Totals and adjustments (PCalcTotals.cpp): the last phase, and its pass
+  // for the lump sum offset issue.
+  void CalcTotalsApplyCoMorbidityAndDust();
+  void CalcTotalsLumpSumAdjusted();
+  using StoreDouble = void (PCalc::*)(double);
+  using StoreFlag = void (PCalc::*)(bool);
+  // A total in whole pounds through its store.
+  void storeTotal(StoreDouble store, double value);
+  // A total held at 0 for a miner whose loss went negative: the twin holds
+  // the total or 0, the flag whether it was below 0.
+  void storeClamped(double total, StoreDouble twin, StoreFlag flag);
+  // (CM x total + extra) x RQ, the order the statement has always used.
+  double afterPercentages(double total, double extra = 0) const;
+
   // Reset (PCalcReset.cpp).
   void DataChanged();
   void ClearResults();
@@ -299,6 +329,10 @@ class PCalc : public PCalcInterface {
 
   // State without a by-name reader.
   bool validated_ = false;
+  // The warnings a successful Validate left, which each Calculate starts from.
+  std::string validatedWarnings_;
+  // Told the name of each phase as it starts; tests record the order.
+  std::function<void(std::string_view)> onPhase_;
   bool DoCSet_ = false;
   std::array<double, kFactorCount> factors_{};
   std::array<bool, kFactorCount> factorSet_{};

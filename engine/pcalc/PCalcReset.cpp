@@ -36,6 +36,7 @@ void PCalc::DataChanged() {
 void PCalc::ClearResults() {
   resetMembers();
   validated_ = false;
+  validatedWarnings_.clear();
   clearCalculationDate();
   factors_.fill(0.0);
   factorSet_.fill(false);

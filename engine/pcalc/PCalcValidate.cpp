@@ -58,6 +58,7 @@ bool PCalc::Validate() {
     checkedRef(Expected_.get()).setCalcType(CalcExpected);
 
     storeValidationResult(validated_ ? PC_ValidationOkay : PC_ValidationErrors);
+    validatedWarnings_ = Warnings();
     return validated_;
   } catch (...) {
     passOn(source("Validate"));

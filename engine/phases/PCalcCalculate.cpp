@@ -1,21 +1,137 @@
-// PCalc: the driver of a case's calculation, which runs the calculation
-// phases in their order (validation is in engine/pcalc/PCalcValidate.cpp).
+// PCalc: the driver of a case's calculation (validation is in
+// engine/pcalc/PCalcValidate.cpp). It values the case under its one scheme,
+// then runs the phases in their order, each reading what the earlier ones
+// stored, and ends with the statement's warnings.
+#include <array>
+#include <string_view>
+
+#include "common/core/Checked.h"
+#include "common/core/Date.h"
 #include "engine/api/EngineErrors.h"
 #include "engine/core/Trap.h"
 #include "engine/errors/ErrorHandler.h"
+#include "engine/input/clsInput.h"
+#include "engine/modelparms/clsModelParms.h"
 #include "engine/pcalc/PCalc.h"
 
 namespace pc::engine {
-// Only a case that passed Validate may be calculated.
+namespace {
+
+// A phase of the calculation: its name and the member that runs it.
+struct Phase {
+  std::string_view name;
+  void (PCalc::*run)();
+};
+
+// Claims whose state pension age falls after this day were caught by the
+// change to S2P; the date is fixed by the change, not a parameter.
+const Date kS2PWarningAfter = Date::fromYmd(2003, 4, 5);
+
+}  // namespace
+
 bool PCalc::Calculate() {
   try {
     requireBinding();
-    if (!validated_) errorHandler().Raise(errors::NotValidated);
-    raiseError(err::NoSuchMember, {},
-               runtimeErrorText(err::NoSuchMember) + " - the calculation is not built yet");
+    if (!validated_) {
+      // The host accepted the warnings after Validate turned the case down.
+      if (input().WarningOverride() && ValidationResult() == PC_ValidationWarnings) return false;
+      errorHandler().Raise(errors::NotValidated);
+    }
+    // A repeated calculation must not repeat its warnings.
+    Warnings_ = validatedWarnings_;
+    setATR(modelParmRef().AVGTAXRATE() / 100);
+
+    // One scheme values the case: CMCPS, else BCSSS, else MPS.
+    bool mpsRan = false;
+    if (MCMCPS()) {
+      calculateCMCPS();
+    } else if (MBCSSS()) {
+      // The BCSSS calculators and table go here. A BCSSS member's MPS
+      // service was transferred, so it is never valued under MPS.
+    } else if (MMPS()) {
+      calculateMPS();
+      mpsRan = true;
+    }
+    lostMPSService(mpsRan);
+    setCoalIndustrySERPS();
+    runPhases();
+    addCalculationWarnings();
+    return true;
   } catch (...) {
     passOn(source("Calculate"));
   }
+}
+
+void PCalc::calculateCMCPS() {
+  clsCMCPS& actual = checkedRef(CMCPSActual_.get());
+  clsCMCPS& expected = checkedRef(CMCPSExpected_.get());
+  actual.setCalcType(CalcCMCPSActual);
+  actual.Calculate();
+  expected.setCalcType(CalcCMCPSExpected);
+  expected.Calculate();
+  CalcCMCPSArray();
+  setCMCPSLost(expected.S9C() - actual.S9C());
+}
+
+void PCalc::calculateMPS() {
+  clsPension& actual = checkedRef(Actual_.get());
+  clsPension& expected = checkedRef(Expected_.get());
+  actual.setCalcType(CalcActual);
+  actual.Calculate();
+  expected.setCalcType(CalcExpected);
+  expected.Calculate();
+  CalcMPSArray();
+}
+
+// The MPS calculators hold service of their own only after an MPS
+// calculation; otherwise they hold a reset or a transfer to BCSSS, which
+// would read as lost service of minus the transfer.
+void PCalc::lostMPSService(bool mpsRan) {
+  if (!mpsRan) {
+    setLostPre75(0);
+    setLostPost75(0);
+    return;
+  }
+  const clsPension& actual = checkedRef(Actual_.get());
+  const clsPension& expected = checkedRef(Expected_.get());
+  setLostPre75((expected.S1() + expected.S2() + expected.S3()) -
+               (actual.S1() + actual.S2() + actual.S3()));
+  setLostPost75(expected.S4() - actual.S4());
+}
+
+// A small mine's man earned coal-industry SERPS after he would have left
+// MPS; a contractor's always, unless his CMCPS service covers it.
+void PCalc::setCoalIndustrySERPS() {
+  if (IsSmallMine())
+    setMCIS(DoLME() < DoLCIE());
+  else if (IsContractor())
+    setMCIS(!MCMCPS() || DoLCMCE() < DoLCIE());
+  else
+    setMCIS(false);
+}
+
+void PCalc::runPhases() {
+  // Each phase decides for itself, from the heads of loss and the case,
+  // what applies to the case.
+  static constexpr std::array kPhases = {
+      Phase{"SetHeadFlags", &PCalc::SetHeadFlags},
+      Phase{"CalcBenefitsAtDoD", &PCalc::CalcBenefitsAtDoD},
+      Phase{"CalcLostBenefitsAtDoC", &PCalc::CalcLostBenefitsAtDoC},
+      Phase{"CalcLostDueToLostEarnings", &PCalc::CalcLostDueToLostEarnings},
+      Phase{"CalcLostYears", &PCalc::CalcLostYears},
+      Phase{"CalcDependency", &PCalc::CalcDependency},
+      Phase{"CalcTotalsApplyCoMorbidityAndDust", &PCalc::CalcTotalsApplyCoMorbidityAndDust},
+  };
+  for (const Phase& phase : kPhases) {
+    if (onPhase_) onPhase_(phase.name);
+    (this->*phase.run)();
+  }
+}
+
+void PCalc::addCalculationWarnings() {
+  if (modelParmRef().S2PWARNING() && OW() && SERPS() && kS2PWarningAfter < Do65B())
+    AddWarning("This claim would be affected by S2P");
+  if (LumpSumWarning()) AddWarning("This claim is affected by the lump sum offset issue");
 }
 
 }  // namespace pc::engine

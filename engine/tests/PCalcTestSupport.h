@@ -248,6 +248,8 @@ struct TestPeer {
   }
   static void setFactor(PCalc& o, double value) { o.setFactor(PCalc::Factor::A, value); }
   static bool validated(const PCalc& o) { return o.validated_; }
+  // A case written straight into the members counts as validated.
+  static void setValidated(PCalc& o) { o.validated_ = true; }
   static double discountBase(const PCalc& o) { return o.DiscountBase_; }
   static size_t indexRows(const PCalc& o) {
     return o.DeferIncreaseTable_.size() + o.MPSPaymentIncreaseTable_.size() +
@@ -285,6 +287,12 @@ struct TestPeer {
   static void calcLostDueToLostEarnings(PCalc& o) { o.CalcLostDueToLostEarnings(); }
   static void calcLostYears(PCalc& o) { o.CalcLostYears(); }
   static void calcDependency(PCalc& o) { o.CalcDependency(); }
+  static void calcTotals(PCalc& o) { o.CalcTotalsApplyCoMorbidityAndDust(); }
+  static void calcTotalsLumpSumAdjusted(PCalc& o) { o.CalcTotalsLumpSumAdjusted(); }
+  // Told the name of each phase of a calculation as it starts.
+  static void onPhase(PCalc& o, std::function<void(std::string_view)> observer) {
+    o.onPhase_ = std::move(observer);
+  }
   static void setDiscountBase(PCalc& o, double base) { o.DiscountBase_ = base; }
   // Every factor's set mark, in the order A..S.
   static std::array<bool, 17> factorsSet(const PCalc& o) { return o.factorSet_; }
