@@ -256,7 +256,11 @@ class PCalc : public PCalcInterface {
   // of the case's one scheme and its loss table, one function a scheme.
   // BCSSS comes between CMCPS and MPS.
   void calculateCMCPS();
+  void calculateBCSSS();
   void calculateMPS();
+  // A BCSSS object's pensions at payment and at the calculation date, and
+  // its lump sum, from the table's column `pension` (PBAx or PBEx).
+  void bcsssPensionsFromTable(clsBCSSS& b, double LossArray::*pension);
   // The MPS service the miner lost, before and after 1975; only an MPS
   // calculation has any.
   void lostMPSService(bool mpsRan);
