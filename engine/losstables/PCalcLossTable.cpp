@@ -34,7 +34,6 @@ int16_t PCalc::resetLossTable(std::vector<LossArray>& rows, int16_t startYear) c
 void PCalc::fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
                           const SchemeLossTable& scheme,
                           const SpouseLossRule& spouseLoss) const {
-  const clsPenUtil& util = checkedRef(penUtil_.get());
   const LossTableCase c = lossTableCase();
   const LossStart spouseStart = SpouseLossStart(c, scheme.loss);
   for (auto index = static_cast<int64_t>(rows.size()) - 1; index >= 0; --index) {
@@ -58,17 +57,22 @@ void PCalc::fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
       row.PBPEx = checkedDivide(yearBeforeCalcYear ? scheme.expectedPension : next.PBPEx,
                                 (1 + next.BPIEx) * (1 + next.NPIx));
     }
+    valueMinerLoss(row, c, scheme.loss);
     const double gap = row.PBPEx - row.PBPAx;
-    row.CLPx = MinerLoss(c, scheme.loss, row.Year, gap);
-    const Date from = InterestDate(c, scheme.loss, row.Year);
-    row.Interestx = CourtInterestOver(from, c.calcDate, util.PeriodBetween(from, c.calcDate, 3));
-    row.VCLPx = ValueAtCalcDate(row.CLPx, row.Interestx);
     row.SLPx = spouseLoss
                    ? spouseLoss(c, spouseStart, row.Year, gap)
                    : SpouseLoss(c, spouseStart, row.Year, gap, scheme.spouseAdjustment);
     row.VSLPx = ValueAtCalcDate(row.SLPx, row.Interestx);
     scheme.addToTotals(row);
   }
+}
+
+void PCalc::valueMinerLoss(LossArray& row, const LossTableCase& c, const LossStart& loss) const {
+  const clsPenUtil& util = checkedRef(penUtil_.get());
+  row.CLPx = MinerLoss(c, loss, row.Year, row.PBPEx - row.PBPAx);
+  const Date from = InterestDate(c, loss, row.Year);
+  row.Interestx = CourtInterestOver(from, c.calcDate, util.PeriodBetween(from, c.calcDate, 3));
+  row.VCLPx = ValueAtCalcDate(row.CLPx, row.Interestx);
 }
 
 }  // namespace pc::engine

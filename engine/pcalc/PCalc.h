@@ -220,6 +220,16 @@ class PCalc : public PCalcInterface {
   // table, bounds and totals.
   void CalcMPSArray();
   void CalcCMCPSArray();
+  // The BCSSS table runs the other way, from each object's pension at
+  // leaving forward with the scheme's increases (PCalcBCSSSArray.cpp).
+  void CalcBCSSSArray();
+  // A row's court interest and the miner's loss with its value at the
+  // calculation date, from the row's two pensions in payment.
+  void valueMinerLoss(LossArray& row, const LossTableCase& c, const LossStart& loss) const;
+
+  // The MPS service a BCSSS member brought with him, as a BCSSS service
+  // credit (PCalcMPSToBCSSS.cpp).
+  void CalcMPSToBCSSS();
 
   // The phases that follow the loss table (engine/phases/), in the order
   // the calculation runs them. Each reads what the phases before it
@@ -268,7 +278,11 @@ class PCalc : public PCalcInterface {
   // of the case's one scheme and its loss table, one function a scheme.
   // BCSSS comes between CMCPS and MPS.
   void calculateCMCPS();
+  void calculateBCSSS();
   void calculateMPS();
+  // A BCSSS object's pensions at payment and at the calculation date, and
+  // its lump sum, from the table's column `pension` (PBAx or PBEx).
+  void bcsssPensionsFromTable(clsBCSSS& b, double LossArray::*pension);
   // The MPS service the miner lost, before and after 1975; only an MPS
   // calculation has any.
   void lostMPSService(bool mpsRan);

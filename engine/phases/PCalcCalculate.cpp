@@ -13,6 +13,7 @@
 #include "engine/input/clsInput.h"
 #include "engine/modelparms/clsModelParms.h"
 #include "engine/pcalc/PCalc.h"
+#include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
 namespace {
@@ -46,8 +47,9 @@ bool PCalc::Calculate() {
     if (MCMCPS()) {
       calculateCMCPS();
     } else if (MBCSSS()) {
-      // The BCSSS calculators and table go here. A BCSSS member's MPS
-      // service was transferred, so it is never valued under MPS.
+      // A BCSSS member's MPS service was transferred, so it is never
+      // valued under MPS.
+      calculateBCSSS();
     } else if (MMPS()) {
       calculateMPS();
       mpsRan = true;
@@ -71,6 +73,44 @@ void PCalc::calculateCMCPS() {
   expected.Calculate();
   CalcCMCPSArray();
   setCMCPSLost(expected.S9C() - actual.S9C());
+}
+
+// The MPS service he brought is valued first, as the transfer run of the
+// MPS Actual calculator, and credited to both BCSSS objects; their
+// pensions then come from the table, which carries them forward.
+void PCalc::calculateBCSSS() {
+  clsPension& transfer = checkedRef(Actual_.get());
+  clsBCSSS& actual = checkedRef(BCSSSActual_.get());
+  clsBCSSS& expected = checkedRef(BCSSSExpected_.get());
+  transfer.setCalcType(CalcBCSSS);
+  transfer.Calculate();
+  actual.setCalcType(CalcBCSSSActual);
+  expected.setCalcType(CalcBCSSSExpected);
+  CalcMPSToBCSSS();
+  actual.Calculate();
+  expected.Calculate();
+  CalcBCSSSArray();
+  bcsssPensionsFromTable(actual, &LossArray::PBAx);
+  bcsssPensionsFromTable(expected, &LossArray::PBEx);
+  setBCSSSSL(expected.SB() - actual.SB());
+  const auto enhancements = [](const clsBCSSS& b) {
+    return b.S12() + b.S14() + b.S16() + b.ERfLB();
+  };
+  setBCSSSEL(enhancements(expected) - enhancements(actual));
+}
+
+// The pension when payment began (the calculation year's at most) and at
+// the calculation date; the lump sum is three years' pension, none where
+// the scheme gave no lump sum.
+void PCalc::bcsssPensionsFromTable(clsBCSSS& b, double LossArray::*pension) {
+  const clsPenUtil& util = checkedRef(penUtil_.get());
+  const auto pensionIn = [&](int16_t year) {
+    return checkedAt(aBCSSS_, int64_t{year} - BCSSSArrayStartYear()).*pension;
+  };
+  b.setP17(pensionIn(util.MinOfInt(util.YearOf(b.DPCB()), YoDoC())));
+  b.setP18(b.LSARB() == 0 ? 0.0 : 3 * b.P17());
+  b.setLumpSum(b.IA() * b.P18());
+  b.setP19(pensionIn(YoDoC()));
 }
 
 void PCalc::calculateMPS() {

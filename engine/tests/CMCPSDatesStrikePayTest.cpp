@@ -88,11 +88,6 @@ TEST_F(CMCPSDates, TheLumpSumsInterestPeriodIsWorkedOutOnEveryRun) {
 
 class CMCPSStrike : public SchemeCase {
  protected:
-  void expectStrike(const clsCMCPS& c, bool applies, Date start, Date end, const char* name) {
-    EXPECT_EQ(c.Strike(), applies) << name;
-    EXPECT_EQ(c.StrikeStart(), start) << name;
-    EXPECT_EQ(c.StrikeEnd(), end) << name;
-  }
   const Date today = ymd(2024, 6, 1);
 };
 

@@ -5,7 +5,6 @@
 
 #include <random>
 #include <string>
-#include <string_view>
 
 #include "engine/tests/CalculateTestSupport.h"
 #include "engine/tests/LossPhaseTestSupport.h"
@@ -18,8 +17,6 @@ using CalculateSampleCases = SampleCalculation;
 TEST_F(CalculateSampleCases, EveryKindOfCaseCalculates) {
   for (const char* name : kSampleCases) {
     SCOPED_TRACE(name);
-    // The BCSSS calculators are not valued yet.
-    const bool valued = std::string_view(name) != "bcsss-live.case";
     ASSERT_TRUE(calculates(name));
     EXPECT_EQ(nonFiniteValues(engine), "");
     // The statement's sums, as stored.
@@ -28,7 +25,7 @@ TEST_F(CalculateSampleCases, EveryKindOfCaseCalculates) {
     EXPECT_EQ(number("TOTALLOSSA"), number("PASTLOSS") + number("FUTURELOSS") +
                                         number("DEPLOSS") + number("POSTLOSS") +
                                         number("PASTLOSSSPOUSE"));
-    EXPECT_EQ(number("TOTALLOSS") > 0, valued);
+    EXPECT_GT(number("TOTALLOSS"), 0);
   }
 }
 

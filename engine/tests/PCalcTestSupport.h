@@ -279,6 +279,12 @@ struct TestPeer {
   // The loss-table phases, as the calculation driver runs them.
   static void calcMPSArray(PCalc& o) { o.CalcMPSArray(); }
   static void calcCMCPSArray(PCalc& o) { o.CalcCMCPSArray(); }
+  static void calcBCSSSArray(PCalc& o) { o.CalcBCSSSArray(); }
+  static void calcMPSToBCSSS(PCalc& o) { o.CalcMPSToBCSSS(); }
+  // The calculation's BCSSS scheme step, on its own.
+  static void calculateBCSSS(PCalc& o) { o.calculateBCSSS(); }
+  // The ill-health retirement date of a BCSSS calculator's DoLB.
+  static Date bcsssNRDIHR(const clsBCSSS& c) { return c.NRDIHR(); }
   // The phases after the loss table, as the calculation driver runs them.
   static void setHeadFlags(PCalc& o) { o.SetHeadFlags(); }
   static bool isSchemeMember(const PCalc& o) { return o.IsSchemeMember(); }

@@ -147,4 +147,12 @@ class SchemeCase : public ::testing::Test {
   PCalc engine;
 };
 
+// The strike a calculator shows: whether one applies, and its dates.
+template <class Calculator>
+void expectStrike(const Calculator& c, bool applies, Date start, Date end, const char* name) {
+  EXPECT_EQ(c.Strike(), applies) << name;
+  EXPECT_EQ(c.StrikeStart(), start) << name;
+  EXPECT_EQ(c.StrikeEnd(), end) << name;
+}
+
 }  // namespace pc::engine::testing
