@@ -15,6 +15,8 @@
 #include "common/core/Text.h"
 #include "common/qt/HelpContext.h"
 #include "common/qt/WindowServices.h"
+#include "controls/combo/QCombo.h"
+#include "controls/core/FieldValidation.h"
 
 namespace pc::app {
 namespace {
@@ -52,7 +54,7 @@ frmOptions::frmOptions(modDataEntry& state, QWidget* parent)
       txtSysIni_(new QLineEdit(this)),
       txtHTMLFile_(new QLineEdit(this)),
       cboJurisdiction_(new QComboBox(this)),
-      qcboLastEmployer_(new LastEmployerCombo(this)),
+      qcboLastEmployer_(new controls::QNSCombo(this)),
       chkRTFTables_(new QCheckBox(QStringLiteral("Use Tables in RTF for screen output"), this)),
       chkAutoCalc_(new QCheckBox(QStringLiteral("Automatic Calculation"), this)),
       cmdBrowseData_(new QPushButton(QStringLiteral("Browse..."), this)),
@@ -95,8 +97,14 @@ frmOptions::frmOptions(modDataEntry& state, QWidget* parent)
   window->addLayout(buttons);
 
   cboJurisdiction_->addItems({QStringLiteral("England/Wales"), QStringLiteral("Scotland")});
+  qcboLastEmployer_->setObjectName(QStringLiteral("qcboLastEmployer"));
   qcboLastEmployer_->setToolTip(
       QStringLiteral("Choose the last coal industry employer for this claim"));
+  qcboLastEmployer_->setNotInListMsg("%T is not in the one of the available last employers");
+  qcboLastEmployer_->setNotInListOption(controls::qvrqcRaiseEvent);
+  // The box checks its text against its list before the focus leaves it.
+  controls::FieldValidation::watch(qcboLastEmployer_,
+                                   [combo = qcboLastEmployer_] { return combo->ForceValidate(); });
   cmdOK_->setDefault(true);
   cmdUpdate_->setAutoDefault(false);
   cmdCancel_->setAutoDefault(false);
