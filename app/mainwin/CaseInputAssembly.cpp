@@ -114,10 +114,7 @@ void CaseInputAssembly::schemeService() {
   // A contractor is never an MPS member, whatever the tick says.
   if (ticked("chkMPS") && get("LastEmp").toInt32() != PC_LastEmp_Contractor) {
     set("MMPS", true);
-    step("Setting date entered MPS");
-    set("DoEM", value("dtpDOE"));
-    step("Setting date left MPS");
-    set("DoLMA", value("dtpADoL"));
+    dates({{"Setting date entered MPS", "DoEM", "dtpDOE"}, {"Setting date left MPS", "DoLMA", "dtpADoL"}});
   } else {
     set("MMPS", false);
   }
@@ -125,10 +122,8 @@ void CaseInputAssembly::schemeService() {
   step("Setting BCSSS Service");
   if (ticked("chkBCSSS")) {
     set("MBCSSS", true);
-    step("Setting date entered BCSSS");
-    set("DoEB", value("dtpBCSSSDoE"));
-    step("Setting date left BCSSS");
-    set("DoLBA", value("dtpBCSSSDoL"));
+    dates({{"Setting date entered BCSSS", "DoEB", "dtpBCSSSDoE"},
+           {"Setting date left BCSSS", "DoLBA", "dtpBCSSSDoL"}});
     step("Setting reason for leaving BCSSS");
     set("RfLBA", leaveReason(text("qcboBCSSSReason")));
   } else {
@@ -137,10 +132,8 @@ void CaseInputAssembly::schemeService() {
   step("Setting SERPS Service");
   if (ticked("chkSerps")) {
     set("MSERPS", true);
-    step("Setting date entered SERPS");
-    set("DoES", value("dtpSerpsDoE"));
-    step("Setting date left SERPS");
-    set("DoLSA", value("dtpSerpsDoL"));
+    dates({{"Setting date entered SERPS", "DoES", "dtpSerpsDoE"},
+           {"Setting date left SERPS", "DoLSA", "dtpSerpsDoL"}});
   } else {
     set("MSERPS", false);
   }
@@ -151,10 +144,8 @@ void CaseInputAssembly::contractorAndSmallMine() {
   if (get("LastEmp").toInt32() == PC_LastEmp_Contractor) {
     if (ticked("chkCMCPS")) {
       set("MCMCPS", true);
-      step("Setting date entered CMCPS");
-      set("DoECMC", value("dtpDoECMC"));
-      step("Setting date left CMCPS");
-      set("DoLCMCA", value("dtpDoLCMCA"));
+      dates({{"Setting date entered CMCPS", "DoECMC", "dtpDoECMC"},
+             {"Setting date left CMCPS", "DoLCMCA", "dtpDoLCMCA"}});
     } else {
       set("MCMCPS", false);
       set("DoECE", value("dtpDoECE"));
@@ -243,10 +234,8 @@ void CaseInputAssembly::otherWork() {
     return;
   }
   set("SP", false);
-  step("Setting other work period start date");
-  set("NSEDoJOE", value("dtpOWS"));
-  step("Setting other work period end date");
-  set("NSEDoLOE", value("dtpOWE"));
+  dates({{"Setting other work period start date", "NSEDoJOE", "dtpOWS"},
+         {"Setting other work period end date", "NSEDoLOE", "dtpOWE"}});
 }
 
 void CaseInputAssembly::strike() {
@@ -275,6 +264,13 @@ void CaseInputAssembly::strikeDates() {
   const bool useDefault = ticked("chkStrikeDefault");
   set("StrikeStart", useDefault ? Variant::null() : value("dtpSS"));
   set("StrikeEnd", useDefault ? Variant::null() : value("dtpSE"));
+}
+
+void CaseInputAssembly::dates(std::initializer_list<DateStep> steps) {
+  for (const DateStep& date : steps) {
+    step(date.text);
+    set(date.field, value(date.picker));
+  }
 }
 
 void CaseInputAssembly::set(std::string_view field, const Variant& value) { input_.setProperty(field, value); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,13 @@ class CaseInputAssembly {
   void strikeDates();
 
   void step(std::string_view text) { stepText_ = text; }
+  // A date copied from its picker under its own step text.
+  struct DateStep {
+    std::string_view text;    // the step text
+    std::string_view field;   // the case input's date
+    std::string_view picker;  // the window's date picker
+  };
+  void dates(std::initializer_list<DateStep> steps);
   void set(std::string_view field, const Variant& value);
   Variant get(std::string_view field) const;
 

@@ -18,7 +18,7 @@ namespace pc::engine {
 namespace {
 
 std::filesystem::path caseFolder() {
-  return std::filesystem::path(__FILE__).parent_path() / "cases";
+  return std::filesystem::path(PC_ENGINE_TESTS_DIR) / "cases";
 }
 
 class InputValidationSampleCases : public ::testing::Test {
