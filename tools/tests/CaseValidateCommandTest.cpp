@@ -12,7 +12,7 @@
 namespace pc::probe {
 namespace {
 
-std::filesystem::path sourceFolder() { return std::filesystem::path(PC_PROBE_TESTS_DIR); }
+std::filesystem::path sourceFolder() { return PC_TEST_SOURCE_DIR; }
 
 struct Outcome {
   int exitCode;
