@@ -16,6 +16,8 @@
 #include "common/core/Text.h"
 #include "common/qt/HelpContext.h"
 #include "common/qt/WindowServices.h"
+#include "controls/combo/QCombo.h"
+#include "controls/core/FieldValidation.h"
 
 namespace pc::app {
 namespace {
@@ -46,7 +48,7 @@ frmOptions::frmOptions(modDataEntry& state, QWidget* parent)
       txtSysIni_(new QLineEdit(this)),
       txtHTMLFile_(new QLineEdit(this)),
       cboJurisdiction_(new QComboBox(this)),
-      qcboLastEmployer_(new LastEmployerCombo(this)),
+      qcboLastEmployer_(new controls::QNSCombo(this)),
       chkRTFTables_(new QCheckBox(QStringLiteral("Use Tables in RTF for screen output"), this)),
       chkAutoCalc_(new QCheckBox(QStringLiteral("Automatic Calculation"), this)),
       cmdBrowseData_(new QPushButton(QStringLiteral("Browse..."), this)),
@@ -89,8 +91,14 @@ frmOptions::frmOptions(modDataEntry& state, QWidget* parent)
   window->addLayout(buttons);
 
   for (const CodedItem& jurisdiction : kJurisdictions) cboJurisdiction_->addItem(qText(jurisdiction.text));
+  qcboLastEmployer_->setObjectName(QStringLiteral("qcboLastEmployer"));
   qcboLastEmployer_->setToolTip(
       QStringLiteral("Choose the last coal industry employer for this claim"));
+  qcboLastEmployer_->setNotInListMsg("%T is not in the one of the available last employers");
+  qcboLastEmployer_->setNotInListOption(controls::qvrqcRaiseEvent);
+  // The box checks its text against its list before the focus leaves it.
+  controls::FieldValidation::watch(qcboLastEmployer_,
+                                   [combo = qcboLastEmployer_] { return combo->ForceValidate(); });
   cmdOK_->setDefault(true);
   cmdUpdate_->setAutoDefault(false);
   cmdCancel_->setAutoDefault(false);

@@ -3,13 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "app/shell/OptionsCombo.h"
 #include "app/shell/ProgramParts.h"
 #include "app/shell/modDataEntry.h"
 #include "common/qt/clsFileDialog.h"
 
 class QCheckBox;
 class QComboBox;
+
+namespace pc::controls {
+class QNSCombo;
+}
 class QLineEdit;
 class QPushButton;
 
@@ -30,7 +33,7 @@ class frmOptions : public QDialog {
   QLineEdit* txtSysIni() const { return txtSysIni_; }
   QLineEdit* txtHTMLFile() const { return txtHTMLFile_; }
   QComboBox* cboJurisdiction() const { return cboJurisdiction_; }
-  LastEmployerCombo* qcboLastEmployer() const { return qcboLastEmployer_; }
+  controls::QNSCombo* qcboLastEmployer() const { return qcboLastEmployer_; }
   QCheckBox* chkRTFTables() const { return chkRTFTables_; }
   QCheckBox* chkAutoCalc() const { return chkAutoCalc_; }
   QPushButton* cmdBrowseData() const { return cmdBrowseData_; }
@@ -63,7 +66,7 @@ class frmOptions : public QDialog {
   QLineEdit* txtSysIni_;
   QLineEdit* txtHTMLFile_;
   QComboBox* cboJurisdiction_;
-  LastEmployerCombo* qcboLastEmployer_;
+  controls::QNSCombo* qcboLastEmployer_;
   QCheckBox* chkRTFTables_;
   QCheckBox* chkAutoCalc_;
   QPushButton* cmdBrowseData_;

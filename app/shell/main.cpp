@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mainwin/MainWindowPart.h"
 #include "app/shell/ClaimantDatabaseOpening.h"
 #include "app/shell/PendingParts.h"
 #include "app/shell/Startup.h"
@@ -11,6 +12,8 @@
 #include "common/core/Module.h"
 #include "common/core/Services.h"
 #include "common/qt/QtMessageBox.h"
+#include "common/qt/WindowServices.h"
+#include "controls/core/ControlServices.h"
 
 namespace {
 
@@ -26,12 +29,14 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   pc::QtMessageBox messageBox;
   pc::Services::adopt({.clock = nullptr, .messageBox = &messageBox});
+  // The controls library keeps its own copy of the services: the same ones.
+  pc::controls::adoptHostServices(pc::Services::current(), pc::WindowServices::current());
 
   pc::app::modDataEntry state;
   state.ProgramFolder = pc::programFolder();
   pc::app::QtOptionsWindow options(state);
-  pc::app::MainWindowPending mainWindow(state);
   pc::app::ClaimantDatabaseOpening claimantDatabase(state);
+  pc::app::MainWindowPart mainWindow(state, claimantDatabase);
   pc::app::UpdateWindow updates(state);
   pc::app::NoOfficeLinks office;
   state.Parts = {&claimantDatabase, &mainWindow, &updates, &office, &options};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,6 +18,9 @@
 #include "common/qt/HelpTopics.h"
 #include "common/qt/WindowServices.h"
 #include "common/tests/qt/RecordingServices.h"
+#include "controls/combo/QCombo.h"
+#include "controls/core/ControlServices.h"
+#include "controls/core/FieldValidation.h"
 
 namespace pc::app::testing {
 namespace {
@@ -26,7 +30,9 @@ using pc::testing::FakeHelpEngine;
 
 class OptionsWindow : public ::testing::Test, public ProgramFixture {
  protected:
-  OptionsWindow() : window_(WindowServices{.fileDialogs = &dialogs, .help = &help}) {
+  OptionsWindow()
+      : window_(WindowServices{.fileDialogs = &dialogs, .help = &help}),
+        controls_(Services{&clock, &messages}, WindowServices{.fileDialogs = &dialogs, .help = &help}) {
     state.IniPath = writeFile("ZORIQPC.INI", "");
     IniSettings& s = state.Settings;
     s.Database = inFolder("ZORIQ.MDB");
@@ -52,6 +58,7 @@ class OptionsWindow : public ::testing::Test, public ProgramFixture {
 
  private:
   ScopedWindowServices window_;
+  controls::ScopedHostServices controls_;
 };
 
 TEST_F(OptionsWindow, ShowsTheSettings) {
@@ -65,8 +72,8 @@ TEST_F(OptionsWindow, ShowsTheSettings) {
   EXPECT_EQ(window->txtSysIni()->text().toStdString(), state.IniPath);
   EXPECT_EQ(window->txtHTMLFile()->text().toStdString(), inFolder("QVRPENL.HTM"));
   EXPECT_EQ(window->cboJurisdiction()->currentText(), QStringLiteral("Scotland"));
-  EXPECT_EQ(window->qcboLastEmployer()->currentText(), QStringLiteral("Contractor"));
-  EXPECT_EQ(window->qcboLastEmployer()->count(), 4);
+  EXPECT_EQ(window->qcboLastEmployer()->Text(), "Contractor");
+  EXPECT_EQ(window->qcboLastEmployer()->ListCount(), 4);
   EXPECT_TRUE(window->chkRTFTables()->isChecked());
   EXPECT_FALSE(window->chkAutoCalc()->isChecked());
   EXPECT_TRUE(window->cmdUpdate()->isHidden());
@@ -84,7 +91,7 @@ TEST_F(OptionsWindow, AJurisdictionWithoutAnEntrySelectsNoneAndTheLoadGoesOn) {
   state.CanUpdate = true;
   const auto window = open();
   EXPECT_EQ(window->cboJurisdiction()->currentIndex(), -1);
-  EXPECT_EQ(window->qcboLastEmployer()->currentText(), QStringLiteral("Contractor"));
+  EXPECT_EQ(window->qcboLastEmployer()->Text(), "Contractor");
   EXPECT_TRUE(window->chkRTFTables()->isChecked());
   EXPECT_FALSE(window->cmdUpdate()->isHidden());
   EXPECT_TRUE(messages.shown.empty());
@@ -125,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                false},
         Change{"Jurisdiction", [](frmOptions& w) { w.cboJurisdiction()->setCurrentIndex(0); },
                false, false},
-        Change{"LastEmployer", [](frmOptions& w) { w.qcboLastEmployer()->setCurrentIndex(0); },
+        Change{"LastEmployer", [](frmOptions& w) { w.qcboLastEmployer()->setListIndex(0); },
                false, false},
         Change{"CheckBoxes",
                [](frmOptions& w) {
@@ -147,13 +154,34 @@ INSTANTIATE_TEST_SUITE_P(
                true, true}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(OptionsWindow, ALastEmployerNotInTheListKeepsTheFocusWithItsMessage) {
+  const auto window = open();
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* lastEmployer = window->qcboLastEmployer();
+  lastEmployer->setFocus();
+  lastEmployer->innerBox()->lineEdit()->setText(QStringLiteral("Pit"));
+  window->txtHTMLFile()->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].prompt, "Pit is not in the one of the available last employers");
+  EXPECT_TRUE(controls::isInside(QApplication::focusWidget(), lastEmployer));
+
+  // A text matching an entry, case aside, is taken as that entry.
+  lastEmployer->innerBox()->lineEdit()->setText(QStringLiteral("small mine"));
+  window->txtHTMLFile()->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), window->txtHTMLFile());
+  EXPECT_EQ(lastEmployer->BoundID(), 2);
+  EXPECT_EQ(messages.shown.size(), 1u);
+}
+
 TEST_F(OptionsWindow, OkayStoresTheEntriesAsTypedAndWritesTheFile) {
   const auto window = open();
   const QString data = "  " + window->txtData()->text().toLower() + " ";
   type(window->txtData(), data);
   type(window->txtHTMLFile(), "/tmp/Statement.htm");
   window->cboJurisdiction()->setCurrentIndex(0);
-  window->qcboLastEmployer()->setCurrentIndex(3);  // the empty entry
+  window->qcboLastEmployer()->setListIndex(3);  // the empty entry
   window->chkAutoCalc()->setChecked(true);
   window->chkRTFTables()->setChecked(false);
   window->cmdOK()->click();

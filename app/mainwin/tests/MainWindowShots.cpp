@@ -1,0 +1,88 @@
+// Not a test: pictures of the main window and its small windows for a
+// reviewer, with the real engine on the sample pension data and claimant
+// files of their own:
+//   PCALC_HOME=build/bin xvfb-run -s "-screen 0 1280x1200x24"
+//     build/app/mainwin/tests/main_window_shots OUTDIR
+// It saves no-records.png, claimant-tab.png, pension-tab.png,
+// calculation-tab.png, search.png and old-data.png.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "app/mainwin/EngineBinding.h"
+#include "app/mainwin/frmOldData.h"
+#include "app/mainwin/frmSearch.h"
+#include "app/mainwin/tests/MainWindowFixture.h"
+
+namespace {
+
+using pc::app::testing::MainWindowFixture;
+
+void saveScreen(const QString& file) {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  QApplication::primaryScreen()->grabWindow(0).save(file);
+}
+
+void show(QWidget& window) {
+  window.move(10, 10);
+  window.show();
+  QApplication::setActiveWindow(&window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QString out = argc > 1 ? QString(argv[1]) : QDir::currentPath();
+
+  {
+    MainWindowFixture empty;
+    if (!empty.load()) return 1;
+    show(*empty.window);
+    saveScreen(out + "/no-records.png");
+  }
+
+  MainWindowFixture three;
+  three.runSql(
+      "INSERT INTO CLAIMANT (ID, TITLE, SURNAME, FIRSTNAME, ADD1, ADD2, ADD4, POSTCODE, REF, VORNAREF, SEX, "
+      "JURISDICTION) VALUES (1, 'Mr', 'Smith', 'Alan', '12 High Street', 'Ackworth', 'Pontefract', 'WF7 7AA', "
+      "'S/1042', 'V-88213', 'Male', 1);"
+      "INSERT INTO CLAIMANT (ID, SURNAME, FIRSTNAME) VALUES (2, 'Jones', 'Bert');"
+      "INSERT INTO CLAIMANT (ID, SURNAME, FIRSTNAME) VALUES (3, 'Smyth', 'Carl');"
+      "INSERT INTO PENSIONDATA (CLAIMANTID, BIRTHDATE, CALCBASEDATE, LASTEMPLOYER, MPSSERVICE, ENTERMPSDATE, "
+      "LEFTMPSDATE, MARRIED, SPOUSEALIVE, SPOUSEBIRTHDATE, DECEASED, STRIKE, DEFAULTSTRIKE, COMORBIDPCT) "
+      "VALUES (1, '1950-03-04', '2009-01-04', 1, -1, '1966-04-01', '1993-10-15', 1, 1, '1952-07-19', 0, -1, "
+      "-1, 100);"
+      "INSERT INTO PENSIONDATA (CLAIMANTID, BIRTHDATE, LASTEMPLOYER, MPSSERVICE) VALUES (3, '1948-01-02', 3, 0);");
+  if (!three.load()) return 1;
+  auto& window = *three.window;
+  show(window);
+  const char* tabs[] = {"claimant-tab.png", "pension-tab.png", "calculation-tab.png"};
+  for (int tab = 0; tab < 3; ++tab) {
+    window.RequestTab(tab);
+    saveScreen(out + "/" + tabs[tab]);
+  }
+  window.RequestTab(0);
+
+  pc::app::frmSearch search(three.state, &window);
+  search.txtSearch(2)->setText(QStringLiteral("Sm*"));
+  search.move(200, 160);
+  search.show();
+  saveScreen(out + "/search.png");
+  search.hide();
+
+  // The warning as the load shows it once the data are past their next-data date.
+  pc::FixedClock late(pc::testing::ymd(2028, 1, 10));
+  pc::ScopedServices lateServices(pc::Services{&late, &three.messages});
+  const std::string warning = window.engine()->objPCalc()->getProperty("DataAgeWarning").toString();
+  three.state.CanUpdate = true;
+  pc::app::frmOldData oldData(three.state, &window);
+  oldData.prepare("Warning: \n\n" + warning, window.engine()->ModelParm("SUPPORTDATAURL").toString());
+  oldData.move(200, 160);
+  oldData.show();
+  saveScreen(out + "/old-data.png");
+  return 0;
+}
