@@ -72,7 +72,8 @@ int PreviewDocument::textWidth(const QString& text) const {
 }
 
 void PreviewDocument::printText(const QString& text) {
-  target().items.push_back({x_, y_, text, font_});
+  // An empty text draws nothing but still takes its line.
+  if (!text.isEmpty()) target().items.push_back({x_, y_, text, font_});
   y_ = checkedInt32(static_cast<int64_t>(y_) + toInt32(twipMetrics(font_).height()));
 }
 
