@@ -4,6 +4,7 @@
 #include "app/mainwin/frmOldData.h"
 #include "app/shell/ProgramFiles.h"
 #include "common/core/Error.h"
+#include "common/core/Locale.h"
 #include "common/core/Services.h"
 #include "common/core/Text.h"
 #include "controls/combo/QCombo.h"
@@ -96,20 +97,18 @@ bool EngineBinding::warnOfOldData(const std::string& fullVersion) {
 }
 
 std::string EngineBinding::refusedVersion(const std::string& description) {
+  // The message names the minimum "(which is 51)" first; the refused
+  // version is the one in the step "... (which is 45) exceeds minimum".
   const std::string lower = text::lower(description);
-  const std::string opening = "(which is ";
-  const auto start = lower.find(opening);
+  const std::string opening = "(which is ", closing = ") exceeds minimum";
+  const auto end = lower.find(closing);
+  if (end == std::string::npos) return {};
+  const auto start = lower.rfind(opening, end);
   if (start == std::string::npos) return {};
   const auto from = start + opening.size();
-  const auto end = description.find(')', from);
-  if (end == std::string::npos) return {};
   const std::string version(text::trim(description.substr(from, end - from)));
-  try {
-    (void)Variant(version).toDouble();
-  } catch (const Error&) {
-    return {};
-  }
-  return version.empty() ? std::string() : version;
+  if (version.empty() || !locale::parseNumber(version)) return {};
+  return version;
 }
 
 Variant EngineBinding::ModelParm(std::string_view name) const {

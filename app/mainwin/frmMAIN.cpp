@@ -18,6 +18,7 @@
 #include "app/db/QueryDef.h"
 #include "app/db/Recordset.h"
 #include "app/db/setup/ClaimantDatabaseConnection.h"
+#include "app/mainwin/CaseInputAssembly.h"
 #include "app/mainwin/EngineBinding.h"
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmSearch.h"
@@ -474,6 +475,17 @@ bool frmMAIN::RequestTab(int newTab) {
   showTabHelp(newTab);
   tbCoal_->setCurrentIndex(newTab);
   return true;
+}
+
+bool frmMAIN::SetupDataInput() {
+  try {
+    if (!engine_ || !engine_->objPCalc()) raiseError(err::ObjectNotSet, "SetupDataInput");
+    CaseInputAssembly(*this, *engine_->objPCalc()->DataInput(), state_.Settings, stepText_).run();
+    return true;
+  } catch (...) {
+    state_.AppErrorHandler->Raise(0, MainErrorSource("SetupDataInput"), stepText_, {}, 0, 3);
+    return false;
+  }
 }
 
 void frmMAIN::showTabHelp(int tab) { lblHelp_->setText(qs(kTabHelp[tab])); }

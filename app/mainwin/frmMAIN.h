@@ -58,6 +58,12 @@ class frmMAIN : public QMainWindow {
   void mnuFileExit_Click();
   // Changes tab under the rules of the tab strip; false when refused.
   bool RequestTab(int newTab);
+  // Copies the current claimant into the engine's case input. False after
+  // one message naming the step that failed: the case is then half filled
+  // and a calculation, save or export must not go on with it.
+  bool SetupDataInput();
+  // The step in progress of the calculation and output procedures, in words.
+  const std::string& StepText() const { return stepText_; }
 
   RecordNavigator* datClaimant() const { return datClaimant_; }
   QTabWidget* tbCoal() const { return tbCoal_; }
@@ -112,6 +118,7 @@ class frmMAIN : public QMainWindow {
   QTextEdit* rtfBox_ = nullptr; // the statement as rich text
   QPushButton* cmdCalc_ = nullptr;
 
+  std::string stepText_;           // the calculation or output step in progress
   EditModes currentEditMode_ = EditModes::Browse;
   bool searchActive_ = false;     // a search text is in force
   int32_t recordCount_ = 0;       // rows SetCaption last found

@@ -49,11 +49,14 @@ class MainWindowFixture : public ProgramFixture {
     return !state.EngineSetupFailed;
   }
 
-  // Runs `act` on the next modal window once it is up.
-  static void onModal(std::function<void(QWidget&)> act) {
-    QTimer::singleShot(0, [act] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal) act(*modal);
+  // Runs `act` on the next modal window once it is up; the steps before it
+  // may run the event loop, so it looks again until one is.
+  static void onModal(std::function<void(QWidget&)> act, int triesLeft = 500) {
+    QTimer::singleShot(triesLeft == 500 ? 0 : 10, [act, triesLeft] {
+      if (QWidget* modal = QApplication::activeModalWidget())
+        act(*modal);
+      else if (triesLeft > 0)
+        onModal(act, triesLeft - 1);
     });
   }
 
