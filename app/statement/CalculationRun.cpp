@@ -27,16 +27,20 @@ bool CalculationRun::DoCalculation(bool silent) {
       return false;
     }
     engine = &checkedRef(parts_.engine());
-    stepText_ = "Resetting the calculation engine";
+    parts_.stepText = "Resetting the calculation engine";
     engine->Reset();
-    stepText_ = "Setting up the data input for the model";
-    parts_.setupDataInput();
-    stepText_ = "Checking model validation";
+    parts_.stepText = "Setting up the data input for the model";
+    if (!parts_.setupDataInput()) {
+      // The case is half filled: it must not be calculated.
+      parts_.clearCalcResults();
+      return false;
+    }
+    parts_.stepText = "Checking model validation";
     continueAnswer_ = kStop;
     validateInput(*engine, silent);
     if (continueAnswer_ == kContinue) validateEngine(*engine, silent);
     if (continueAnswer_ == kContinue) {
-      stepText_ = "Doing the calculation";
+      parts_.stepText = "Doing the calculation";
       // False means not calculated: its totals must not be stored or shown.
       calculated = engine->Calculate();
     }
@@ -50,7 +54,7 @@ bool CalculationRun::DoCalculation(bool silent) {
       parts_.saveCalcResults();
       result = true;
     } catch (...) {
-      parts_.state.AppErrorHandler->Raise(0, {}, kCalculatingError + stepText_, {}, 0, 3);
+      parts_.state.AppErrorHandler->Raise(0, {}, kCalculatingError + parts_.stepText, {}, 0, 3);
     }
   }
   if (!result) parts_.clearCalcResults();
@@ -117,7 +121,7 @@ void CalculationRun::reportEngineError(PCalcInterface* engine) {
   const int answer = ask("Error: " + lastError + "\nShow full error detail ?",
                          mb::YesNo | mb::Critical, "Error");
   if (answer == mb::AnswerYes)
-    parts_.state.AppErrorHandler->Raise(0, {}, kCalculatingError + stepText_, {}, 0, 3);
+    parts_.state.AppErrorHandler->Raise(0, {}, kCalculatingError + parts_.stepText, {}, 0, 3);
   else
     parts_.state.AppErrorHandler->Clear();
 }

@@ -15,12 +15,15 @@ class CalculationRun {
   // The window's parts the calculation uses.
   struct Parts {
     modDataEntry& state;
+    // The window's step in progress, which error messages quote.
+    std::string& stepText;
     // The bound engine; read when a calculation starts.
     std::function<PCalcInterface*()> engine;
     // The navigator stands on a record.
     std::function<bool()> hasCurrentRecord;
-    // Fills the engine's case input from the window (raises on failure).
-    std::function<void()> setupDataInput;
+    // Fills the engine's case input from the window; false after it has
+    // told the user what failed.
+    std::function<bool()> setupDataInput;
     // Empties the statement box and the preview.
     std::function<void()> clearCalcResults;
     // Stores the totals of the calculation just made (raises on failure).
@@ -38,7 +41,7 @@ class CalculationRun {
   bool DoCalculation(bool silent);
 
   int ContinueAnswer() const { return continueAnswer_; }
-  const std::string& StepText() const { return stepText_; }
+  const std::string& StepText() const { return parts_.stepText; }
 
  private:
   void validateInput(PCalcInterface& engine, bool silent);
@@ -48,7 +51,6 @@ class CalculationRun {
 
   Parts parts_;
   int continueAnswer_ = kStop;
-  std::string stepText_;
 };
 
 }  // namespace pc::app

@@ -52,7 +52,7 @@ void StatementOutput::GetResults(OutputModes mode, bool forScreen) {
     case OM_VSView:
       buildPreview(source().OutputUtil(), parts_.vsP->document(),
                    source().OutputDefinition(settings.Detail), settings.Detail,
-                   source().ClaimantName(), stepText_);
+                   source().ClaimantName(), parts_.stepText);
       parts_.vsP->refresh();
       break;
   }
@@ -68,7 +68,7 @@ void StatementOutput::ShowResults() {
     default:
       parts_.rtfBox->show();
       parts_.vsP->hide();
-      stepText_ = "Setting RTF screen page layout";
+      parts_.stepText = "Setting RTF screen page layout";
       setUpStatementBox(*parts_.rtfBox,
                         source().OutputUtil().PaperWidth() - source().OutputUtil().MarginRight());
       showStatementRtf(*parts_.rtfBox, screenOutput_);
@@ -118,7 +118,7 @@ void StatementOutput::saveThroughEngine(const std::string& file, OutputModes mod
 }
 
 void StatementOutput::report(std::string_view procedure, std::string_view added) {
-  parts_.state.AppErrorHandler->Raise(0, ErrorSource(procedure), std::string(added), {}, 0, 3);
+  parts_.state.AppErrorHandler->Raise(0, parts_.errorSource(procedure), std::string(added), {}, 0, 3);
 }
 
 void StatementOutput::mnuFilePrint_Click() {

@@ -25,6 +25,10 @@ class StatementOutput {
   // The window's parts the statement uses.
   struct Parts {
     modDataEntry& state;
+    // The window's step in progress, which error messages quote.
+    std::string& stepText;
+    // The window's error source of a procedure.
+    std::function<std::string(std::string_view)> errorSource;
     QWidget* owner;
     QTextEdit* rtfBox;
     preview::PreviewWidget* vsP;
@@ -59,8 +63,6 @@ class StatementOutput {
 
   const std::string& ScreenOutput() const { return screenOutput_; }
   const std::string& HTMLOutput() const { return htmlOutput_; }
-  const std::string& StepText() const { return stepText_; }
-  std::string& StepText() { return stepText_; }
 
  private:
   // Runs the calculation when needed; false (after the message) when the
@@ -80,7 +82,6 @@ class StatementOutput {
   // The statement as RTF (modes 0 and 3) and HTML from the last fetch.
   std::string screenOutput_;
   std::string htmlOutput_;
-  std::string stepText_;
   // The preview is kept hidden while it prints.
   bool previewHidden_ = false;
 };

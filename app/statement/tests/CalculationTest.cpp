@@ -54,10 +54,12 @@ class Calculation : public ::testing::Test {
   std::unique_ptr<PCalcInterface> engine_;
   std::string caseText_;
   bool hasRecord_ = true;
+  bool setupSucceeds_ = true;
   int engineAsked_ = 0;
   int cleared_ = 0;
   int saved_ = 0;
-  CalculationRun calculation_{{state_,
+  std::string stepText_;
+  CalculationRun calculation_{{state_, stepText_,
                                [this] {
                                  ++engineAsked_;
                                  return engine_.get();
@@ -66,6 +68,7 @@ class Calculation : public ::testing::Test {
                                [this] {
                                  std::istringstream in(caseText_);
                                  engine::loadCase(in, *engine_->DataInput(), "test");
+                                 return setupSucceeds_;
                                },
                                [this] { ++cleared_; }, [this] { ++saved_; }}};
 };
@@ -126,6 +129,15 @@ TEST_F(Calculation, AnEngineErrorInTheCalculationOffersDetailAndStoresNothing) {
   EXPECT_NE(box_.shown[1].prompt.find("An error occurred while calculating - Doing the calculation"),
             std::string::npos)
       << box_.shown[1].prompt;
+}
+
+TEST_F(Calculation, AFailedCaseInputStopsWithoutAFurtherMessage) {
+  useCase(validCase());
+  setupSucceeds_ = false;
+  EXPECT_FALSE(run(false));
+  EXPECT_TRUE(box_.shown.empty());
+  EXPECT_EQ(calculation_.StepText(), "Setting up the data input for the model");
+  EXPECT_EQ(saved_, 0);
 }
 
 class StoredTotals : public ::testing::Test {

@@ -9,7 +9,6 @@
 #include <QPrinter>
 #include <QTextEdit>
 #include <filesystem>
-#include <regex>
 
 #include "app/statement/StatementOutput.h"
 #include "app/statement/tests/SampleStatements.h"
@@ -18,6 +17,7 @@
 #include "common/tests/core/ErrorHandlerTestSupport.h"
 #include "common/tests/qt/RecordingServices.h"
 #include "common/tests/support/FileText.h"
+#include "common/tests/support/PdfPages.h"
 #include "common/tests/support/RunProgram.h"
 #include "common/tests/support/TempFolder.h"
 
@@ -64,14 +64,7 @@ class StatementCommands : public ::testing::Test {
   }
 
   std::vector<std::string> pdfPageSizes(const std::filesystem::path& pdf) {
-    const auto run = runProgram({"pdfinfo", "-f", "1", "-l", "99", pdf.string()}, folder_.path());
-    std::vector<std::string> sizes;
-    const std::regex size(R"(Page +\d+ size: +([\d.]+) x ([\d.]+))");
-    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), size);
-         it != std::sregex_iterator(); ++it)
-      sizes.push_back(std::to_string(std::lround(std::stod((*it)[1]))) + "x" +
-                      std::to_string(std::lround(std::stod((*it)[2]))));
-    return sizes;
+    return pc::testing::pdfPageSizes(pdf, folder_.path());
   }
 
   TempFolder folder_;
@@ -88,7 +81,9 @@ class StatementCommands : public ::testing::Test {
   SampleStatementSource source_;
   bool calcSucceeded_ = true;
   int calculations_ = 0;
-  StatementOutput output_{{state_, &window_, &rtfBox_, &vsP_, &printer_,
+  std::string stepText_;
+  StatementOutput output_{{state_, stepText_, [](std::string_view p) { return "Main Form:" + std::string(p); },
+                           &window_, &rtfBox_, &vsP_, &printer_,
                            [this] { return calcSucceeded_; }, [this] { ++calculations_; }}};
 };
 

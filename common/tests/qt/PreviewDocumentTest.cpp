@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "common/qt/PreviewPainter.h"
 #include "common/qt/PreviewRowLayout.h"
 #include "common/qt/PreviewWidget.h"
+#include "common/tests/support/PdfPages.h"
 #include "common/tests/support/RaisedError.h"
 #include "common/tests/support/RunProgram.h"
 #include "common/tests/support/TempFolder.h"
@@ -24,6 +24,7 @@ namespace pc::preview {
 namespace {
 
 using pc::testing::errorNumberOf;
+using pc::testing::pdfPageSizes;
 using pc::testing::runProgram;
 using pc::testing::TempFolder;
 
@@ -176,18 +177,6 @@ TEST(PreviewDocument, FinishedPagesCanBeDrawnOver) {
     EXPECT_EQ(errorNumberOf([&] { document.startOverlay(bad); }), err::Subscript) << bad;
 }
 
-// What pdfinfo says of each page: its size in points, "w x h".
-std::vector<std::string> pdfPageSizes(const std::filesystem::path& pdf, const TempFolder& scratch) {
-  const auto run = runProgram({"pdfinfo", "-f", "1", "-l", "99", pdf.string()}, scratch.path());
-  std::vector<std::string> sizes;
-  const std::regex size(R"(Page +\d+ size: +([\d.]+) x ([\d.]+))");
-  for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), size);
-       it != std::sregex_iterator(); ++it)
-    sizes.push_back(std::to_string(std::lround(std::stod((*it)[1]))) + "x" +
-                    std::to_string(std::lround(std::stod((*it)[2]))));
-  return sizes;
-}
-
 PreviewDocument twoOrientations() {
   PreviewDocument document = statementDocument(Orientation::Portrait);
   document.addTable("<5000|>5000", "", {"Name", "J Smith"});
@@ -202,7 +191,7 @@ TEST(PreviewPdf, HasThePagesTheirOrientationsAndText) {
   TempFolder folder;
   const std::filesystem::path pdf = folder / "statement.pdf";
   writePdf(twoOrientations(), pdf.string(), "test");
-  EXPECT_EQ(pdfPageSizes(pdf, folder), (std::vector<std::string>{"595x842", "842x595"}));
+  EXPECT_EQ(pdfPageSizes(pdf, folder.path()), (std::vector<std::string>{"595x842", "842x595"}));
   const auto text = runProgram({"pdftotext", "-layout", pdf.string(), "-"}, folder.path());
   EXPECT_NE(text.out.find("J Smith"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("2001"), std::string::npos) << text.out;
@@ -232,7 +221,7 @@ TEST(PreviewWidget, PrintsEveryPageAndTellsBeforeAndAfter) {
   ASSERT_EQ(codes.size(), 2);
   EXPECT_EQ(codes[0][0].toInt(), PreviewWidget::kPrintStarting);
   EXPECT_EQ(codes[1][0].toInt(), PreviewWidget::kPrintEnded);
-  EXPECT_EQ(pdfPageSizes(pdf, folder), (std::vector<std::string>{"595x842", "842x595"}));
+  EXPECT_EQ(pdfPageSizes(pdf, folder.path()), (std::vector<std::string>{"595x842", "842x595"}));
   const auto text = runProgram({"pdftotext", pdf.string(), "-"}, folder.path());
   EXPECT_NE(text.out.find("J Smith"), std::string::npos) << text.out;
 }
