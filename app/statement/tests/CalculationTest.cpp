@@ -178,5 +178,28 @@ TEST_F(StoredTotals, AnUpdateThatChangesNoRowIsAFailure) {
   EXPECT_EQ(raised->source(), kSavingResultsSource);
 }
 
+TEST_F(StoredTotals, TheEnginesTotalsGoUnderItsReleaseAndTheClocksDay) {
+  pc::testing::RecordingMessageBox box;
+  FixedClock clock(Date::fromYmd(2026, 12, 17));
+  ScopedServices services({&clock, &box});
+  modDataEntry state;
+  state.AppErrorHandler = std::make_unique<ErrorHandler>(std::string(kAppTitle), folder_.path(),
+                                                         MessageTable::MainProgram);
+  auto engine = engine::programRegistry().createAs<PCalcInterface>("QVRPCalc25.PCalc");
+  engine->setPCDataLink(engine::openSampleData());
+  SaveCalcResults(state, *db_, 12, *engine);
+  SaveCalcResults(state, *db_, 12, *engine);
+  EXPECT_EQ(columnTexts(file_, "SELECT RELEASE || '|' || substr(RUNDATE, 1, 10) || '|' || TOTALLOSS "
+                               "FROM PENSIONRESULTS WHERE CLAIMANTID = 12"),
+            (std::vector<std::string>{engine->Release() + "|2026-12-17|0"}));
+  EXPECT_TRUE(box.shown.empty());
+
+  // A store that fails is shown with its source and passed on.
+  db_->execute("DROP TABLE PENSIONRESULTS");
+  EXPECT_ANY_THROW(SaveCalcResults(state, *db_, 12, *engine));
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_NE(box.shown[0].prompt.find(kSavingResultsSource), std::string::npos) << box.shown[0].prompt;
+}
+
 }  // namespace
 }  // namespace pc::app
