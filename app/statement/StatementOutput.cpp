@@ -19,12 +19,7 @@
 namespace pc::app {
 namespace {
 
-// The save dialogs: filter, title and default extension.
-struct SaveDialog {
-  std::string_view filter;
-  std::string_view title;
-  std::string_view extension;
-};
+using SaveDialog = StatementOutput::SaveDialog;
 constexpr SaveDialog kPdfDialog{"Portable Document Format(*.pdf)|*.pdf", "Save output to PDF file", "pdf"};
 constexpr SaveDialog kRtfDialog{"Rich Text Format(*.rtf)|*.rtf", "Save output to RTF file", "rtf"};
 constexpr SaveDialog kHtmlDialog{"Web Page(*.htm; *.html)|*.htm;*.html", "Save output to HTML file", "htm"};
@@ -137,46 +132,43 @@ void StatementOutput::mnuFilePrint_Click() {
   }
 }
 
-void StatementOutput::mnuFileSavePDF_Click() {
+void StatementOutput::saveCommand(const SaveCommand& command,
+                                  const std::function<void(const std::string&)>& save) {
   try {
-    if (!ensureCalculated("Cannot save output to PDF as calculation failed",
-                          mb::OkOnly | mb::Information, "Save output to PDF"))
+    if (!ensureCalculated(command.failedMessage, mb::OkOnly | mb::Information, command.failedTitle))
       return;
-    const std::string file = askFile(kPdfDialog.filter, kPdfDialog.title, kPdfDialog.extension);
+    const std::string file =
+        askFile(command.dialog.filter, command.dialog.title, command.dialog.extension);
     if (file.empty()) return;
-    if (parts_.state.Settings.OutputMode != OM_VSView) GetResults(OM_VSView, false);
-    preview::writePdf(parts_.vsP->document(), file, "PDF File Output");
-    openSaved(file);
+    save(file);
   } catch (...) {
-    report("PDF File Output", "Trying to output calculation results to a PDF file");
+    report(command.source, command.added);
   }
+}
+
+void StatementOutput::mnuFileSavePDF_Click() {
+  saveCommand({"Cannot save output to PDF as calculation failed", "Save output to PDF", kPdfDialog,
+               "PDF File Output", "Trying to output calculation results to a PDF file"},
+              [this](const std::string& file) {
+                if (parts_.state.Settings.OutputMode != OM_VSView) GetResults(OM_VSView, false);
+                preview::writePdf(parts_.vsP->document(), file, "PDF File Output");
+                openSaved(file);
+              });
 }
 
 void StatementOutput::mnuFileSaveWord_Click() {
-  try {
-    if (!ensureCalculated("Cannot save output to RTF as calculation failed",
-                          mb::OkOnly | mb::Information, "Save output to RTF"))
-      return;
-    const std::string file = askFile(kRtfDialog.filter, kRtfDialog.title, kRtfDialog.extension);
-    if (file.empty()) return;
-    saveThroughEngine(file, parts_.state.Settings.RTFTables ? OM_RTFBox : OM_RTFTabs,
-                      "Save output to RTF");
-  } catch (...) {
-    report("RTF File Output", "Trying to output calculation results to an RTF file");
-  }
+  saveCommand({"Cannot save output to RTF as calculation failed", "Save output to RTF", kRtfDialog,
+               "RTF File Output", "Trying to output calculation results to an RTF file"},
+              [this](const std::string& file) {
+                saveThroughEngine(file, parts_.state.Settings.RTFTables ? OM_RTFBox : OM_RTFTabs,
+                                  "Save output to RTF");
+              });
 }
 
 void StatementOutput::mnuFileSaveHTML_Click() {
-  try {
-    if (!ensureCalculated("Cannot save output to HTML as calculation failed",
-                          mb::OkOnly | mb::Information, "Save output to HTML"))
-      return;
-    const std::string file = askFile(kHtmlDialog.filter, kHtmlDialog.title, kHtmlDialog.extension);
-    if (file.empty()) return;
-    saveThroughEngine(file, OM_HTML, "Save output to HTML");
-  } catch (...) {
-    report("HTML File Output", "Trying to output calculation results to an HTML file");
-  }
+  saveCommand({"Cannot save output to HTML as calculation failed", "Save output to HTML", kHtmlDialog,
+               "HTML File Output", "Trying to output calculation results to an HTML file"},
+              [this](const std::string& file) { saveThroughEngine(file, OM_HTML, "Save output to HTML"); });
 }
 
 void StatementOutput::mnuFileSaveClip_Click() {

@@ -38,6 +38,13 @@ class StatementOutput {
     std::function<void()> cmdCalc;
   };
 
+  // A save dialog: filter, title and default extension.
+  struct SaveDialog {
+    std::string_view filter;
+    std::string_view title;
+    std::string_view extension;
+  };
+
   explicit StatementOutput(Parts parts);
 
   // The engine's statement; none until the engine has one.
@@ -68,6 +75,18 @@ class StatementOutput {
   // Runs the calculation when needed; false (after the message) when the
   // statement is still not the current record's.
   bool ensureCalculated(std::string_view message, int style, std::string_view title);
+  // What a save command says and asks: its message and title when the
+  // calculation failed, its dialog, and its error source and added text.
+  struct SaveCommand {
+    std::string_view failedMessage;
+    std::string_view failedTitle;
+    SaveDialog dialog;
+    std::string_view source;
+    std::string_view added;
+  };
+  // Calculates when needed, asks for the file and saves it with `save`;
+  // a cancelled dialog does nothing, an error is reported.
+  void saveCommand(const SaveCommand& command, const std::function<void(const std::string&)>& save);
   // The save dialog; "" when cancelled.
   std::string askFile(std::string_view filter, std::string_view title, std::string_view extension);
   // Saves in `mode` through the engine; an unwritten file is reported by name.
