@@ -2,6 +2,7 @@
 
 #include "app/db/AppErrors.h"
 #include "app/mainwin/frmOldData.h"
+#include "app/shell/CaseLists.h"
 #include "app/shell/ProgramFiles.h"
 #include "common/core/Error.h"
 #include "common/core/Locale.h"
@@ -32,11 +33,10 @@ int foundVersion(const std::string& fullVersion) {
 bool EngineBinding::InitialiseModel() {
   std::string step;
   try {
-    bind(step);
+    const std::string fullVersion = bind(step);
     step = "Checking to see if data is up to date";
-    const std::string fullVersion = objPCalc_->PensionDataVersion();
     const bool goOn = warnOfOldData(fullVersion);
-    state_.Settings.LastPensionDataVersion = objPCalc_->PensionDataVersion();
+    state_.Settings.LastPensionDataVersion = fullVersion;
     return goOn;
   } catch (const Error& e) {
     if (e.number() == comErrorNumber(kEngineDataTooOld)) {
@@ -47,7 +47,7 @@ bool EngineBinding::InitialiseModel() {
   }
 }
 
-void EngineBinding::bind(std::string& step) {
+std::string EngineBinding::bind(std::string& step) {
   step = "Creating pension loss calculation engine object";
   objPCalc_ = ComponentRegistry::instance().createAs<PCalcInterface>(kEngineProgId);
   objPCalc_->setDataEntryVersion(AppVersion());
@@ -80,6 +80,7 @@ void EngineBinding::bind(std::string& step) {
       throw;
     }
   }
+  return fullVersion;
 }
 
 bool EngineBinding::warnOfOldData(const std::string& fullVersion) {
@@ -128,10 +129,8 @@ void EngineBinding::LoadSP(controls::QCombo& standardPeriods) {
 }
 
 void EngineBinding::LoadLastEmployers(controls::QCombo& lastEmployer) {
-  lastEmployer.AddItemExtended("British Coal", 1, 0);
-  lastEmployer.AddItemExtended("Small Mine", 2, 1);
-  lastEmployer.AddItemExtended("Contractor", 3, 2);
-  lastEmployer.AddItemExtended("", 0, 3);
+  int32_t index = 0;
+  for (const CodedItem& entry : kLastEmployers) lastEmployer.AddItemExtended(entry.text, entry.code, index++);
 }
 
 void EngineBinding::ReleaseObjects() {
