@@ -14,6 +14,8 @@ packages=(
   fonts-liberation2
   # the statement tests open what the writer makes: RTF in LibreOffice, HTML in xmllint
   libreoffice-writer-nogui libxml2-utils
+  # saved PDFs of the statement are checked with pdfinfo and pdftotext
+  poppler-utils
 )
 
 missing=()

@@ -24,19 +24,23 @@
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmSearch.h"
 #include "app/shell/CaseLists.h"
+#include "app/statement/CalculationRun.h"
+#include "app/statement/PrinterChoice.h"
+#include "app/statement/StatementOutput.h"
 #include "common/core/Error.h"
 #include "common/core/ScopeExit.h"
 #include "common/core/Services.h"
 #include "common/qt/FormSize.h"
+#include "common/qt/PreviewWidget.h"
 #include "controls/combo/QCombo.h"
 
 namespace pc::app {
+
+std::string MainErrorSource(std::string_view procedure) { return "Main Form:" + std::string(procedure); }
+
 namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-
-// "Main Form", a colon and the procedure: the source of the window's error reports.
-std::string MainErrorSource(std::string_view procedure) { return "Main Form:" + std::string(procedure); }
 
 // The window's own messages: OK button, the program's title.
 void tell(std::string_view text) { messageBox().show(text, mb::OkOnly, kAppTitle, {}, 0); }
@@ -133,7 +137,7 @@ void frmMAIN::buildWindow() {
   buttonRow->addWidget(cmdCalc_);
   buttonRow->addStretch();
   calc->addWidget(buttons);
-  vsP_ = new QWidget(pages_.panels[2]);
+  vsP_ = new preview::PreviewWidget(pages_.panels[2]);
   vsP_->setObjectName(QStringLiteral("vsP"));
   calc->addWidget(vsP_, 1);
   rtfBox_ = new QTextEdit(pages_.panels[2]);
@@ -186,6 +190,7 @@ void frmMAIN::buildWindow() {
   on("mnuToolsSearch", &frmMAIN::mnuToolsSearch_Click);
   on("mnuToolsSearchClear", &frmMAIN::mnuToolsSearchClear_Click);
   on("mnuFileExit", &frmMAIN::mnuFileExit_Click);
+  connectStatement();
 }
 
 BoundControl* frmMAIN::bound(std::string_view control) const {

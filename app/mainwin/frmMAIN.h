@@ -22,9 +22,19 @@ namespace pc::claimantdb {
 class ClaimantDatabaseConnection;
 }
 
+namespace pc::preview {
+class PreviewWidget;
+}
+
 namespace pc::app {
 
 class EngineBinding;
+class CalculationRun;
+class PrinterChoice;
+class StatementOutput;
+
+// "Main Form", a colon and the procedure: the source of the window's error reports.
+std::string MainErrorSource(std::string_view procedure);
 
 // What the window shows and allows.
 enum class EditModes {
@@ -64,6 +74,16 @@ class frmMAIN : public QMainWindow {
   bool SetupDataInput();
   // The step in progress of the calculation and output procedures, in words.
   const std::string& StepText() const { return stepText_; }
+  // Calculates the current record and shows its statement, or empties the
+  // statement when the calculation fails.
+  void cmdCalc_Click();
+  // Calculates the current record and stores its totals; silent: no
+  // validation box and no question.
+  bool DoCalculation(bool silent);
+  // The current record was calculated by the last calculation command.
+  bool CalcSucceeded() const { return calcSucceeded_; }
+  // The statement's box, preview and File menu commands.
+  StatementOutput& statement() const { return *statement_; }
 
   RecordNavigator* datClaimant() const { return datClaimant_; }
   QTabWidget* tbCoal() const { return tbCoal_; }
@@ -81,6 +101,8 @@ class frmMAIN : public QMainWindow {
 
  private:
   void buildWindow();
+  // Creates the statement and calculation parts and connects their commands.
+  void connectStatement();
   void applyOutputOptions();
   void loadFixedLists();
   void BindClaimantRecordset();
@@ -114,11 +136,15 @@ class frmMAIN : public QMainWindow {
   QPushButton* cmdSave_ = nullptr;
   QPushButton* cmdCancel_ = nullptr;
   QLabel* lblHelp_ = nullptr;
-  QWidget* vsP_ = nullptr;      // the print preview of the statement
+  preview::PreviewWidget* vsP_ = nullptr;  // the print preview of the statement
   QTextEdit* rtfBox_ = nullptr; // the statement as rich text
   QPushButton* cmdCalc_ = nullptr;
 
   std::string stepText_;           // the calculation or output step in progress
+  std::unique_ptr<PrinterChoice> printerChoice_;   // the print dialog
+  std::unique_ptr<StatementOutput> statement_;     // the statement and its commands
+  std::unique_ptr<CalculationRun> calculation_;    // the calculation road
+  bool calcSucceeded_ = false;     // the current record is calculated
   EditModes currentEditMode_ = EditModes::Browse;
   bool searchActive_ = false;     // a search text is in force
   int32_t recordCount_ = 0;       // rows SetCaption last found
