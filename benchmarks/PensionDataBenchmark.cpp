@@ -19,6 +19,7 @@
 #include "pensiondata/odbc/OdbcPCData.h"
 #include "pensiondata/query/Backend.h"
 #include "pensiondata/sqlite/SqlitePCData.h"
+#include "pensiondata/sqlite/SqliteValues.h"
 
 namespace {
 
@@ -148,13 +149,7 @@ class RawStatement {
   double run() {
     sqlite3_reset(statement_);
     int index = 1;
-    for (const BindValue& v : lookup_.values) {
-      if (const auto* i = std::get_if<int64_t>(&v)) sqlite3_bind_int64(statement_, index, *i);
-      else if (const auto* d = std::get_if<double>(&v)) sqlite3_bind_double(statement_, index, *d);
-      else if (const auto* s = std::get_if<std::string>(&v))
-        sqlite3_bind_text64(statement_, index, s->data(), s->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-      ++index;
-    }
+    for (const BindValue& v : lookup_.values) pensiondata::bindSqliteValue(statement_, index++, v);
     double sum = 0;
     while (sqlite3_step(statement_) == SQLITE_ROW)
       for (const int c : columns_)

@@ -9,6 +9,9 @@ function(pc_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:pc_test_log_folder>)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The folder of the test's sources, for the data files kept beside them
+  # (__FILE__ is not enough: a compiler cache may make it relative).
+  target_compile_definitions(${name} PRIVATE PC_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "PCALC_HOME=${PC_PROGRAM_DIR}")
 endfunction()

@@ -28,6 +28,11 @@ struct Recordset::Table {
 namespace {
 
 [[noreturn]] void noCurrentRecord() { pensiondata::raiseNoCurrentRecord(kDbSource); }
+[[noreturn]] void recordDeleted() { raiseDbError(dberr::RecordDeleted, "Record is deleted."); }
+[[noreturn]] void readOnly() { raiseDbError(dberr::ReadOnly, "The record set is read-only."); }
+[[noreturn]] void noEditInProgress() {
+  raiseDbError(dberr::NoEditInProgress, "Update or CancelUpdate without AddNew or Edit.");
+}
 
 }  // namespace
 
@@ -232,7 +237,7 @@ Variant Recordset::field(std::string_view name) const {
     if (editMode_ == EditMode::Adding) return Variant::null();
   }
   if (isBOF() || isEOF()) noCurrentRecord();
-  if (currentDeleted_) raiseDbError(dberr::RecordDeleted, "Record is deleted.");
+  if (currentDeleted_) recordDeleted();
   return current_[index];
 }
 
@@ -241,25 +246,25 @@ void Recordset::setField(std::string_view name, const Variant& value) {
   if (type_ == RecordsetType::Snapshot || columns_[index].table < 0)
     raiseDbError(dberr::ReadOnly, "Cannot update '" + std::string(name) + "'; the record set is read-only.");
   if (editMode_ == EditMode::None)
-    raiseDbError(dberr::NoEditInProgress, "Update or CancelUpdate without AddNew or Edit.");
+    noEditInProgress();
   // Converted now, so a value of the wrong kind is refused where it is set.
   bindValueFor(columns_[index].info.type, value);
   changes_[index] = value;
 }
 
 void Recordset::AddNew() {
-  if (type_ == RecordsetType::Snapshot) raiseDbError(dberr::ReadOnly, "The record set is read-only.");
+  if (type_ == RecordsetType::Snapshot) readOnly();
   changes_.clear();
   editMode_ = EditMode::Adding;
 }
 
 void Recordset::Edit() {
-  if (type_ == RecordsetType::Snapshot) raiseDbError(dberr::ReadOnly, "The record set is read-only.");
+  if (type_ == RecordsetType::Snapshot) readOnly();
   if (isBOF() || isEOF()) noCurrentRecord();
-  if (currentDeleted_) raiseDbError(dberr::RecordDeleted, "Record is deleted.");
+  if (currentDeleted_) recordDeleted();
   // The row is read again: the edit starts from what is stored now.
   moveTo(position_);
-  if (currentDeleted_) raiseDbError(dberr::RecordDeleted, "Record is deleted.");
+  if (currentDeleted_) recordDeleted();
   editStart_ = current_;
   editMode_ = EditMode::Editing;
 }
@@ -271,7 +276,7 @@ void Recordset::CancelUpdate() {
 
 void Recordset::Update() {
   if (editMode_ == EditMode::None)
-    raiseDbError(dberr::NoEditInProgress, "Update or CancelUpdate without AddNew or Edit.");
+    noEditInProgress();
   {
     Database::Transaction transaction(db_);
     if (editMode_ == EditMode::Adding) storeNew();
@@ -316,7 +321,7 @@ Variant Recordset::linkValue(int64_t parentKey) const {
                                         quoteIdentifier(tables_[0].name) + " WHERE rowid = ?1");
   const BindValue key = parentKey;
   lookup.bind({&key, 1});
-  if (!lookup.step()) raiseDbError(dberr::RecordDeleted, "Record is deleted.");
+  if (!lookup.step()) recordDeleted();
   return lookup.value(0, ColumnType::Other);
 }
 
@@ -386,9 +391,9 @@ void Recordset::storeEdit() {
 }
 
 void Recordset::Delete() {
-  if (type_ == RecordsetType::Snapshot) raiseDbError(dberr::ReadOnly, "The record set is read-only.");
+  if (type_ == RecordsetType::Snapshot) readOnly();
   if (isBOF() || isEOF()) noCurrentRecord();
-  if (currentDeleted_) raiseDbError(dberr::RecordDeleted, "Record is deleted.");
+  if (currentDeleted_) recordDeleted();
   const Bookmark key = keys_[static_cast<size_t>(position_)];
   {
     Database::Transaction transaction(db_);

@@ -2,6 +2,7 @@
 
 #include "app/db/AppErrors.h"
 #include "app/mainwin/frmOldData.h"
+#include "app/shell/CaseLists.h"
 #include "app/shell/ProgramFiles.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
@@ -31,11 +32,10 @@ int foundVersion(const std::string& fullVersion) {
 bool EngineBinding::InitialiseModel() {
   std::string step;
   try {
-    bind(step);
+    const std::string fullVersion = bind(step);
     step = "Checking to see if data is up to date";
-    const std::string fullVersion = objPCalc_->PensionDataVersion();
     const bool goOn = warnOfOldData(fullVersion);
-    state_.Settings.LastPensionDataVersion = objPCalc_->PensionDataVersion();
+    state_.Settings.LastPensionDataVersion = fullVersion;
     return goOn;
   } catch (const Error& e) {
     if (e.number() == comErrorNumber(kEngineDataTooOld)) {
@@ -46,7 +46,7 @@ bool EngineBinding::InitialiseModel() {
   }
 }
 
-void EngineBinding::bind(std::string& step) {
+std::string EngineBinding::bind(std::string& step) {
   step = "Creating pension loss calculation engine object";
   objPCalc_ = ComponentRegistry::instance().createAs<PCalcInterface>(kEngineProgId);
   objPCalc_->setDataEntryVersion(AppVersion());
@@ -79,6 +79,7 @@ void EngineBinding::bind(std::string& step) {
       throw;
     }
   }
+  return fullVersion;
 }
 
 bool EngineBinding::warnOfOldData(const std::string& fullVersion) {
@@ -109,7 +110,7 @@ std::string EngineBinding::refusedVersion(const std::string& description) {
   } catch (const Error&) {
     return {};
   }
-  return version.empty() ? std::string() : version;
+  return version;
 }
 
 Variant EngineBinding::ModelParm(std::string_view name) const {
@@ -129,10 +130,8 @@ void EngineBinding::LoadSP(controls::QCombo& standardPeriods) {
 }
 
 void EngineBinding::LoadLastEmployers(controls::QCombo& lastEmployer) {
-  lastEmployer.AddItemExtended("British Coal", 1, 0);
-  lastEmployer.AddItemExtended("Small Mine", 2, 1);
-  lastEmployer.AddItemExtended("Contractor", 3, 2);
-  lastEmployer.AddItemExtended("", 0, 3);
+  int32_t index = 0;
+  for (const CodedItem& entry : kLastEmployers) lastEmployer.AddItemExtended(entry.text, entry.code, index++);
 }
 
 void EngineBinding::ReleaseObjects() {

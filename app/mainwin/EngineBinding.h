@@ -45,7 +45,8 @@ class EngineBinding {
   void ReleaseObjects();
 
  private:
-  void bind(std::string& step);
+  // Creates and binds the engine; the full version text of its pension data.
+  std::string bind(std::string& step);
   // Shows the warning when the data are old and the user has not put it off; false after an update to exit for.
   bool warnOfOldData(const std::string& fullVersion);
   // The refused version an engine error 930 names, "" when it names none.

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <span>
 
 #include "app/db/QueryDef.h"
 #include "app/db/Recordset.h"
@@ -21,7 +22,9 @@
 #include "app/mainwin/EngineBinding.h"
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmSearch.h"
+#include "app/shell/CaseLists.h"
 #include "common/core/Error.h"
+#include "common/core/ScopeExit.h"
 #include "common/core/Services.h"
 #include "common/qt/FormSize.h"
 #include "controls/combo/QCombo.h"
@@ -70,23 +73,27 @@ int keyCode(int qtKey) {
 }
 
 // The fixed lists of the load: text and, for lists bound by number, the code.
-struct FixedItem {
-  const char* text;
-  int32_t code;
-};
 struct FixedList {
   const char* control;
-  std::initializer_list<FixedItem> items;
+  std::span<const CodedItem> items;
   bool byCode;
 };
+constexpr CodedItem kBCSSSReasons[] = {
+    {"Voluntary", 0}, {"Incapacity Retirement", 0}, {"Redundancy", 0}, {"Death", 0}};
+constexpr CodedItem kSexes[] = {{"Male", 0}, {"Female", 0}};
+constexpr CodedItem kLEAdjustments[] = {{"0", 0}, {"1", 0}, {"-1", 0}};
+constexpr CodedItem kMarried[] = {{"Yes", 1}, {"No", 2}, {"Children on record", 3}, {"Unknown", 4}};
+constexpr CodedItem kSpouseAlive[] = {{"Yes", 1}, {"No - Known DoD", 2}, {"No - Assumed DoD", 3}};
+constexpr CodedItem kSmallMineLeaving[] = {
+    {"Age 62", 1}, {"Closure of Small Mine", 2}, {"Other rebuttal", 3}, {"", 0}};
 const FixedList kFixedLists[] = {
-    {"qcboBCSSSReason", {{"Voluntary", 0}, {"Incapacity Retirement", 0}, {"Redundancy", 0}, {"Death", 0}}, false},
-    {"qcboSex", {{"Male", 0}, {"Female", 0}}, false},
-    {"qcboLEAdj", {{"0", 0}, {"1", 0}, {"-1", 0}}, false},
-    {"qcboJurisdiction", {{"England/Wales", 1}, {"Scotland", 2}}, true},
-    {"qcboMarried", {{"Yes", 1}, {"No", 2}, {"Children on record", 3}, {"Unknown", 4}}, true},
-    {"qcboSpAlive", {{"Yes", 1}, {"No - Known DoD", 2}, {"No - Assumed DoD", 3}}, true},
-    {"qcboSmallMineERL", {{"Age 62", 1}, {"Closure of Small Mine", 2}, {"Other rebuttal", 3}, {"", 0}}, true},
+    {"qcboBCSSSReason", kBCSSSReasons, false},
+    {"qcboSex", kSexes, false},
+    {"qcboLEAdj", kLEAdjustments, false},
+    {"qcboJurisdiction", kJurisdictions, true},
+    {"qcboMarried", kMarried, true},
+    {"qcboSpAlive", kSpouseAlive, true},
+    {"qcboSmallMineERL", kSmallMineLeaving, true},
 };
 
 }  // namespace
@@ -294,9 +301,7 @@ void frmMAIN::BindClaimantRecordset() {
 }
 
 void frmMAIN::EditMode(EditModes mode) {
-  currentEditMode_ = mode;
-  if (mode == EditModes::Browse && !hasRows()) mode = EditModes::NoRecords;
-  if (mode == EditModes::Edit && !hasRows()) mode = EditModes::NoRecords;
+  if ((mode == EditModes::Browse || mode == EditModes::Edit) && !hasRows()) mode = EditModes::NoRecords;
   currentEditMode_ = mode;
 
   const bool browse = mode == EditModes::Browse;
@@ -330,10 +335,7 @@ void frmMAIN::EditMode(EditModes mode) {
 void frmMAIN::SetCaption(bool forceCount) {
   if (settingCaption_) return;
   settingCaption_ = true;
-  struct Release {
-    bool& flag;
-    ~Release() { flag = false; }
-  } release{settingCaption_};
+  const ScopeExit release([this] { settingCaption_ = false; });
   if (currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add) return;
   auto* r = records();
   recordCount_ = r ? r->RecordCount() : 0;

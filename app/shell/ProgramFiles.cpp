@@ -1,18 +1,11 @@
 #include "app/shell/ProgramFiles.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/core/Text.h"
+#include "common/core/clsFileUtil.h"
 
 namespace pc::app {
 
-bool FileExists(std::string_view path) {
-  if (path.empty()) return false;
-  std::error_code ec;
-  const auto status = std::filesystem::status(std::filesystem::path(path), ec);
-  return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
-}
+bool FileExists(std::string_view path) { return clsFileUtil().FileExists(std::string(path)); }
 
 std::string settingsPathFromArguments(std::span<const std::string> arguments,
                                       std::string_view fallback) {

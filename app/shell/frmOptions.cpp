@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/shell/CaseLists.h"
 #include "app/shell/SettingsFile.h"
 #include "common/core/Checked.h"
 #include "common/core/Text.h"
@@ -34,13 +35,6 @@ void fillPathBox(QLineEdit* box, const std::string& path) {
   box->setText(qText(path));
   box->setToolTip(box->text());
 }
-
-struct LastEmployer {
-  std::string_view text;
-  int32_t code;
-};
-constexpr LastEmployer kLastEmployers[] = {
-    {"British Coal", 1}, {"Small Mine", 2}, {"Contractor", 3}, {"", 0}};
 
 }  // namespace
 
@@ -94,7 +88,7 @@ frmOptions::frmOptions(modDataEntry& state, QWidget* parent)
   window->addSpacing(8);
   window->addLayout(buttons);
 
-  cboJurisdiction_->addItems({QStringLiteral("England/Wales"), QStringLiteral("Scotland")});
+  for (const CodedItem& jurisdiction : kJurisdictions) cboJurisdiction_->addItem(qText(jurisdiction.text));
   qcboLastEmployer_->setToolTip(
       QStringLiteral("Choose the last coal industry employer for this claim"));
   cmdOK_->setDefault(true);
@@ -156,7 +150,7 @@ void frmOptions::Form_Load() {
     const int position = settings.Jurisdiction - 1;
     cboJurisdiction_->setCurrentIndex(
         position >= 0 && position < cboJurisdiction_->count() ? position : -1);
-    for (const LastEmployer& entry : kLastEmployers)
+    for (const CodedItem& entry : kLastEmployers)
       qcboLastEmployer_->AddItemExtended(entry.text, entry.code);
     qcboLastEmployer_->setBoundID(settings.LastEmployer);
     chkRTFTables_->setChecked(settings.RTFTables);

@@ -11,6 +11,7 @@
 
 #include "app/shell/ProgramFiles.h"
 #include "app/shell/modDataEntry.h"
+#include "common/qt/QtText.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowServices.h"
 
@@ -20,12 +21,8 @@ namespace {
 constexpr int32_t kClientWidth = 4230;
 constexpr int32_t kClientHeight = 3750;
 
-QString qText(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // Line breaks as the window writes them (CR LF) shown and measured as one.
-QString displayText(std::string_view s) { return qText(s).replace(QStringLiteral("\r\n"), "\n"); }
+QString displayText(std::string_view s) { return toQString(s).replace(QStringLiteral("\r\n"), "\n"); }
 
 QFont arial(double points, bool bold) {
   QFont font(QStringLiteral("Arial"));
@@ -106,9 +103,9 @@ TextExtent frmSplash::measure(const QString& text) const {
 
 void frmSplash::LoadSplash() {
   const ProgramVersionInfo& info = kProgramVersion;
-  lblVersion_->setText(version_.empty() ? QStringLiteral("Version ") + qText(AppVersion(info))
-                                        : qText(version_));
-  lblProductName_->setText(qText(productName_.empty() ? kAppTitle : productName_));
+  lblVersion_->setText(version_.empty() ? QStringLiteral("Version ") + toQString(AppVersion(info))
+                                        : toQString(version_));
+  lblProductName_->setText(toQString(productName_.empty() ? kAppTitle : productName_));
   const std::string legal =
       legalNotice_.empty() ? std::string(info.legalNotice) + "\r\n" + std::string(info.comments)
                            : legalNotice_;
@@ -116,7 +113,7 @@ void frmSplash::LoadSplash() {
   lblLicenseTo_->setText(displayText(licenseTo_));
   if (!logo_.empty()) {
     // A picture that does not load leaves the built-in logo.
-    const QPixmap picture(qText(logo_));
+    const QPixmap picture(toQString(logo_));
     if (!picture.isNull()) imgLogo_->setPixmap(picture);
   }
   Sizer();

@@ -7,6 +7,7 @@
 #include "common/core/Checked.h"
 #include "common/core/ComponentRegistry.h"
 #include "common/core/ErrorHandlerBase.h"
+#include "common/core/ScopeExit.h"
 #include "common/core/Services.h"
 #include "common/qt/clsMousePointer.h"
 
@@ -26,19 +27,6 @@ constexpr const char* kNoConnection =
 
 // Log the error and go on: show mode 5.
 constexpr int32_t kLogAndClear = 5;
-
-// Runs an action when the scope ends, however it ends.
-template <class Action>
-class AtExit {
- public:
-  explicit AtExit(Action action) : action_(std::move(action)) {}
-  ~AtExit() { action_(); }
-  AtExit(const AtExit&) = delete;
-  AtExit& operator=(const AtExit&) = delete;
-
- private:
-  Action action_;
-};
 
 std::string inFolder(const std::filesystem::path& folder, const std::string& rest) {
   std::string path = folder.string();
@@ -92,7 +80,7 @@ void frmUpdate::showInfo(const char* text) {
 void frmUpdate::InstallUpdates() {
   if (!CanWeUpdate()) return;
   try {
-    AtExit hideWindow([this] { hide(); });
+    ScopeExit hideWindow([this] { hide(); });
     showInfo("Installing updates if needed");
     objUpdater_->ProcessUpdateIni(updateListPath());
   } catch (const Error& e) {
@@ -112,7 +100,7 @@ void frmUpdate::InstallUpdates() {
 
 bool frmUpdate::GetUpdates(const std::string& currentVersion) {
   clsMousePointer busy;
-  AtExit hideWindow([this] { hide(); });
+  ScopeExit hideWindow([this] { hide(); });
   showInfo("Checking for updates");
   FileUpdaterInterface& updater = checkedRef(objUpdater_.get());
   updater.setAgentName(kAgentName);
@@ -131,7 +119,7 @@ bool frmUpdate::GetUpdates(const std::string& currentVersion) {
   updater.Start();
   int32_t result;
   {
-    AtExit complete([&updater] { updater.Complete(); });
+    ScopeExit complete([&updater] { updater.Complete(); });
     result = updater.UpdateFile(settings_.updateInfUrl, file, version, target, list, UP_AddToINI);
   }
   hide();

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "Error.h"
+#include "ScopeExit.h"
 
 namespace pc {
 namespace {
@@ -150,10 +151,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes, std::s
 void copyFileAtomically(const std::string& from, const std::string& to, std::string_view source) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) raiseFileAccessError(source, from, lastError());
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{in};
+  const ScopeExit closeInput([in] { ::close(in); });
   replaceAtomically(to, source, [&](int out) {
     const bool read = readAll(in, [&](std::string_view block) {
       if (!writeAll(out, block)) raiseFileAccessError(source, to, lastError());

@@ -6,12 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "QtText.h"
+
 namespace pc {
 namespace {
-
-QString qText(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The buttons of a style in their order on screen, each with its answer.
 std::vector<std::pair<QMessageBox::StandardButton, int>> buttonsOf(int style) {
@@ -57,7 +55,7 @@ size_t defaultIndexOf(int style) {
 
 int QtMessageBox::show(std::string_view prompt, int style, std::string_view title, std::string_view,
                        int) {
-  QMessageBox box(iconOf(style), qText(title), qText(prompt), QMessageBox::NoButton,
+  QMessageBox box(iconOf(style), toQString(title), toQString(prompt), QMessageBox::NoButton,
                   QApplication::activeWindow());
   const auto buttons = buttonsOf(style);
   for (const auto& [button, answer] : buttons) box.addButton(button);

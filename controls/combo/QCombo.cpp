@@ -9,7 +9,7 @@
 #include "controls/core/EventGuard.h"
 #include "controls/core/KeyCodes.h"
 #include "controls/core/KeyRelay.h"
-#include "controls/core/QtText.h"
+#include "common/qt/QtText.h"
 
 namespace pc::controls {
 namespace {
@@ -24,7 +24,7 @@ QCombo::QCombo(ListOrder order, QWidget* parent)
 }
 
 void QCombo::connectInnerBox() {
-  keys_ = new KeyRelay(*box_, kSource, {
+  new KeyRelay(*box_, kSource, {
       .keyDown = [this](int16_t& code, int16_t& shift) {
         specialKeyPending_ = true;
         emit KeyDown(&code, &shift);
@@ -60,13 +60,10 @@ void QCombo::completeTyping() {
   QLineEdit* edit = box_->lineEdit();
   const QString typed = edit->text();
   const int n = static_cast<int>(typed.size());
-  if (n == 0) {
-    matchIndex_ = -1;
-    return;
-  }
-  matchIndex_ = box_->findText(typed, Qt::MatchStartsWith);
-  if (matchIndex_ >= 0) {
-    selectEntry(matchIndex_);
+  if (n == 0) return;
+  const int match = box_->findText(typed, Qt::MatchStartsWith);
+  if (match >= 0) {
+    selectEntry(match);
     edit->setSelection(n, static_cast<int>(edit->text().size()) - n);
   } else {
     adjusting_ = true;
@@ -86,12 +83,12 @@ void QCombo::matchText() {
   if (text.isEmpty()) {
     okayToLeave_ = allowEmpty_ ? qvrOkay : qvrEmptyNotAllowed;
   } else {
-    matchIndex_ = box_->findText(text, Qt::MatchFixedString);
-    if (matchIndex_ < 0) {
+    const int match = box_->findText(text, Qt::MatchFixedString);
+    if (match < 0) {
       okayToLeave_ = qvrNotInList;
     } else {
       // The entry's own text, with its own capitals, replaces the typed one.
-      if (box_->currentIndex() != matchIndex_) selectEntry(matchIndex_);
+      if (box_->currentIndex() != match) selectEntry(match);
       okayToLeave_ = qvrOkay;
     }
   }
@@ -115,10 +112,10 @@ bool QCombo::handleNotInList() {
       case qvrqcMsgKeepFocus: showNotInListMsg(); cancel = true; break;
       case qvrqcMsgContinue: showNotInListMsg(); break;
       default: {  // qvrqcRaiseEvent and any other value: the window decides
-        response_ = qvrqcDataErrDisplay;
+        int32_t response = qvrqcDataErrDisplay;
         std::string newData = box_->lineEdit()->text().toStdString();
-        emit NotInList(&newData, &response_);
-        switch (response_) {
+        emit NotInList(&newData, &response);
+        switch (response) {
           case qvrqcDataErrContinue: break;
           case qvrqcDataErrAdded: matchText(); break;  // lets the user go, matched or not
           case qvrqcDataErrKeepFocus: cancel = true; break;
@@ -139,15 +136,13 @@ void QCombo::showNotInListMsg() {
   messageBox().show(prompt, mb::OkOnly | mb::Critical, "Not In List", "", 0);
 }
 
-bool QCombo::validate() {
+bool QCombo::ForceValidate() {
   validateFired_ = true;
   matchText();
   bool cancel = handleNotInList();
   emit ValidateData(&cancel);
   return cancel;
 }
-
-bool QCombo::ForceValidate() { return validate(); }
 
 void QCombo::notifyBoundProperty() { notify(boundProperty_); }
 
@@ -174,7 +169,6 @@ void QCombo::setBoundID(int32_t value) {
   if (!userMode())
     raiseError(err::NotAtDesignTime, "BoundID", "Property can't be set at design time");
   if (!canPropertyChange("BoundID")) return;
-  boundIdGiven_ = value;
   int found = -1;
   if (value > 0) {
     for (int i = 0; i < box_->count() && found < 0; ++i)

@@ -124,7 +124,6 @@ class PC_EXPORT QCombo : public ComboControl {
   void matchText();
   bool handleNotInList();
   void showNotInListMsg();
-  bool validate();
   void notifyBoundProperty();
   // Shows entry `index` (-1: none and an empty text), raising no Change.
   void selectEntry(int index);
@@ -137,18 +136,14 @@ class PC_EXPORT QCombo : public ComboControl {
   static int32_t twipsOf(int pixels);
 
   ListOrder order_;                      // sorted list, or in the order added
-  KeyRelay* keys_ = nullptr;             // key events of the inner box
   bool specialKeyPending_ = false;       // a key without a printable character is down
   bool validateFired_ = false;           // a check of leaving ran since the focus came in
-  int32_t matchIndex_ = -1;              // entry of the last completion or match, or -1
   int32_t okayToLeave_ = qvrOkay;        // outcome of the last exact match
   int32_t bindMode_ = qvrBindText;       // the bound property
   std::string boundProperty_ = "Text";   // its name, as notified
   int32_t notInListOption_ = qvrqcIgnore;
   std::string notInListMsg_ = "%T is not in the list";
   bool allowEmpty_ = true;               // an empty text counts as in the list
-  int32_t response_ = qvrqcDataErrDisplay;  // the window's last NotInList answer
-  int32_t boundIdGiven_ = 0;             // the value last written to BoundID
   bool matching_ = false;                // a match runs
   bool decidingNotInList_ = false;       // a not-in-list decision runs
   bool adjusting_ = false;               // the control itself changes the edit text

@@ -10,7 +10,7 @@
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "controls/core/ControlErrors.h"
-#include "controls/core/QtText.h"
+#include "common/qt/QtText.h"
 #include "common/qt/Twips.h"
 #include "common/qt/WindowServices.h"
 

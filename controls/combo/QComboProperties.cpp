@@ -11,7 +11,7 @@
 #include "common/core/Services.h"
 #include "common/qt/QtScreenPointer.h"
 #include "controls/core/OleColor.h"
-#include "controls/core/QtText.h"
+#include "common/qt/QtText.h"
 
 namespace pc::controls {
 namespace {

@@ -8,7 +8,6 @@
 #include "EventGuard.h"
 #include "InnerComboBox.h"
 #include "OleColor.h"
-#include "QtText.h"
 #include "common/core/Checked.h"
 
 namespace pc::controls {
@@ -88,31 +87,29 @@ void ComboControl::setOLEDropMode(int32_t mode) {
 }
 
 void ComboControl::readBackColor(const PropertyBag& bag) {
-  setBackColor(oleFromLong(bag.read("BackColor", oleToLong(ole::WindowBackground)).toInt32()));
+  setBackColor(readOleColor(bag, "BackColor", ole::WindowBackground));
 }
 
 void ComboControl::writeBackColor(PropertyBag& bag) const {
-  bag.write("BackColor", oleToLong(backColor_), oleToLong(ole::WindowBackground));
+  writeOleColor(bag, "BackColor", backColor_, ole::WindowBackground);
 }
 
 void ComboControl::readForeColor(const PropertyBag& bag) {
-  setForeColor(oleFromLong(bag.read("ForeColor", oleToLong(ole::WindowText)).toInt32()));
+  setForeColor(readOleColor(bag, "ForeColor", ole::WindowText));
 }
 
 void ComboControl::writeForeColor(PropertyBag& bag) const {
-  bag.write("ForeColor", oleToLong(foreColor_), oleToLong(ole::WindowText));
+  writeOleColor(bag, "ForeColor", foreColor_, ole::WindowText);
 }
 
 void ComboControl::readInnerState(const PropertyBag& bag) {
   box_->setEnabled(bag.read("Enabled", true).toBool());  // the inner box only
-  QFont f;
-  if (f.fromString(toQString(bag.read("Font", ambientFont().toString().toStdString()).toString())))
-    setFont(f);
+  readFont(bag);
 }
 
 void ComboControl::writeInnerState(PropertyBag& bag) const {
   bag.write("Enabled", box_->isEnabled(), true);
-  bag.write("Font", font().toString().toStdString(), ambientFont().toString().toStdString());
+  writeFont(bag);
 }
 
 void ComboControl::readDragModes(const PropertyBag& bag) {

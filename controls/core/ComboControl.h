@@ -10,7 +10,6 @@ class QComboBox;
 namespace pc::controls {
 
 class InnerComboBox;
-class KeyRelay;
 
 // What the two combo controls (the auto-matching box and the Yes/No box)
 // share: an inner Qt combo box filling the control, the control exactly as

@@ -25,7 +25,7 @@ class PC_EXPORT KeyRelay : public QObject {
     std::function<void(int16_t& keyCode, int16_t& shift)> keyUp;
   };
 
-  // Watches `watched` for as long as both live; `source` titles error messages.
+  // Watches `watched`, which owns the relay; `source` titles error messages.
   KeyRelay(QWidget& watched, std::string source, Handlers handlers);
 
  protected:

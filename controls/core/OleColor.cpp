@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "PropertyBag.h"
+
 namespace pc::controls {
 namespace {
 
@@ -40,5 +42,13 @@ void applyOleColor(QWidget& widget, QPalette::ColorRole role, uint32_t oleColor)
 
 int32_t oleToLong(uint32_t oleColor) { return static_cast<int32_t>(oleColor); }
 uint32_t oleFromLong(int32_t value) { return static_cast<uint32_t>(value); }
+
+uint32_t readOleColor(const PropertyBag& bag, std::string_view key, uint32_t defaultColor) {
+  return oleFromLong(bag.read(key, oleToLong(defaultColor)).toInt32());
+}
+
+void writeOleColor(PropertyBag& bag, std::string_view key, uint32_t color, uint32_t defaultColor) {
+  bag.write(key, oleToLong(color), oleToLong(defaultColor));
+}
 
 }  // namespace pc::controls

@@ -2,12 +2,15 @@
 #include <QColor>
 #include <QPalette>
 #include <cstdint>
+#include <string_view>
 
 #include "common/core/Export.h"
 
 class QWidget;
 
 namespace pc::controls {
+
+class PropertyBag;
 
 // Colours as the controls' callers give and save them: &H80000000 plus n is
 // the system colour n, anything else &H00BBGGRR.
@@ -29,5 +32,10 @@ PC_EXPORT void applyOleColor(QWidget& widget, QPalette::ColorRole role, uint32_t
 // An OLE colour as a property bag keeps it (a signed 32-bit value) and back.
 PC_EXPORT int32_t oleToLong(uint32_t oleColor);
 PC_EXPORT uint32_t oleFromLong(int32_t value);
+
+// A colour property in a property bag, kept as its signed value.
+PC_EXPORT uint32_t readOleColor(const PropertyBag& bag, std::string_view key, uint32_t defaultColor);
+PC_EXPORT void writeOleColor(PropertyBag& bag, std::string_view key, uint32_t color,
+                             uint32_t defaultColor);
 
 }  // namespace pc::controls

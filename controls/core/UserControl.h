@@ -48,6 +48,10 @@ class PC_EXPORT UserControl : public QWidget {
   void notify(const std::string& name) { emit propertyChanged(name); }
   // The font of the window holding the control (the application's without one).
   QFont ambientFont() const;
+  // The control's font under the key "Font", the ambient font as its default;
+  // a saved font that does not read as one leaves the font alone.
+  void readFont(const PropertyBag& bag);
+  void writeFont(PropertyBag& bag) const;
 
  private:
   EditRequest editRequest_;    // the window's answer to "may this property change?"

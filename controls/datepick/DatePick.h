@@ -15,7 +15,6 @@ class QPushButton;
 
 namespace pc::controls {
 
-class CalendarPopup;
 class DateBox;
 
 // A calendar date that may be empty: day, month and year typed into three

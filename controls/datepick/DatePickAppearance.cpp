@@ -12,7 +12,6 @@
 #include "common/core/Rounding.h"
 #include "common/core/Services.h"
 #include "controls/core/OleColor.h"
-#include "controls/core/QtText.h"
 
 namespace pc::controls {
 namespace {
@@ -159,26 +158,23 @@ void DatePick::initProperties() {
 }
 
 void DatePick::readProperties(const PropertyBag& bag) {
-  setBackColor(oleFromLong(bag.read("BackColor", oleToLong(ole::ButtonFace)).toInt32()));
-  setTextBoxBackColor(
-      oleFromLong(bag.read("TextBoxBackColor", oleToLong(ole::WindowBackground)).toInt32()));
-  setButtonColor(oleFromLong(bag.read("ButtonColor", oleToLong(ole::ButtonFace)).toInt32()));
-  setForeColor(oleFromLong(bag.read("ForeColor", oleToLong(ole::WindowText)).toInt32()));
+  setBackColor(readOleColor(bag, "BackColor", ole::ButtonFace));
+  setTextBoxBackColor(readOleColor(bag, "TextBoxBackColor", ole::WindowBackground));
+  setButtonColor(readOleColor(bag, "ButtonColor", ole::ButtonFace));
+  setForeColor(readOleColor(bag, "ForeColor", ole::WindowText));
   setEnabled(bag.read("Enabled", true).toBool());
-  QFont f;
-  if (f.fromString(toQString(bag.read("Font", ambientFont().toString().toStdString()).toString())))
-    setFont(f);
+  readFont(bag);
   setBackStyle(bag.read("BackStyle", int16_t{1}).toInt16());
   setBorderStyle(bag.read("BorderStyle", int16_t{0}).toInt16());
 }
 
 void DatePick::writeProperties(PropertyBag& bag) const {
-  bag.write("BackColor", oleToLong(backColor_), oleToLong(ole::ButtonFace));
-  bag.write("TextBoxBackColor", oleToLong(textBoxBackColor_), oleToLong(ole::WindowBackground));
-  bag.write("ButtonColor", oleToLong(buttonColor_), oleToLong(ole::ButtonFace));
-  bag.write("ForeColor", oleToLong(foreColor_), oleToLong(ole::WindowText));
+  writeOleColor(bag, "BackColor", backColor_, ole::ButtonFace);
+  writeOleColor(bag, "TextBoxBackColor", textBoxBackColor_, ole::WindowBackground);
+  writeOleColor(bag, "ButtonColor", buttonColor_, ole::ButtonFace);
+  writeOleColor(bag, "ForeColor", foreColor_, ole::WindowText);
   bag.write("Enabled", enabled_, true);
-  bag.write("Font", font().toString().toStdString(), ambientFont().toString().toStdString());
+  writeFont(bag);
   bag.write("BackStyle", backStyle_, int16_t{1});
   bag.write("BorderStyle", borderStyle_, int16_t{0});
 }

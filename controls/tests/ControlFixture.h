@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ class ControlFixture : public ::testing::Test {
   void recordNotices(UserControl& control) {
     QObject::connect(&control, &UserControl::propertyChanged,
                      [this](const std::string& name) { notices.push_back(name); });
+  }
+  // How many recorded notices name `notice`.
+  long count(const std::string& notice) const {
+    return std::count(notices.begin(), notices.end(), notice);
   }
 
   static Date today() { return Date::fromYmd(2005, 3, 14); }

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <algorithm>
 
 #include "ControlFixture.h"
 #include "controls/datepick/DateBox.h"
@@ -66,9 +65,6 @@ class DatePickEntryTest : public testing::ControlFixture {
   }
   std::vector<QString> boxTexts() const {
     return {picker->dayBox()->text(), picker->monthBox()->text(), picker->yearBox()->text()};
-  }
-  long count(const std::string& notice) const {
-    return std::count(notices.begin(), notices.end(), notice);
   }
 
   DatePick* picker = nullptr;

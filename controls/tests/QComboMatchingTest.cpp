@@ -33,9 +33,6 @@ class QComboMatchingTest : public testing::ControlFixture {
   }
   QComboBox* box() { return combo->innerBox(); }
   QLineEdit& edit() { return *box()->lineEdit(); }
-  long count(const std::string& notice) {
-    return std::count(notices.begin(), notices.end(), notice);
-  }
 
   QCombo* combo = nullptr;
   std::vector<int16_t> keyUps;

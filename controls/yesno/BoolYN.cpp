@@ -5,7 +5,7 @@
 #include "controls/core/InnerComboBox.h"
 #include "controls/core/KeyCodes.h"
 #include "controls/core/KeyRelay.h"
-#include "controls/core/QtText.h"
+#include "common/qt/QtText.h"
 
 namespace pc::controls {
 namespace {
@@ -19,7 +19,7 @@ constexpr int kYes = 0, kNo = 1, kNotAnswered = 2;
 BoolYN::BoolYN(QWidget* parent) : ComboControl(parent, false, kSource) {
   box_->addItems({"Yes", "No"});
   box_->setCurrentIndex(-1);
-  keys_ = new KeyRelay(*box_, kSource, {
+  new KeyRelay(*box_, kSource, {
       .keyDown = [this](int16_t& code, int16_t& shift) {
         if (code == key::Delete) box_->setCurrentIndex(-1);
         emit KeyDown(&code, &shift);

@@ -48,7 +48,6 @@ class PC_EXPORT BoolYN : public ComboControl {
   void choiceMade() override { notify("Value"); }
 
  private:
-  KeyRelay* keys_ = nullptr;         // key events of the list box
   std::string listText_ = "Yes|No";  // the entry texts last written, accepted or not
   bool threeEntries_ = false;        // the last accepted list text had a third entry
   Variant stored_ = Variant::null(); // the value last read, written or loaded

@@ -1,6 +1,7 @@
 #include "engine/api/CaseFile.h"
 
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "common/core/Error.h"
@@ -8,6 +9,9 @@
 
 namespace pc::engine {
 namespace {
+
+constexpr const char* kSource = "CaseFile";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct CaseLine {
   int number = 0;
@@ -41,15 +45,34 @@ std::vector<CaseLine> readLines(std::istream& in, std::string_view origin) {
     const std::string_view name =
         equals == std::string_view::npos ? std::string_view() : text::trim(line.substr(0, equals));
     if (name.empty())
-      raiseError(err::InvalidPropertyValue, "CaseFile",
+      raiseError(err::InvalidPropertyValue, kSource,
                  runtimeErrorText(err::InvalidPropertyValue) + " - " + where(origin, number, {}) +
                      ": expected Property=Value");
     lines.push_back({number, std::string(name), std::string(text::trim(line.substr(equals + 1)))});
   }
   if (in.bad())
-    raiseError(err::PathFileAccess, "CaseFile",
+    raiseError(err::PathFileAccess, kSource,
                runtimeErrorText(err::PathFileAccess) + " - " + std::string(origin));
   return lines;
+}
+
+// The file's text up to the limit, without a byte-order mark at its start.
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    raiseError(err::FileNotFound, kSource, runtimeErrorText(err::FileNotFound) + " - " + path);
+  std::string text(kCaseFileLimit + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad())
+    raiseError(err::PathFileAccess, kSource, runtimeErrorText(err::PathFileAccess) + " - " + path);
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kCaseFileLimit)
+    raiseError(err::InvalidCall, kSource,
+               runtimeErrorText(err::InvalidCall) + " - " + path +
+                   " is larger than a case file may be (" + std::to_string(kCaseFileLimit) +
+                   " bytes)");
+  if (std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  return text;
 }
 
 Variant valueOf(const std::string& text) {
@@ -69,9 +92,7 @@ void loadCase(std::istream& in, Dispatchable& record, std::string_view origin) {
 }
 
 void loadCaseFile(const std::string& path, Dispatchable& record) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    raiseError(err::FileNotFound, "CaseFile", runtimeErrorText(err::FileNotFound) + " - " + path);
+  std::istringstream in(fileText(path));
   loadCase(in, record, path);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -25,7 +26,14 @@ namespace pc::engine {
 // its description. The record keeps no rejected value.
 void loadCase(std::istream& in, Dispatchable& record, std::string_view origin);
 
-// The same from a file; a file that cannot be opened is 53.
+// The most a case file may hold: a case is some dozens of short lines, and
+// a path to a device or a huge file must not fill the memory.
+inline constexpr size_t kCaseFileLimit = 1024 * 1024;
+
+// The same from a file, its origin the path. A UTF-8 byte-order mark at the
+// start of the file (editors on some systems write one) is no part of the
+// first line. A file that cannot be opened is 53; one larger than
+// kCaseFileLimit is 5, and no more than one byte past the limit is read.
 void loadCaseFile(const std::string& path, Dispatchable& record);
 
 }  // namespace pc::engine

@@ -50,6 +50,8 @@ inline constexpr int32_t InvalidDateEnteredCMCPS = 935;
 inline constexpr int32_t NoCourtInterest = 936;
 // A member kept for old hosts whose write no longer has any use.
 inline constexpr int32_t Superseded = 999;
+// A scheme's increase-in-payment index has no value before the 65th
+// birthday, so the payment increase factor cannot be formed.
 inline constexpr int32_t ZeroAdditionalFactorC = 1000;
 // Calculate without a passed Validate.
 inline constexpr int32_t NotValidated = 2000;

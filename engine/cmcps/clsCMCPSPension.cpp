@@ -3,6 +3,7 @@
 // sum. Every formula reads the stored values of what it uses.
 #include "common/core/Checked.h"
 #include "engine/cmcps/clsCMCPS.h"
+#include "engine/core/SchemeRules.h"
 #include "engine/core/Trap.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/errors/PCError.h"
@@ -31,7 +32,7 @@ void clsCMCPS::CalcPIFValues() {
     const double b = engine.GetCMCPSIncreaseInPayment(engine.Do65B()) / 100;
     const double special = SpecialIncreaseFactor(DBDPCC());
     if (b == 0) errorHandler().Raise(kNoPaymentIndexAt65, errorSourceOf("CalcPIFValues"));
-    setPIF9(((b - 1) * 0.4 + 1) * checkedDivide(a, b) * special);
+    setPIF9(GrowthInPaymentFrom65(a, b) * special);
     setPIF10(PIF9());
   });
 }

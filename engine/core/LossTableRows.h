@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "common/core/Date.h"
-#include "engine/core/LossArray.h"
+#include "engine/losstables/LossArray.h"
 
 namespace pc::engine {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/core/Checked.h"
 #include "common/core/Services.h"
 #include "engine/pcalc/PCalc.h"
 #include "engine/util/clsPenUtil.h"
@@ -55,6 +56,10 @@ double LighterWorkShare(const clsPenUtil& util, Date moveDate, Date lossStart) {
   const Date tenYearsOn = util.YearsPlus(moveDate, 10);
   if (lossStart <= tenYearsOn) return 0.0;
   return std::clamp(util.PeriodBetween(tenYearsOn, lossStart, 3) / 3, 0.0, 1.0);
+}
+
+double GrowthInPaymentFrom65(double indexAtPayment, double indexAt65) {
+  return checkedDivide(indexAtPayment, indexAt65) * (1 + 0.4 * (indexAt65 - 1));
 }
 
 }  // namespace pc::engine

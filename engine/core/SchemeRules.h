@@ -9,8 +9,8 @@ class PCalc;
 class clsPenUtil;
 
 // Rules the scheme calculators share: when the pension loss and its
-// payment start, whose strike comes out of the service, and how much of
-// the pensionable pay is lighter-work pay.
+// payment start, whose strike comes out of the service, how much of the
+// pensionable pay is lighter-work pay, and how a pension grows in payment.
 
 // The pension loss starts at normal retirement, or on the day after the
 // miner's death when he died, not of COPD, before it.
@@ -59,5 +59,12 @@ StrikeDates StrikeForService(const CaseStrike& strike, Date entry, Date leaving,
 // years after the move, then growing in a straight line to all of it
 // thirteen years after.
 double LighterWorkShare(const clsPenUtil& util, Date moveDate, Date lossStart);
+
+// The growth of a pension in payment from the 65th birthday to the day
+// before payment, with 40 per cent of the index's growth up to the
+// birthday added: (index at payment / index at 65) x (1 + 0.4 x (index at
+// 65 - 1)), each index a multiple of its base. The caller raises its own
+// error for an index at 65 of 0.
+double GrowthInPaymentFrom65(double indexAtPayment, double indexAt65);
 
 }  // namespace pc::engine

@@ -2,14 +2,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/api/EngineErrors.h"
+
 namespace pc::engine {
 
 // The oldest pension data the engine accepts.
 inline constexpr int32_t kMinimumDataVersion = 51;
 
-// A scheme's increase-in-payment index has no value before the 65th
-// birthday, so the payment increase factor cannot be formed.
-inline constexpr int32_t kNoPaymentIndexAt65 = 1000;
+// The scheme calculators' name for errors::ZeroAdditionalFactorC.
+inline constexpr int32_t kNoPaymentIndexAt65 = errors::ZeroAdditionalFactorC;
 
 // The engine's text of an application error number, "Unexpected error" when
 // the table has none.

@@ -12,10 +12,6 @@ clsInput::clsInput() {
 
 std::string clsInput::LastError() const { return errorHandler().LastError(); }
 
-std::string clsInput::errorSource(std::string_view label) {
-  return "clsInput:" + std::string(label);
-}
-
 bool clsInput::IsInList(std::string_view item, std::string_view list) {
   return text::lower(list).find("[" + text::lower(item) + "]") != std::string::npos;
 }

@@ -69,9 +69,6 @@ class clsInput : public InputRecord {
   PC_DECLARE_MEMBERS(clsInput, PC_INPUT_ALL_MEMBERS)
 
  private:
-  // "clsInput:" + label, the source text of the trapping procedures.
-  static std::string errorSource(std::string_view label);
-
   bool smallMineCase_ = false;
   bool contractorCase_ = false;
 };

@@ -4,12 +4,14 @@
 #include "common/core/Error.h"
 #include "common/core/Text.h"
 #include "engine/api/EngineErrors.h"
+#include "engine/core/Trap.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/input/clsInput.h"
 
 namespace pc::engine {
 namespace {
 
+constexpr std::string_view kSource = "clsInput";
 constexpr char kGradeDelimiter = '\0';
 constexpr char kOgdenDelimiter = ':';
 
@@ -50,7 +52,7 @@ void clsInput::setGrade(std::string value) {
     Grade_.clear();
     errorHandler().Raise(errors::InvalidGrade);
   } catch (...) {
-    errorHandler().Raise(0, errorSource("Grade Let"));
+    errorHandler().Raise(0, errorSource(kSource, "Grade Let"));
   }
 }
 
@@ -68,7 +70,7 @@ void clsInput::setGradeMLW(std::string value) {
     GradeMLW_.value.clear();
     errorHandler().Raise(errors::InvalidGrade);
   } catch (...) {
-    errorHandler().Raise(0, errorSource("GradeMLW Let"));
+    errorHandler().Raise(0, errorSource(kSource, "GradeMLW Let"));
   }
 }
 
@@ -83,7 +85,7 @@ void clsInput::setLEAdj(int16_t value) {
     LEAdj_ = 0;
     errorHandler().Raise(errors::InvalidLifeExpectancyAdjustment);
   } catch (...) {
-    errorHandler().Raise(0, errorSource("LEAdj Let"));
+    errorHandler().Raise(0, errorSource(kSource, "LEAdj Let"));
   }
 }
 
@@ -109,7 +111,7 @@ bool clsInput::CM() const {
   try {
     errorHandler().Raise(errors::MarriedSuperseded);
   } catch (...) {
-    errorHandler().Raise(0, errorSource("CM Get"));
+    errorHandler().Raise(0, errorSource(kSource, "CM Get"));
   }
   return false;
 }
@@ -118,7 +120,7 @@ void clsInput::setCM(bool) {
   try {
     errorHandler().Raise(errors::MarriedSuperseded);
   } catch (...) {
-    errorHandler().Raise(0, errorSource("CM Let"));
+    errorHandler().Raise(0, errorSource(kSource, "CM Let"));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/core/Checked.h"
+#include "engine/core/SchemeRules.h"
 #include "engine/core/Trap.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/errors/PCError.h"
@@ -28,7 +29,7 @@ void clsPension::CalcPIFValues() {
     const double c = engine.GetIncreaseInPayment(engine.Do65B()) / 100;
     const double b = engine.GetAdditionalIncrease(DBDPC());
     if (c == 0) errorHandler().Raise(kNoPaymentIndexAt65, errorSourceOf("CalcPIFValues"));
-    setPIF2(checkedDivide(a, c) * (1 + 0.4 * (c - 1)) * b);
+    setPIF2(GrowthInPaymentFrom65(a, c) * b);
     setPIF3(PIF1());
     setPIF4(PIF2());
   });

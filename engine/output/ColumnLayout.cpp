@@ -28,15 +28,12 @@ VertAlign verticalAlign(std::string_view flags) {
 
 }  // namespace
 
-int16_t ColumnLayout::lastColumn() const {
-  return checkedInt16(static_cast<int64_t>(columns.size()) - 1);
-}
-
 ColumnLayout parseColumns(std::string_view spec) {
   ColumnLayout layout;
   std::vector<std::string_view> entries = splitAtBars(spec);
+  // Column indexes are 16-bit: a layout of more columns raises overflow.
+  checkedInt16(static_cast<int64_t>(entries.size()) - 1);
   layout.columns.resize(entries.size());
-  layout.lastColumn();  // a layout of more columns than a 16-bit index reaches fails here
 
   std::string_view& first = entries.front();
   if (!first.empty()) {

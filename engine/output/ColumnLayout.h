@@ -26,14 +26,12 @@ struct ColumnLayout {
   std::vector<Column> columns;
   // The sum of the widths as written.
   int32_t totalWidth = 0;
-
-  // Index of the last column, as a 16-bit number (overflow beyond 32,767).
-  int16_t lastColumn() const;
 };
 
 // Reads a layout text: entries separated by "|", each a width or flag
 // characters, one space and a width; the first may begin with "L" or "P".
-// A width that is not a number raises 999; widths and their sum are 32-bit.
+// A width that is not a number raises 999; widths and their sum are 32-bit,
+// and a column's index 16-bit (more columns raise overflow).
 ColumnLayout parseColumns(std::string_view spec);
 
 // Shares `pageWidth` among the columns in proportion to their widths

@@ -28,8 +28,6 @@ struct LayoutTexts {
   // Around every cell, one per column.
   std::vector<std::string> cellStart;
   std::vector<std::string> cellEnd;
-  // Tab stop of each column (tab-stop RTF only).
-  std::vector<int32_t> tabPosition;
 };
 
 // The page that a layout fills.

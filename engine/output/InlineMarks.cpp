@@ -31,4 +31,8 @@ std::string htmlInlineMarks(std::string_view text, bool sizeMarks) {
   return text::replaceAll(out, "</fs>", "</font>");
 }
 
+std::string pageNumberMarks(std::string_view text, std::string_view page, std::string_view pages) {
+  return text::replaceAll(text::replaceAll(text, "<page>", page), "<pagenum>", pages);
+}
+
 }  // namespace pc::engine

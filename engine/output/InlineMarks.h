@@ -19,6 +19,10 @@ std::string rtfInlineMarks(std::string_view text, const FontSizeTable& sizes, bo
 // marks (with `sizeMarks`) become <font size="n"> and </font>.
 std::string htmlInlineMarks(std::string_view text, bool sizeMarks);
 
+// Every "<page>" of `text` replaced by `page`, then every "<pagenum>" by
+// `pages`: the page number marks of a header text.
+std::string pageNumberMarks(std::string_view text, std::string_view page, std::string_view pages);
+
 // Size marks are converted only in a text that opens one somewhere.
 constexpr std::string_view kSizeMarkOpening = "<fs";
 

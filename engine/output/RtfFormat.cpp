@@ -1,7 +1,6 @@
 #include "engine/output/RtfFormat.h"
 
 #include "common/core/Checked.h"
-#include "common/core/Text.h"
 #include "engine/output/Escaping.h"
 
 namespace pc::engine {
@@ -54,8 +53,7 @@ std::string RtfFormat::header(const LineText& text, HorAlign align,
                               const OutputStyle& headerStyle) const {
   // Page fields only where the definition asked for them, never in a value.
   const LineText withFields = convertLiterals(text, [](std::string_view s, bool) {
-    return text::replaceAll(text::replaceAll(s, "<page>", kPageNumberField), "<pagenum>",
-                            kPageCountField);
+    return pageNumberMarks(s, kPageNumberField, kPageCountField);
   });
   std::string out = "{\\header";
   out += align == HA_Left || align == HA_Right ? paragraphAlign(align) : "\\qc";
@@ -102,13 +100,11 @@ void RtfTabsFormat::tableTexts(const ColumnLayout& layout, LayoutTexts& texts) c
   for (size_t i = 0; i < layout.columns.size(); ++i) {
     const Column& column = layout.columns[i];
     std::string start = "\\widctlpar\\tab ";
-    int32_t tab = static_cast<int32_t>(position);
     if (column.hAlign == HA_Centre) {
-      tab = toInt32(static_cast<double>(position) + column.width / 2.0);
-      texts.tableStart += "\\tqc\\tx" + std::to_string(tab);
+      const int32_t middle = toInt32(static_cast<double>(position) + column.width / 2.0);
+      texts.tableStart += "\\tqc\\tx" + std::to_string(middle);
     } else if (column.hAlign == HA_Right) {
-      tab = checkedInt32(position + column.width);
-      texts.tableStart += "\\tqr\\tx" + std::to_string(tab);
+      texts.tableStart += "\\tqr\\tx" + std::to_string(checkedInt32(position + column.width));
     } else if (i == 0) {
       start = "\\widctlpar ";
     } else {
@@ -116,7 +112,6 @@ void RtfTabsFormat::tableTexts(const ColumnLayout& layout, LayoutTexts& texts) c
       const bool afterRight = layout.columns[i - 1].hAlign == HA_Right;
       texts.tableStart += "\\tql\\tx" + std::to_string(afterRight ? position + 30 : position);
     }
-    texts.tabPosition.push_back(tab);
     texts.cellStart.push_back(std::move(start));
     texts.cellEnd.emplace_back();
     position = checkedInt32(position + column.width);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,14 +100,6 @@ class clsQVROutput : public OutputWriter, public Dispatchable {
   // and whose look the header takes (found in any case).
   static constexpr std::string_view kHeaderStyleName = "Header";
 
-  // The table layout of the last layout line and its texts.
-  struct TableLayout {
-    ColumnLayout columns;
-    LayoutTexts texts;
-    // The layout text as the line wrote it.
-    std::string spec;
-  };
-
   // What a document keeps while its lines are processed.
   struct DocumentState {
     // The page header's text, from the last header line.
@@ -150,8 +143,8 @@ class clsQVROutput : public OutputWriter, public Dispatchable {
   OutputStyle headerStyle_;
   std::shared_ptr<ValueSource> source_;
   DocumentState document_;
-  // Absent until the first layout line.
-  std::unique_ptr<TableLayout> layout_;
+  // The table texts of the last layout line; absent until the first.
+  std::optional<LayoutTexts> layout_;
   std::vector<std::string> lastRowCells_;
 };
 

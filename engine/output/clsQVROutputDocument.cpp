@@ -22,7 +22,7 @@ std::string clsQVROutput::StartOutput(std::string_view sTitle) {
 std::string clsQVROutput::EndOutput() {
   return trapped(output_err::writerStep("EndOutput"), [&] {
     const DocumentFormat& format = documentFormat(OutputMode_);
-    const std::string tableEnd = document_.tableOpen ? layout_->texts.tableEnd : std::string();
+    const std::string tableEnd = document_.tableOpen ? layout_->tableEnd : std::string();
     return format.finished(format.documentEnd(tableEnd, pageSetup_, documentStyle_));
   });
 }

@@ -102,22 +102,20 @@ std::string clsQVROutput::headerLine(const OutputLine& line, const DocumentForma
 std::string clsQVROutput::newLayout(std::string_view columns, const DocumentFormat& format) {
   ColumnLayout parsed = parseColumns(columns);
   std::string result;
-  if (document_.tableOpen) result = layout_->texts.tableEnd;
+  if (document_.tableOpen) result = layout_->tableEnd;
   document_.tableOpen = false;
   if (parsed.newPageOrientation != 0) {
     storePageBreak(true);
     setOrientation(parsed.newPageOrientation);
   }
   scaleColumns(parsed, PageWidth_, ForceLeft_);
-  LayoutTexts texts = format.layout(parsed, {pageSetup_, PageWidth_});
-  layout_ = std::make_unique<TableLayout>(
-      TableLayout{std::move(parsed), std::move(texts), std::string(columns)});
+  layout_ = format.layout(parsed, {pageSetup_, PageWidth_});
   document_.tableOpen = true;
   if (OutputMode_ == OM_VSView) {
-    storeFormatLine(layout_->texts.tableStart);
+    storeFormatLine(layout_->tableStart);
     return {};
   }
-  return result + layout_->texts.tableStart;
+  return result + layout_->tableStart;
 }
 
 // The line's cells in the current layout and style; columns the text does
@@ -125,7 +123,7 @@ std::string clsQVROutput::newLayout(std::string_view columns, const DocumentForm
 std::string clsQVROutput::tableRow(const LineText& text, bool inlineChange,
                                    const DocumentFormat& format) {
   if (!layout_) raiseError(err::Subscript);
-  const LayoutTexts& texts = layout_->texts;
+  const LayoutTexts& texts = *layout_;
   const std::vector<LineText> cells = splitCells(text, texts.cellStart.size());
   const bool preview = OutputMode_ == OM_VSView;
   if (preview) lastRowCells_.clear();

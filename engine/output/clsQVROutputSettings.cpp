@@ -104,7 +104,7 @@ void clsQVROutput::setCurrentFontRTFDefinition(const std::string& value) {
 
 std::string clsQVROutput::SubstPageNumbers(std::string_view sText, std::string_view sPage,
                                            std::string_view sPages) {
-  return text::replaceAll(text::replaceAll(sText, "<page>", sPage), "<pagenum>", sPages);
+  return pageNumberMarks(sText, sPage, sPages);
 }
 
 void clsQVROutput::setSubstituteObject(std::shared_ptr<ValueSource> source) {

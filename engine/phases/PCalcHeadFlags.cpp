@@ -89,7 +89,7 @@ void PCalc::SetHeadFlags() {
     setCISERPSPLSP(CISERPS() && widowed);
     setCISERPSFLCP(CISERPS() && alive);
     setCISERPSFLSP(CISERPS() && marriedSpouseAlive);
-    setCISERPSLYC(CISERPS() && alive && MCIS() && ImpC() > 0);
+    setCISERPSLYC(CISERPS() && alive && ImpC() > 0);
 
     const bool actualCISERPS = MSERPS() && MCIS();
     setACISERPSPCP(actualCISERPS && pastStatePensionLoss());

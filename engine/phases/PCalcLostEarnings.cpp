@@ -152,7 +152,7 @@ void PCalc::lostEarningsFutureLosses() {
   setFactorYears(Factor::A, DoC(), DPL());
   setFactorYears(Factor::B, util.LaterOf(DPL(), DoC()), EDoC());
   setFactorYears(Factor::C, util.LaterOf(DPL(), EDoC()), EDoD());
-  setVMF(discountFactor(DiscountBase_, FactorA()) * annuityFactor(DiscountBase_, FactorB()));
+  setVMF(deferredAnnuityFactor(DiscountBase_, FactorA(), FactorB()));
   setVFPL(FLCP() ? VMF() * NLP() : 0.0);
   if (FLLS()) {
     setFS(util.PeriodBetween(DoC(), NRD(), 3));
@@ -191,10 +191,10 @@ void PCalc::lostEarningsSpouseFuture() {
     setFactorYears(Factor::S, DoC(), EDoD());
     if (CA()) {
       // Contingent: from the claimant's expected death to the spouse's.
-      setVSFC(discountFactor(DiscountBase_, FactorS()) * annuityFactor(DiscountBase_, FactorD()));
+      setVSFC(deferredAnnuityFactor(DiscountBase_, FactorS(), FactorD()));
       setVSF(0);
     } else {
-      setVSF(discountFactor(DiscountBase_, FactorA()) * annuityFactor(DiscountBase_, FactorQ()));
+      setVSF(deferredAnnuityFactor(DiscountBase_, FactorA(), FactorQ()));
       setVSFC(0);
     }
     setVFSPL(FLSP() ? (CA() ? VSFC() : VSF()) * SNLP() : 0.0);

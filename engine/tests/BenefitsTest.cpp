@@ -62,10 +62,6 @@ class Benefits : public LossPhaseCase {
     set("BCSSSArrayEndYear", static_cast<int16_t>(startYear + rows.size() - 1));
     set("BCSSSArraySize", static_cast<int16_t>(rows.size()) - 1);
   }
-  // Every value named away from 0, to show what a phase writes.
-  void dirty(std::initializer_list<const char*> names) {
-    for (const char* name : names) set(name, 99.0);
-  }
   void atDeath() { TestPeer::calcBenefitsAtDoD(engine); }
   void lostAtDoC() { TestPeer::calcLostBenefitsAtDoC(engine); }
 };

@@ -17,9 +17,7 @@
 namespace pc::engine {
 namespace {
 
-std::filesystem::path caseFolder() {
-  return std::filesystem::path(__FILE__).parent_path() / "cases";
-}
+std::filesystem::path caseFolder() { return std::filesystem::path(PC_TEST_SOURCE_DIR) / "cases"; }
 
 class InputValidationSampleCases : public ::testing::Test {
  protected:

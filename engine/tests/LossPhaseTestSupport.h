@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,10 @@ class LossPhaseCase : public SchemeCase {
   template <class Calculator>
   static void set(Calculator& c, std::string_view name, const Variant& value) {
     TestPeer::write(c, name, value);
+  }
+  // Every value named away from 0, to show what a phase writes.
+  void dirty(std::initializer_list<const char*> names) {
+    for (const char* name : names) set(name, 99.0);
   }
   double number(std::string_view name) const { return engine.getProperty(name).toDouble(); }
   bool flag(std::string_view name) const { return engine.getProperty(name).toBool(); }

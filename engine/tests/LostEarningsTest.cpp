@@ -30,9 +30,6 @@ class LostEarnings : public LossPhaseCase {
     set("CurrentOgdenVersion", "6");
   }
   void run() { TestPeer::calcLostDueToLostEarnings(engine); }
-  void dirty(std::initializer_list<const char*> names) {
-    for (const char* name : names) set(name, 99.0);
-  }
 };
 
 TEST_F(LostEarnings, FutureLossOfPensionAndLumpSum) {

@@ -294,7 +294,7 @@ struct TestPeer {
   static void calculateSERPS(clsSERPS& c, Date start, Date end) { c.CalculateSERPS(start, end); }
   static void setDiscountBase(PCalc& o, double base) { o.DiscountBase_ = base; }
   // Every factor's set mark, in the order A..S.
-  static std::array<bool, 17> factorsSet(const PCalc& o) { return o.factorSet_; }
+  static std::array<bool, PCalc::kFactorCount> factorsSet(const PCalc& o) { return o.factorSet_; }
 
   template <class Calculator>
   static void clearResults(Calculator& c) {

@@ -139,5 +139,40 @@ TEST(clsInputCaseFile, LoadsFromAFile) {
   EXPECT_NE(missing->description().find("case.txt.none"), std::string::npos);
 }
 
+// A byte-order mark starts the file, not its first line; a file past the
+// limit is refused before any write.
+TEST(clsInputCaseFile, AFileMayStartWithAByteOrderMarkAndIsHeldToTheLimit) {
+  pc::testing::TempFolder folder;
+  const std::string path = (folder.path() / "case.txt").string();
+  const auto writeCase = [&](const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  };
+
+  clsInput record;
+  writeCase("\xEF\xBB\xBF" "CSex=0\n");
+  loadCaseFile(path, record);
+  EXPECT_EQ(record.CSex(), PC_SexFemale);
+
+  const std::string atLimit = "ClaimantName=X\n" + std::string(kCaseFileLimit - 16, '#') + "\n";
+  ASSERT_EQ(atLimit.size(), kCaseFileLimit);
+  const struct {
+    std::string text;
+    int error;
+  } cases[] = {
+      {atLimit, 0},
+      {atLimit + "#", err::InvalidCall},
+      // Past the start the mark is a character like any other.
+      {"ClaimantName=X\n\xEF\xBB\xBF" "CSex=0\n", err::NoSuchMember},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    clsInput fresh;
+    writeCase(c.text);
+    const auto raised = errorRaisedBy([&] { loadCaseFile(path, fresh); });
+    EXPECT_EQ(raised ? raised->number() : 0, c.error);
+    EXPECT_EQ(fresh.ClaimantName(), c.error == err::InvalidCall ? "" : "X");
+  }
+}
+
 }  // namespace
 }  // namespace pc::engine

@@ -4,6 +4,7 @@
 #include "common/core/Error.h"
 #include "common/core/Locale.h"
 #include "common/core/Rounding.h"
+#include "engine/util/RegionalFormat.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
@@ -34,13 +35,10 @@ std::string formatByPattern(double value, std::string_view pattern) {
   for (const auto& p : kNumberPatterns)
     if (p.pattern == pattern) found = &p;
   if (!found) raiseError(err::InvalidCall, {}, "Unknown number pattern \"" + std::string(pattern) + "\"");
-  const double shown = roundHalfAway(checkFinite(found->percent ? value * 100 : value), found->decimals);
-  if (found->blankWhenZero && shown == 0.0) return {};
-  // The locale's grouped form; a figure that rounded to zero has no sign.
-  const std::string digits = locale::formatNumber(shown, found->decimals, true);
-  const bool negative = digits.front() == '-';
-  std::string text = negative ? "-" : "";
-  text.append(found->prefix).append(negative ? digits.substr(1) : digits);
+  const double scaled = checkFinite(found->percent ? value * 100 : value);
+  if (found->blankWhenZero && roundHalfAway(scaled, found->decimals) == 0.0) return {};
+  std::string text = regionalNumber(scaled, found->decimals);
+  text.insert(text.starts_with('-') ? 1 : 0, found->prefix);
   if (found->percent) text += '%';
   return text;
 }

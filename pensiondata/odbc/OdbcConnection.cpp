@@ -106,16 +106,19 @@ class OdbcStatement : public Statement {
     // and ignores it), so the watchdog cancels a run that outlasts it.
     RunWatchdog& watchdog = link_->watchdog;
     watchdog.start([statement = statement_] { SQLCancel(statement); });
+    // However the run ended, a stopped one fails as stopped.
+    const auto end = [&] {
+      SQLFreeStmt(statement_, SQL_CLOSE);
+      if (watchdog.finish()) raiseQueryTimeout(kBackend, name_, watchdog.timeLimit());
+    };
     try {
       if (!SQL_SUCCEEDED(SQLExecute(statement_))) fail();
       readRows(result);
     } catch (...) {
-      SQLFreeStmt(statement_, SQL_CLOSE);
-      if (watchdog.finish()) raiseQueryTimeout(kBackend, name_, watchdog.timeLimit());
+      end();
       throw;
     }
-    SQLFreeStmt(statement_, SQL_CLOSE);
-    if (watchdog.finish()) raiseQueryTimeout(kBackend, name_, watchdog.timeLimit());
+    end();
   }
 
  private:

@@ -33,16 +33,16 @@ std::optional<std::string> fileDsnValue(const std::string& file, const char* key
 OdbcDataSource dataSourceOf(std::string_view connection) {
   std::optional<std::string> database = itemValue(connection, {"Database", "DBQ"});
   std::optional<std::string> driver = itemValue(connection, {"Driver"});
-  if (const auto dsn = itemValue(connection, {"DSN"}); dsn && !dsn->empty()) {
-    if (!database) database = dsnValue(*dsn, "Database");
-    if (!database) database = dsnValue(*dsn, "DBQ");
-    if (!driver) driver = dsnValue(*dsn, "Driver");
-  }
-  if (const auto file = itemValue(connection, {"FILEDSN"}); file && !file->empty()) {
-    if (!database) database = fileDsnValue(*file, "Database");
-    if (!database) database = fileDsnValue(*file, "DBQ");
-    if (!driver) driver = fileDsnValue(*file, "Driver");
-  }
+  // What the string leaves out, the data source it names (if any) may give.
+  const auto fillFrom = [&](const char* sourceKey, auto value) {
+    const auto source = itemValue(connection, {sourceKey});
+    if (!source || source->empty()) return;
+    if (!database) database = value(*source, "Database");
+    if (!database) database = value(*source, "DBQ");
+    if (!driver) driver = value(*source, "Driver");
+  };
+  fillFrom("DSN", dsnValue);
+  fillFrom("FILEDSN", fileDsnValue);
   OdbcDataSource source;
   if (database) source.databaseFile = std::string(text::trim(*database));
   source.sqliteDriver = driver && text::lower(*driver).find("sqlite") != std::string::npos;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Fixture.h"
+#include "common/core/Text.h"
 #include "pensiondata/odbc/OdbcConnection.h"
 #include "pensiondata/query/ConnectionString.h"
 #include "pensiondata/query/ParameterDeclarations.h"
@@ -231,8 +232,7 @@ TEST_P(QueryLayer, AStoredQueryThatCouldWriteIsRefusedWhenPrepared) {
                           "WITH g AS (SELECT 1) DELETE FROM Grade RETURNING Grade"}) {
     SCOPED_TRACE(sql);
     db_.execute("DELETE FROM StoredQuery WHERE Name = 'qHostile'");
-    std::string quoted;
-    for (const char c : std::string_view(sql)) quoted += c == '\'' ? "''" : std::string(1, c);
+    const std::string quoted = text::replaceAll(sql, "'", "''");
     db_.execute("INSERT INTO StoredQuery VALUES ('qHostile', '', '" + quoted + "')");
     auto s = store();
     const Raised e = raisedBy([&] { s->query("qHostile")->run(); });

@@ -3,7 +3,6 @@
 // validated and calculated by the engine, as the program does it.
 #include <memory>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "engine/api/CaseFile.h"
 #include "engine/api/PCalcInterface.h"
 #include "pensiondata/api/PCData.h"
-#include "tools/pcprobe/CaseFileText.h"
 #include "tools/pcprobe/ComponentCommands.h"
 
 namespace pc::probe {
@@ -79,8 +77,7 @@ Items runCase(const ProbeOptions& options) {
   const CaseRequest request = parseCaseRequest(options.args);
   const auto engine = boundEngine(options);
   engine->Reset();
-  std::istringstream text(readCaseFileText(request.file));
-  engine::loadCase(text, *engine->DataInput(), request.file);
+  engine::loadCaseFile(request.file, *engine->DataInput());
   if (request.validate) engine->Validate();
   if (request.calculate) engine->Calculate();
 

@@ -12,7 +12,7 @@
 namespace pc::probe {
 namespace {
 
-std::filesystem::path sourceFolder() { return std::filesystem::path(__FILE__).parent_path(); }
+std::filesystem::path sourceFolder() { return PC_TEST_SOURCE_DIR; }
 
 struct Outcome {
   int exitCode;

@@ -70,6 +70,9 @@ class FileUpdater : public FileUpdaterInterface {
 
   friend class Transfer;
 
+  // The start of the names of the component's temporary files.
+  static constexpr const char* kTempPrefix = "QVR";
+
   std::string agentName_ = "QVR DOWNLOADER";  // user agent of every request
   std::string lastError_;                     // what GetError returns
   int32_t bufferSize_ = 4096;                 // bytes handed to each progress event

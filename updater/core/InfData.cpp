@@ -2,6 +2,7 @@
 // file, and written out as a description section for a maintainer.
 #include <string>
 
+#include "common/core/ScopeExit.h"
 #include "common/core/Text.h"
 #include "common/core/Variant.h"
 #include "updater/core/FileUpdater.h"
@@ -10,21 +11,7 @@
 namespace pc::updater {
 namespace {
 
-constexpr const char* kTempPrefix = "QVR";
 constexpr const char* kNoChangeDetails = "No details of changes available";
-
-// Deletes a temporary file when the step that needed it ends, however it ends.
-class TempFileGuard {
- public:
-  TempFileGuard(clsFileUtil& util, std::string path) : util_(util), path_(std::move(path)) {}
-  ~TempFileGuard() { util_.DeleteFile(path_); }
-  TempFileGuard(const TempFileGuard&) = delete;
-  TempFileGuard& operator=(const TempFileGuard&) = delete;
-
- private:
-  clsFileUtil& util_;
-  std::string path_;
-};
 
 std::string read(clsINI2& ini, const char* key, const char* fallback = "") {
   ini.setKey(key);
@@ -46,7 +33,7 @@ Enum_ChangeLogType changeLogType(const std::string& upperText) {
 InfDataType FileUpdater::GetInfData(const std::string& UpdateInfoURL, const std::string& FileName) {
   InfDataType release;
   std::string description = fileUtil_.CreateTempFile(kTempPrefix);
-  TempFileGuard guard(fileUtil_, description);
+  const ScopeExit removeDescription([&] { fileUtil_.DeleteFile(description); });
   release.LoadResult = DownloadFile(UpdateInfoURL, description, {}, false, 0);
   if (release.LoadResult != DLR_Okay) return release;
 

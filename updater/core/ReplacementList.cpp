@@ -26,8 +26,7 @@ void clearReadOnly(const std::string& file) {
 bool FileUpdater::ProcessUpdateIni(const std::string& UpdateINI) {
   ini_.CheckFileExists = true;
   ini_.setIniFileName(UpdateINI);
-  bool exists = false;
-  const clsINI2::Pairs entries = ini_.ReadSection(kCopySection, &exists);
+  const clsINI2::Pairs entries = ini_.ReadSection(kCopySection);
   std::string missing;
   for (const auto& [current, replacementText] : entries) {
     const std::string replacement(text::trim(replacementText));

@@ -6,13 +6,13 @@
 #include <system_error>
 
 #include "common/core/AtomicFile.h"
+#include "common/core/ScopeExit.h"
 #include "common/core/Text.h"
 #include "updater/core/FileUpdater.h"
 
 namespace pc::updater {
 namespace {
 
-constexpr const char* kTempPrefix = "QVR";
 constexpr const char* kDefaultListName = "UPDATE.INI";
 
 // Digests match only when both are there: an empty one means the file
@@ -66,21 +66,11 @@ Enum_DownloadResults FileUpdater::UpdateFile(const std::string& InfFileURL,
   if (release.DownloadLocationURL.empty()) return DLR_Okay;
 
   std::string download = fileUtil_.CreateTempFile(kTempPrefix);
+  const ScopeExit removeDownload([&] { fileUtil_.DeleteFile(download); });
   const Enum_DownloadResults fetched =
       DownloadFile(release.DownloadLocationURL, download, currentName, true, release.DownloadK);
-  if (fetched != DLR_Okay) {
-    fileUtil_.DeleteFile(download);
-    return fetched;
-  }
-  Enum_DownloadResults result;
-  try {
-    result = installChecked(download, UpdateTarget, release);
-  } catch (...) {
-    fileUtil_.DeleteFile(download);
-    throw;
-  }
-  fileUtil_.DeleteFile(download);
-
+  if (fetched != DLR_Okay) return fetched;
+  const Enum_DownloadResults result = installChecked(download, UpdateTarget, release);
   if (result == DLR_Okay && UpdateType == UP_AddToINI) {
     ini_.CheckFileExists = false;
     ini_.setIniFileName(UpdateINI);

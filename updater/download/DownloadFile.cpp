@@ -117,32 +117,31 @@ class Transfer {
   }
 
   size_t take(char* data, size_t n) {
-    auto& t = *this;
-    t.receiving_ = true;
-    if (!t.openFile()) return 0;
-    if (t.pieceSize_ == 0) {
+    receiving_ = true;
+    if (!openFile()) return 0;
+    if (pieceSize_ == 0) {
       // A buffer of no bytes reads nothing: the data end at once.
-      t.endOfData_ = true;
+      endOfData_ = true;
       return 0;
     }
     size_t used = 0;
-    if (!t.pending_.empty()) {
-      used = std::min(n, t.pieceSize_ - t.pending_.size());
-      t.pending_.append(data, used);
-      if (t.pending_.size() < t.pieceSize_) return n;
-      const std::string piece = std::move(t.pending_);
-      t.pending_.clear();
-      if (!t.deliver(piece.data(), piece.size())) return 0;
+    if (!pending_.empty()) {
+      used = std::min(n, pieceSize_ - pending_.size());
+      pending_.append(data, used);
+      if (pending_.size() < pieceSize_) return n;
+      const std::string piece = std::move(pending_);
+      pending_.clear();
+      if (!deliver(piece.data(), piece.size())) return 0;
     }
-    while (n - used >= t.pieceSize_) {
-      if (!t.deliver(data + used, t.pieceSize_)) return 0;
-      used += t.pieceSize_;
+    while (n - used >= pieceSize_) {
+      if (!deliver(data + used, pieceSize_)) return 0;
+      used += pieceSize_;
     }
-    t.pending_.append(data + used, n - used);
+    pending_.append(data + used, n - used);
     return n;
   }
 
-  // One read of the original loop: stores the bytes, then raises the
+  // One piece of the transfer: stores the bytes, then raises the
   // progress event. False when the transfer must stop (stop_ says why).
   // Nothing may be thrown through the transfer library: an error here (the
   // host's handler's included) ends the transfer as a failed read.

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+#include "common/core/ScopeExit.h"
+
 namespace pc::updater {
 namespace {
 
@@ -24,13 +26,6 @@ std::string cryptoText() {
   ERR_error_string_n(code, text, sizeof text);
   return text;
 }
-
-struct FileCloser {
-  void operator()(int* fd) const {
-    ::close(*fd);
-    delete fd;
-  }
-};
 
 }  // namespace
 
@@ -54,7 +49,7 @@ std::string clsHashFile::HashFile(const std::string& vsFileName, int32_t HashTyp
     errorMessage_ = "Error opening file " + vsFileName + " to hash: " + systemText();
     return {};
   }
-  std::unique_ptr<int, FileCloser> file(new int(fd));
+  const ScopeExit closeFile([fd] { ::close(fd); });
 
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
   if (!context) {

@@ -57,12 +57,17 @@ std::string versionText(uint16_t major, uint16_t minor, uint16_t build, uint16_t
 }
 
 std::string fileTypeText(uint32_t type) {
-  for (const TypeWord& t : kTypeWords)
-    if (t.type == type) return t.word;
-  return std::to_string(type);
+  const char* word = fileTypeWord(type);
+  return word ? word : std::to_string(type);
 }
 
 }  // namespace
+
+const char* fileTypeWord(uint32_t type) {
+  for (const TypeWord& t : kTypeWords)
+    if (t.type == type) return t.word;
+  return nullptr;
+}
 
 std::string versionRecordPath(const std::string& file) { return file + ".version"; }
 

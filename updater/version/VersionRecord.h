@@ -15,6 +15,9 @@ namespace pc::updater {
 // part of the fixed block.
 std::string versionRecordPath(const std::string& file);
 
+// The type word of a file type ("App", "DLL", ...); null for a type without one.
+const char* fileTypeWord(uint32_t type);
+
 // The record beside `file`; nullopt when there is none, it cannot be read,
 // it has no [Version] section, or a value is not what its key takes.
 std::optional<VS_FIXEDFILEINFO> readVersionRecord(const std::string& file);

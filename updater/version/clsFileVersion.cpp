@@ -35,9 +35,6 @@ const Named kWindowSystems[] = {{osLo::VOS_WINDOWS16, "Win16"},
                                 {osLo::VOS_PM16, "PM-16"},
                                 {osLo::VOS_PM32, "PM-32"},
                                 {osLo::VOS_WINDOWS32, "Win32"}};
-const Named kTypes[] = {{type::VFT_APP, "App"},  {type::VFT_DLL, "DLL"},
-                        {type::VFT_DRV, "Driver"}, {type::VFT_FONT, "Font"},
-                        {type::VFT_VXD, "VxD"},  {type::VFT_STATIC_LIB, "Lib"}};
 const Named kDriverSubtypes[] = {
     {sub::VFT2_DRV_PRINTER, "Printer driver"},   {sub::VFT2_DRV_KEYBOARD, "Keyboard driver"},
     {sub::VFT2_DRV_LANGUAGE, "Language driver"}, {sub::VFT2_DRV_DISPLAY, "Display driver"},
@@ -83,7 +80,8 @@ std::string clsFileVersion::FileOSString(const VS_FIXEDFILEINFO& v) {
 }
 
 std::string clsFileVersion::FileTypeString(const VS_FIXEDFILEINFO& v, TypePart WhatPart) {
-  const std::string type = nameOf(kTypes, v.dwFileType, "Unknown");
+  const char* word = fileTypeWord(v.dwFileType);
+  const std::string type = word ? word : "Unknown";
   std::string subtype;
   if (v.dwFileType == type::VFT_DRV) subtype = nameOf(kDriverSubtypes, v.dwFileSubtype, "Unknown");
   if (v.dwFileType == type::VFT_FONT) subtype = nameOf(kFontSubtypes, v.dwFileSubtype, "Unknown Font");

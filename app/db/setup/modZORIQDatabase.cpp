@@ -105,10 +105,7 @@ bool modZORIQDatabase::BackupDatabase(const std::string& Path) {
         throw Error(err::PathFileAccess, sourceOf("BackupDatabase"),
                     "The backup copy cannot be the claimant database itself: " + file);
       databaseStep_ = "Trying to copy claimant database " + Path + " to " + file;
-      std::error_code ec;
-      const auto bytes = readFileBytes(Path, ec);
-      if (!bytes) raiseFileAccessError(sourceOf("BackupDatabase"), Path, ec);
-      writeFileAtomically(file, *bytes, sourceOf("BackupDatabase"));
+      copyFileAtomically(Path, file, sourceOf("BackupDatabase"));
     }
     databaseStep_ = "Releasing file dialog";
     return chosen;

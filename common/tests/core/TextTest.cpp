@@ -38,7 +38,6 @@ TEST(TextReplace, ReplacesLeftToRightWithoutRescanning) {
   }
 }
 
-}  // namespace
 // A secret is hidden where it stands as a whole, and only there, so a short
 // password leaves the words around it readable.
 TEST(TextHideWhole, HidesASecretOnlyWhereItStandsAsAWhole) {
@@ -63,4 +62,5 @@ TEST(TextHideWhole, HidesASecretOnlyWhereItStandsAsAWhole) {
   for (const auto& c : cases) EXPECT_EQ(hideWhole(c.text, c.secret), c.shown) << c.text;
 }
 
+}  // namespace
 }  // namespace pc::text

@@ -2,11 +2,11 @@
 #include <QString>
 #include <string_view>
 
-namespace pc::controls {
+namespace pc {
 
 // UTF-8 text, NUL characters included, as Qt text.
 inline QString toQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-}  // namespace pc::controls
+}  // namespace pc
