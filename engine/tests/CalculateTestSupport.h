@@ -19,7 +19,7 @@
 namespace pc::engine::testing {
 
 inline std::filesystem::path caseFile(std::string_view name) {
-  return std::filesystem::path(__FILE__).parent_path() / "cases" / name;
+  return std::filesystem::path(PC_TEST_SOURCE_DIR) / "cases" / name;
 }
 
 // The six realistic cases, one of every kind.
