@@ -49,43 +49,25 @@ LossStart SpouseLossStart(const LossTableCase& c, const LossStart& loss) {
   return {c.minerDeath, checkedInt16(c.minerDeath.year()), c.minerDeathYearLeft};
 }
 
-namespace {
-
-// Which part of `year` the spouse loses, handed to the table's rule: `lost`
-// values a share of the year, `lostBetween` the part between the loss
-// start and her death in the same year.
-template <class Lost, class LostBetween>
-double spouseLossOfYear(const LossTableCase& c, const LossStart& spouseStart, int16_t year,
-                        Lost lost, LostBetween lostBetween) {
-  if (c.minerAlive || year < spouseStart.year) return 0.0;
-  const int deathYear = c.spouseDeath.year();
-  if (year == spouseStart.year) {
-    if (c.spouseAlive) return lost(spouseStart.yearLeft);
-    if (c.spouseDeath < spouseStart.date) return 0.0;
-    if (deathYear == year) return lostBetween(spouseStart.yearLeft, c.spouseDeathYearLeft);
-    return lost(spouseStart.yearLeft);
-  }
-  if (c.spouseAlive || year < deathYear) return lost(1);
-  if (year == deathYear) return lost(1 - c.spouseDeathYearLeft);
-  return 0.0;
-}
-
-}  // namespace
-
 double SpouseLoss(const LossTableCase& c, const LossStart& spouseStart, int16_t year, double gap,
                   double spouseAdjustment) {
-  const auto lost = [&](double part) {
-    return wholePounds(gap * part * 2 / 3 * spouseAdjustment);
-  };
-  return spouseLossOfYear(c, spouseStart, year, lost,
-                          [&](double from, double to) { return lost(from - to); });
+  if (c.minerAlive) return 0.0;
+  const std::optional<double> share =
+      shareOfYearLost(spouseStart, year, c.spouseAlive, c.spouseDeath, c.spouseDeathYearLeft);
+  return share ? wholePounds(gap * *share * 2 / 3 * spouseAdjustment) : 0.0;
 }
 
 double SERPSSpouseLoss(const LossTableCase& c, const LossStart& spouseStart, int16_t year,
                        double gap, double share) {
-  return spouseLossOfYear(
-      c, spouseStart, year, [&](double part) { return wholePounds(gap * part * share); },
-      [&](double from, double to) { return share * wholePounds((from - to) * gap); });
+  if (c.minerAlive) return 0.0;
+  const std::optional<double> part =
+      shareOfYearLost(spouseStart, year, c.spouseAlive, c.spouseDeath, c.spouseDeathYearLeft);
+  if (!part) return 0.0;
+  // Both the loss and the spouse's life ending in the one year: the
+  // pounds of the part, then her proportion of them.
+  const bool diedInFirstYear =
+      !c.spouseAlive && year == spouseStart.year && c.spouseDeath.year() == year;
+  return diedInFirstYear ? share * wholePounds(*part * gap) : wholePounds(gap * *part * share);
 }
 
 Date InterestDate(const LossTableCase& c, const LossStart& loss, int16_t year) {

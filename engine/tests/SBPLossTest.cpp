@@ -22,9 +22,6 @@ class SBPLoss : public SERPSCase {
     died(ymd(2008, 3, 1), true);
     TestPeer::setFactor(engine, 'G', 2);
   }
-  double yearsBetween(Date from, Date to) const {
-    return engine.PenUtil()->DecimalYears(from, to);
-  }
 };
 
 TEST_F(SBPLoss, ALivingMinersLostYearsAreHalfTheNetPensionOverTheMultiplier) {

@@ -20,9 +20,6 @@ class SERPSCommon : public SERPSCase {
     TestPeer::setFactor(engine, 'S', 2);
   }
   void run() { TestPeer::calcSERPSCommon(engine); }
-  double yearsBetween(Date from, Date to) const {
-    return engine.PenUtil()->DecimalYears(from, to);
-  }
 };
 
 TEST_F(SERPSCommon, TheAccrualAgeIsTheAgeAtSERPSLessTheTaxYearsADeadMinerDidNotLive) {

@@ -106,6 +106,10 @@ class SERPSCase : public LossPhaseCase {
       default: return *engine.CISERPSLostYears();
     }
   }
+  // Years from one date to another as the engine counts them.
+  double yearsBetween(Date from, Date to) const {
+    return engine.PenUtil()->DecimalYears(from, to);
+  }
   static double value(const clsSERPS& object, std::string_view name) {
     return object.getProperty(name).toDouble();
   }
