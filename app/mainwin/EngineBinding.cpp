@@ -63,8 +63,8 @@ std::string EngineBinding::bind(std::string& step) {
 
   step = "Passing pension data link object to calculator";
   objPCalc_->setPCDataLink(std::move(objDataLink));
-  // The statement's output objects are set up by the calculation once the
-  // engine offers them; binding needs none.
+  // The statement's writer, value object and definitions, loaded once here.
+  objPCalc_->SetupOutput();
 
   const std::string fullVersion = objPCalc_->PensionDataVersion();
   state_.DataVersion = ModelParm("VERSION").toString();

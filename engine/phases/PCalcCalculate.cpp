@@ -160,8 +160,10 @@ void PCalc::runPhases() {
       Phase{"CalcLostDueToLostEarnings", &PCalc::CalcLostDueToLostEarnings},
       Phase{"CalcLostYears", &PCalc::CalcLostYears},
       Phase{"CalcDependency", &PCalc::CalcDependency},
-      // The SERPS, coal-industry SERPS and state basic pension phases, in
-      // that order, go here.
+      Phase{"CalcSERPSCommon", &PCalc::CalcSERPSCommon},
+      Phase{"CalcSERPS", &PCalc::CalcSERPS},
+      Phase{"CalcCISERPS", &PCalc::CalcCISERPS},
+      Phase{"CalcSBPLoss", &PCalc::CalcSBPLoss},
       Phase{"CalcTotalsApplyCoMorbidityAndDust", &PCalc::CalcTotalsApplyCoMorbidityAndDust},
   };
   for (const Phase& phase : kPhases) {

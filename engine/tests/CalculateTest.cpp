@@ -146,6 +146,7 @@ TEST_F(Calculate, ThePhasesRunOnceEachInTheirOrder) {
   EXPECT_EQ(ran, (std::vector<std::string>{
                      "SetHeadFlags", "CalcBenefitsAtDoD", "CalcLostBenefitsAtDoC",
                      "CalcLostDueToLostEarnings", "CalcLostYears", "CalcDependency",
+                     "CalcSERPSCommon", "CalcSERPS", "CalcCISERPS", "CalcSBPLoss",
                      "CalcTotalsApplyCoMorbidityAndDust"}));
 }
 

@@ -32,19 +32,6 @@ class AnyValueSource : public ValueSource {
   std::set<std::string, text::LessNoCase> flags_;
 };
 
-// Every name the Flags of the sample statement's lines name.
-std::set<std::string, text::LessNoCase> sampleFlags(PCData& link) {
-  std::set<std::string, text::LessNoCase> flags;
-  for (const Scheme scheme : {PC_SchemeMPS, PC_SchemeBCSSS, PC_SchemeCMCPS})
-    for (const OutputDefinitionRow& row : link.OutputDefinition(true, scheme))
-      for (size_t start = 0, bar = 0; bar != std::string::npos; start = bar + 1) {
-        bar = row[1].find('|', start);
-        const std::string_view name = text::trim(std::string_view(row[1]).substr(start, bar - start));
-        if (!name.empty()) flags.emplace(name);
-      }
-  return flags;
-}
-
 class WriterFromSampleData : public WriterTest {
  protected:
   void SetUp() override {

@@ -4,10 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "common/core/ComponentRegistry.h"
+#include "common/core/Text.h"
 #include "pensiondata/api/PCData.h"
 
 namespace pc::engine {
@@ -34,6 +38,19 @@ inline std::shared_ptr<PCData> openSampleData() {
   link->setPassword("");
   link->setPensionDatabase(data.string());
   return link;
+}
+
+// Every name the Flags of the sample statement lines name, in any scheme.
+inline std::set<std::string, text::LessNoCase> sampleFlags(PCData& link) {
+  std::set<std::string, text::LessNoCase> flags;
+  for (const Scheme scheme : {PC_SchemeMPS, PC_SchemeBCSSS, PC_SchemeCMCPS})
+    for (const OutputDefinitionRow& row : link.OutputDefinition(true, scheme))
+      for (size_t start = 0, bar = 0; bar != std::string::npos; start = bar + 1) {
+        bar = row[1].find('|', start);
+        const std::string_view name = text::trim(std::string_view(row[1]).substr(start, bar - start));
+        if (!name.empty()) flags.emplace(name);
+      }
+  return flags;
 }
 
 }  // namespace pc::engine

@@ -125,9 +125,9 @@ TEST(StatementWording, FlagsNeverNameATextValue) {
   }
 }
 
-// Waits on the statement's remaining report values: a flag naming no value
-// fails the statement (438), a tag naming none shows "Unknown tag".
-TEST(StatementWording, DISABLED_EveryTagAndFlagNamesAValue) {
+// Every tag and flag of the wording names a report value: a flag naming
+// none would fail the statement (438), a tag naming none shows "Unknown tag".
+TEST(StatementWording, EveryTagAndFlagNamesAValue) {
   const NameSet texts = valueNames(false), flags = valueNames(true);
   for (const Definition& d : definitions()) {
     SCOPED_TRACE(d.name);

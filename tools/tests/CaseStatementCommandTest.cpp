@@ -239,10 +239,9 @@ TEST_F(CaseStatementCommand, StatementsOfValidatedCasesOpenInTheirReaders) {
   }
 }
 
-// Waits on the calculation driver and on the statement's total values: the
-// calculated statements carry the claimant and the five totals as the
+// The calculated statements carry the claimant and the five totals as the
 // value object gives them, and nothing reaches standard error.
-TEST_F(CaseStatementCommand, DISABLED_CalculatedStatementsCarryTheClaimantAndTheTotals) {
+TEST_F(CaseStatementCommand, CalculatedStatementsCarryTheClaimantAndTheTotals) {
   const auto saved = saveAll("--calculate");
   const std::vector<std::string> totals = {"PASTLOSS", "PASTLOSSSPOUSE", "FUTURELOSS",
                                            "TOTALLOSS", "TOTALLOSSA"};

@@ -1,8 +1,10 @@
 // The calculation command over the real engine and the sample pension data
-// (its calculation is still to come, so Calculate fails, which exercises the
-// error trap), and the storing of the totals in a real claimant database.
+// (a copy without court interest rates makes the calculation fail, which
+// exercises the error trap), and the storing of the totals in a real
+// claimant database.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -46,6 +48,18 @@ class Calculation : public ::testing::Test {
   }
 
   bool run(bool silent) { return calculation_.DoCalculation(silent); }
+
+  // Binds the engine to a copy of the sample data without court interest
+  // rates: a case still validates, and its calculation fails in the engine.
+  void useDataWithoutCourtInterest() {
+    const std::filesystem::path data = folder_.path() / "PENDATA.MDB";
+    std::filesystem::copy_file(engine::programFolder() / "PENDATA.MDB", data);
+    claimantdb::testing::runSql(data, "DELETE FROM CourtInterestRate");
+    std::shared_ptr<PCData> link = engine::programRegistry().createAs<PCData>("QVRPData2.PCData");
+    link->setPassword("");
+    link->setPensionDatabase(data.string());
+    engine_->setPCDataLink(link);
+  }
 
   TempFolder folder_;
   pc::testing::RecordingMessageBox box_;
@@ -105,7 +119,15 @@ TEST_F(Calculation, InputErrorsAreShownUnlessSilentAndNothingIsCalculated) {
   EXPECT_GE(cleared_, 2) << "the statement is emptied at the start and after a failure";
 }
 
+TEST_F(Calculation, AValidCaseCalculatesAndItsTotalsAreStored) {
+  useCase(validCase());
+  EXPECT_TRUE(run(true));
+  EXPECT_TRUE(box_.shown.empty());
+  EXPECT_EQ(saved_, 1);
+}
+
 TEST_F(Calculation, AnEngineErrorInTheCalculationOffersDetailAndStoresNothing) {
+  useDataWithoutCourtInterest();
   useCase(validCase());
   for (const bool silent : {false, true}) {
     box_.shown.clear();

@@ -27,9 +27,11 @@ inline std::vector<OutputLine> sampleDefinition(PCData& link, bool detail, Schem
   return lines;
 }
 
-// Values for the sample statements: the awkward name, loss tables of five rows.
-inline std::shared_ptr<TableValues> sampleValues() {
+// Values for the sample statements: the awkward name, loss tables of five
+// rows, and every flag the sample lines name set, so each line shows.
+inline std::shared_ptr<TableValues> sampleValues(PCData& link) {
   auto values = std::make_shared<TableValues>();
+  for (const std::string& flag : engine::sampleFlags(link)) values->values[flag] = true;
   values->values["ClaimantName"] = kAwkwardName;
   values->values["HaveWarnings"] = true;
   values->values["Warnings"] = std::string("Check the <b>grade</b> {as entered}");
@@ -59,7 +61,7 @@ inline std::vector<std::string> sampleStatements(OutputModes mode) {
   std::vector<std::string> statements;
   std::shared_ptr<PCData> link = engine::openSampleData();
   if (!link) return statements;
-  const auto values = sampleValues();
+  const auto values = sampleValues(*link);
   for (const Scheme scheme : {PC_SchemeMPS, PC_SchemeBCSSS, PC_SchemeCMCPS}) {
     for (const bool detail : {true, false}) {
       engine::clsQVROutput writer;
@@ -76,8 +78,10 @@ inline std::vector<std::string> sampleStatements(OutputModes mode) {
 class SampleStatementSource : public StatementSource {
  public:
   SampleStatementSource() : link_(engine::openSampleData()) {
-    if (link_) link_->SetupOutputObject(&writer_);
-    writer_.setSubstituteObject(sampleValues());
+    if (link_) {
+      link_->SetupOutputObject(&writer_);
+      writer_.setSubstituteObject(sampleValues(*link_));
+    }
   }
 
   StatementWriter& OutputUtil() override { return adapter_; }

@@ -193,7 +193,14 @@ TEST_F(StatementCommands, ThePdfHasThePreviewsPagesInTheirOrientation) {
     output_.mnuFileSavePDF_Click();
     const auto sizes = pdfPageSizes(file);
     ASSERT_EQ(static_cast<int>(sizes.size()), vsP_.document().pageCount());
-    for (const std::string& size : sizes) EXPECT_EQ(size, detail ? "595x842" : "842x595");
+    // The summary is landscape throughout; the detailed statement starts
+    // portrait and turns for its year-by-year tables.
+    EXPECT_EQ(sizes.front(), detail ? "595x842" : "842x595");
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      const bool landscape =
+          vsP_.document().page(static_cast<int>(i)).orientation == preview::Orientation::Landscape;
+      EXPECT_EQ(sizes[i], landscape ? "842x595" : "595x842") << "page " << i + 1;
+    }
     const auto text = runProgram({"pdftotext", file, "-"}, folder_.path());
     EXPECT_NE(text.out.find("Smith"), std::string::npos) << text.out;
   }
