@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "tools/pcprobe/Probe.h"
+#include "tools/tests/ProbeTestSupport.h"
 
 namespace pc::probe {
 namespace {
@@ -17,11 +17,6 @@ std::filesystem::path engineCases() {
   return std::filesystem::path(PC_TEST_SOURCE_DIR) / ".." / ".." / "engine" / "tests" / "cases";
 }
 
-struct Outcome {
-  int exitCode;
-  std::string out, err;
-};
-
 Outcome calculate(const char* file, const std::vector<std::string>& gets) {
   std::vector<std::string> args = {"--today", "2024-06-01", "case",
                                    (engineCases() / file).string(), "--calculate"};
@@ -29,9 +24,7 @@ Outcome calculate(const char* file, const std::vector<std::string>& gets) {
     args.push_back("--get");
     args.push_back(name);
   }
-  std::ostringstream out, err;
-  const int code = run(args, out, err);
-  return {code, out.str(), err.str()};
+  return probe(std::move(args));
 }
 
 TEST(CaseCalculateCommand, EveryKindOfRealisticCaseCalculates) {

@@ -3,21 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "tools/pcprobe/Probe.h"
+#include "tools/tests/ProbeTestSupport.h"
 
 namespace pc::probe {
 namespace {
 
 std::filesystem::path sourceFolder() { return PC_TEST_SOURCE_DIR; }
-
-struct Outcome {
-  int exitCode;
-  std::string out, err;
-};
 
 Outcome validate(const std::filesystem::path& file, const std::vector<std::string>& gets = {}) {
   std::vector<std::string> args = {"--today", "2024-06-01", "case", file.string(), "--validate"};
@@ -25,9 +20,7 @@ Outcome validate(const std::filesystem::path& file, const std::vector<std::strin
     args.push_back("--get");
     args.push_back(name);
   }
-  std::ostringstream out, err;
-  const int code = run(args, out, err);
-  return {code, out.str(), err.str()};
+  return probe(std::move(args));
 }
 
 constexpr const char* kClean = "ValidationResult=1\nValidateMsg=\nValidateWarning=\nWarnings=\n";
