@@ -6,6 +6,7 @@
 
 #include "app/shell/Assemble.h"
 #include "app/shell/IniSettings.h"
+#include "common/qt/QtText.h"
 #include "common/core/Error.h"
 #include "common/core/Locale.h"
 #include "common/core/Text.h"
@@ -278,7 +279,7 @@ void CaseInputAssembly::set(std::string_view field, const Variant& value) { inpu
 Variant CaseInputAssembly::get(std::string_view field) const { return input_.getProperty(field); }
 
 QWidget& CaseInputAssembly::control(std::string_view name) const {
-  auto* found = window_.findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+  auto* found = window_.findChild<QWidget*>(toQString(name));
   if (!found) raiseError(err::ObjectNotSet, "SetupDataInput", "No control " + std::string(name));
   return *found;
 }

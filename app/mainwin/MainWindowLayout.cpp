@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "common/qt/QtText.h"
 #include "app/mainwin/BoundControl.h"
 #include "app/mainwin/BoundFields.h"
 #include "controls/combo/QCombo.h"
@@ -19,7 +20,6 @@
 namespace pc::app {
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 // The texts a list shows when typed text matches none of its items.
 const std::map<std::string_view, std::string_view> kNotInListTexts = {
@@ -69,10 +69,10 @@ QWidget* makeControl(const BoundField& f, QWidget* parent) {
       widget = new controls::QCombo(controls::ListOrder::Sorted, parent);
       break;
     case ControlKind::Tick:
-      widget = new QCheckBox(qs(f.caption), parent);
+      widget = new QCheckBox(toQString(f.caption), parent);
       break;
   }
-  widget->setObjectName(qs(f.control));
+  widget->setObjectName(toQString(f.control));
   return widget;
 }
 
@@ -131,7 +131,7 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
     QFormLayout* form = forms.at(f.panel);
     QWidget* parent = form->parentWidget();
     if (f.control == "dtpDoECE") {
-      auto* label = new QLabel(qs(f.caption), parent);
+      auto* label = new QLabel(toQString(f.caption), parent);
       label->setObjectName(QStringLiteral("lblDoECE"));
       label->setWordWrap(true);
       form->addRow(label);
@@ -140,7 +140,7 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
     if (f.kind == ControlKind::Tick || f.control == "dtpDoECE")
       form->addRow(control);
     else
-      form->addRow(qs(f.caption), control);
+      form->addRow(toQString(f.caption), control);
     pages.bound.push_back(new BoundControl(control, f.kind, std::string(f.field), &owner));
 
     // The controls that are not bound sit with the group they belong to.

@@ -27,6 +27,7 @@
 #include "app/statement/CalculationRun.h"
 #include "app/statement/PrinterChoice.h"
 #include "app/statement/StatementOutput.h"
+#include "common/qt/QtText.h"
 #include "common/core/Error.h"
 #include "common/core/ScopeExit.h"
 #include "common/core/Services.h"
@@ -40,7 +41,6 @@ std::string MainErrorSource(std::string_view procedure) { return "Main Form:" + 
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 // The window's own messages: OK button, the program's title.
 void tell(std::string_view text) { messageBox().show(text, mb::OkOnly, kAppTitle, {}, 0); }
@@ -106,7 +106,7 @@ const FixedList kFixedLists[] = {
 frmMAIN::frmMAIN(modDataEntry& state, claimantdb::ClaimantDatabaseConnection& connection)
     : state_(state), connection_(connection) {
   setObjectName(QStringLiteral("frmMAIN"));
-  setWindowTitle(qs(kAppTitle));
+  setWindowTitle(toQString(kAppTitle));
   setFont(QFont(QStringLiteral("Arial"), font().pointSize()));
   buildWindow();
   qApp->installEventFilter(this);
@@ -195,7 +195,7 @@ void frmMAIN::buildWindow() {
 
 BoundControl* frmMAIN::bound(std::string_view control) const {
   for (auto* b : pages_.bound)
-    if (b->widget()->objectName() == qs(control)) return b;
+    if (b->widget()->objectName() == toQString(control)) return b;
   return nullptr;
 }
 
@@ -495,7 +495,7 @@ bool frmMAIN::SetupDataInput() {
   }
 }
 
-void frmMAIN::showTabHelp(int tab) { lblHelp_->setText(qs(kTabHelp[tab])); }
+void frmMAIN::showTabHelp(int tab) { lblHelp_->setText(toQString(kTabHelp[tab])); }
 
 void frmMAIN::cycleTabs(bool backwards) {
   const int current = tbCoal_->currentIndex();

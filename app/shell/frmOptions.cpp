@@ -12,6 +12,7 @@
 
 #include "app/shell/CaseLists.h"
 #include "app/shell/SettingsFile.h"
+#include "common/qt/QtText.h"
 #include "common/core/Checked.h"
 #include "common/core/Text.h"
 #include "common/qt/HelpContext.h"
@@ -22,10 +23,6 @@
 namespace pc::app {
 namespace {
 
-QString qText(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 std::string stdText(const QLineEdit* box) { return box->text().toStdString(); }
 
 // Paths compare as the file system of the settings did: trimmed, any case.
@@ -34,7 +31,7 @@ bool samePath(std::string_view a, std::string_view b) {
 }
 
 void fillPathBox(QLineEdit* box, const std::string& path) {
-  box->setText(qText(path));
+  box->setText(toQString(path));
   box->setToolTip(box->text());
 }
 
@@ -90,7 +87,7 @@ frmOptions::frmOptions(modDataEntry& state, QWidget* parent)
   window->addSpacing(8);
   window->addLayout(buttons);
 
-  for (const CodedItem& jurisdiction : kJurisdictions) cboJurisdiction_->addItem(qText(jurisdiction.text));
+  for (const CodedItem& jurisdiction : kJurisdictions) cboJurisdiction_->addItem(toQString(jurisdiction.text));
   qcboLastEmployer_->setObjectName(QStringLiteral("qcboLastEmployer"));
   qcboLastEmployer_->setToolTip(
       QStringLiteral("Choose the last coal industry employer for this claim"));

@@ -1,3 +1,4 @@
+#include "common/qt/QtText.h"
 #include "common/qt/PreviewRowLayout.h"
 
 #include <QStringList>
@@ -49,7 +50,7 @@ std::vector<std::pair<QString, PreviewFont>> cellRuns(const std::string& cell,
     for (const rtf::StyledRun& run : rtf::readRuns(cell))
       runs.emplace_back(run.text, withLook(font, run.look));
   } else {
-    runs.emplace_back(QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())), font);
+    runs.emplace_back(toQString(cell), font);
   }
   return runs;
 }
