@@ -2,6 +2,7 @@
 // the pensionable pay.
 #include "common/core/Checked.h"
 #include "engine/cmcps/clsCMCPS.h"
+#include "engine/core/CaseDate.h"
 #include "engine/core/SchemeRules.h"
 #include "engine/core/Trap.h"
 #include "engine/modelparms/clsModelParms.h"
@@ -14,14 +15,17 @@ namespace pc::engine {
 // Actual: when the loss started, never after MAXEDOL. Expected: when he
 // actually left CMCPS if that was before he left the industry, else when
 // he would have left; never after his expected leaving of the industry,
-// nor before his actual leaving of CMCPS.
+// nor before his actual leaving of CMCPS. Only a small mine's or a
+// contractor's man has an expected leaving of the industry; for anyone
+// else there is none to cap at (day 0 would take his expected leaving back
+// to his actual one and lose the whole CMCPS loss).
 Date clsCMCPS::leavingDate() const {
   const PCalc& engine = parent();
   if (CalcType() == CalcCMCPSActual)
     return penUtil().EarlierOf(engine.DPSL(), modelParm().MAXEDOL());
   Date leaving =
       engine.DoLCIA() > engine.DoLCMCA() ? engine.DoLCMCA() : engine.GetExpectedLeavingDate(NRD());
-  if (leaving > engine.DoLCIE()) leaving = engine.DoLCIE();
+  if (engine.DoLCIE() != kNoDate && leaving > engine.DoLCIE()) leaving = engine.DoLCIE();
   const Date actualLeaving = checkedRef(engine.CMCPSActual().get()).DoLC();
   if (leaving < actualLeaving) leaving = actualLeaving;
   return leaving;

@@ -39,6 +39,16 @@ TEST_F(CMCPSDates, LeavingDateByCase) {
   EXPECT_EQ(cmcpsActual().DoLC(), ymd(2035, 12, 31));
 }
 
+// A miner whose last employer was British Coal has no expected leaving of
+// the industry: his expected CMCPS leaving is his expected leaving alone.
+TEST_F(CMCPSDates, NoExpectedLeavingOfTheIndustryCapsNothing) {
+  set("DoLCIA", Date());
+  set("DoLCIE", Date());
+  calculateCMCPS();
+  EXPECT_EQ(cmcpsExpected().DoLC(), ymd(2000, 6, 15));
+  EXPECT_GT(cmcpsExpected().S9C(), cmcpsActual().S9C());
+}
+
 struct DeathCase {
   const char* name;
   bool alive;
