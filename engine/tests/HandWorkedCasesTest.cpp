@@ -1,6 +1,7 @@
-// Two of the realistic cases worked out by hand, figure by figure, from the
-// scheme rules and the sample pension data (data/pendata): the MPS case of a
-// living face worker and the CMCPS case of a contractor's man. The working
+// Three of the realistic cases worked out by hand, figure by figure, from
+// the scheme rules and the sample pension data (data/pendata): the MPS case
+// of a living face worker, the CMCPS case of a contractor's man and that of
+// a British Coal miner in CMCPS with outside work. The working
 // stands above each case's figures; every figure was reached on paper (with
 // a pocket calculator for the powers and logarithms), never read from the
 // engine. Money is in whole pounds, halves to the even pound; periods and
@@ -413,6 +414,177 @@ HandWorkedCase contractor() {
           "This claim would be affected by S2P"};
 }
 
+// cmcps-live.case: Gary Fenwick, born 28 Feb 1955, underground worker in
+// CMCPS from 8 Jan 1979 to 31 Mar 1997 with British Coal as his last
+// employer, then in outside work (SERPS) from 2 Jun 1997 to 31 Dec 2012;
+// alive, married (wife born 5 May 1957), Scotland; ImpC 3, ImpO 1, edition
+// 8; default strike; other work from 1 Apr 1997 to 28 Feb 2020 (not the
+// standard period) with OEProp 0.5 (per cent, as the case gives it);
+// CoMorbidPct and RQ 100.
+//
+// Case values. AgeDoC = 69 + 63/366 = 69.172; Do65B = NRD = SPA = 28 Feb
+// 2020; TYEB65B 5 Apr 2019. Male 69 18.48, 70 17.69: UELO = 18.48 - 0.172
+// x 0.79 = 18.3441 -> 18.3; IEL 17.3; EDoD = 1 May 2041 + 110 days =
+// 19 Aug 2041; EDoC 19 Aug 2038. Wife: SAgeDoC = 67 - 4/366 = 66.989;
+// female 66 23.70, 67 22.84: SEL 22.8; ESDoD = 1 May 2046 + 293 days =
+// 18 Feb 2047. DPSL = DoLCMCA = 31 Mar 1997. As a British Coal man he has
+// no expected leaving of the industry (DoLCIE none) and no CI SERPS.
+// Scotland's court interest is 8 per cent throughout (from 1993-04-01).
+//
+// Schemes (Actual | Expected). DoLC 31 Mar 1997 | 28 Feb 2015: his
+// ExpectedLeaving (60, or 2015-12-18 when earlier) before EDoD and NRD;
+// nothing caps it. DPLC = DPCC = 28 Feb 2020. The strike falls in both
+// services.
+//   PPC: Earnings Underground Worker 1997-01-01 309.54 -> 16,096 |
+//   2015-01-01 550.40 -> 28,621.
+//   To the strike: 5 + 64/366 = 5.1749. S4C: + (from 4 Mar 1985) 12 +
+//   28/365 -> 17.25 | + 30 - 3/365 -> 35.17. S5C = 5.1749 + (1 - 62/365)
+//   = 6.01, S6C 1.2; S7C = 1.2 + 5.1749 + (4 - 62/365) = 10.21, S8C 1.02;
+//   S18C = 1.2 + 5.1749 + (10 - 62/365) + 1.02 = 17.23, S19C 1.98.
+//   S9C = 17.25 + 1.2 + 1.02 + 1.98 = 21.45 | 39.37. CMCPSLost 17.92.
+//   CMCPS index before 27 and 28 Feb 2020 (the 2019-04-01 row: 100, 105,
+//   110.25, x 1.041 = 114.77, x 1.015 = 116.49, x 1.026 = 119.52): A = B =
+//   1.1952; PIF9 = (0.1952 x 0.4 + 1) x 1 = 1.0781.
+//   P1C = 0.0111 x 21.45 x 16,096 = 3,832 | 0.0111 x 39.37 x 28,621 =
+//   12,508 = P8C; P12C = 1.0781 x P8C = 4,131 | 13,485; SP12C 2,754 |
+//   8,990; P14C 12,393 | 40,455.
+//   IA: PS1C = 4 + 64/366 = 4.17; IA = 1 + 0.08 x 4.1749 = 1.334;
+//   LumpSumC 16,532 | 53,967.
+//
+// CMCPS loss table, 2020 to 2024, increases 2024 and 2023 capped at 0.05,
+// 2022 0.041, 2021 0.015; interest at 8 from the interest date:
+//   year G        CLPx  Interestx  VCLPx
+//   2020 8,029.75 6,757 1.300328   8,786  (x YPLP 308/366 = 0.8415, from
+//                                          31 Jul, the middle of 28 Feb
+//                                          to 31 Dec)
+//   2021 8,150.20 8,150 1.226885   9,999
+//   2022 8,484.35 8,484 1.146885   9,730
+//   2023 8,908.57 8,909 1.066885   9,505
+//   2024 3,117.69 3,118 1.013552   3,160  (0.3333 x 4,131 | 13,485)
+// CTVCLP 41,180.
+//
+// Phases. Heads as in the contractor's case, with the actual SERPS heads
+// (past, future, spouse's future).
+//   LPN 9,354, TLP 1,403, NLP 7,951; LLS 28,062; SLPN 6,236, STLP 935,
+//   SNLP 5,301. VPPL = 0.85 x 41,180 = 35,003; VPLSL = 1.334 x 28,062 =
+//   37,435.
+//   FactorB = 14 + 110/365 = 14.3014; FactorC 3: VMF = 13.8032 -> 13.8,
+//   VFPL = 13.8 x 7,951 = 109,724. FactorP = FactorD = 6 - 182/365 =
+//   5.5014, FactorS = 17 + 110/365 = 17.3014: VSFC = 4.9779 -> 4.98, VFSPL
+//   = 4.98 x 5,301 = 26,399. VRL = 2.7727 -> 2.77; EP = 0.85 x 13,485 =
+//   11,462; IML = 2.77 x 11,462 / 2 = 15,875. PSS1 4.17.
+//   SERPS: Aa78 23 (SERPSAccrual 23: 0.5952, 0.4762 per cent); SRF (tax
+//   year 2019: 1.026, 1.015, 1.041, 1.116, 1.097 compounded to 3 places)
+//   1.327; VMFS 13.8, VRLS 2.77, VSFCS 4.98.
+//   Lost period 1 Apr 1997 to 28 Feb 2020: Earnings Outside 2020 476.00 ->
+//   OP 24,752; LEL 118 x 52 = 6,136; ABE 18,616; LSS2 (to 5 Apr 2002) =
+//   5 + 5/365 = 5.01, LSS3 (5 Apr 2002 to 5 Apr 2019) = 17.00; SAP2 =
+//   0.004762 x 18,616 x 5.01 = 444, SAP3 = 0.004762 x 18,616 x 17 x 1.25 =
+//   1,884, SAPT 2,328; BERF 1; LSP = 2,328 x 1.327 = 3,089; NLSP 2,626;
+//   NLSPP = 0.5 x 2,626 / 100 = 13; NSPPT = 6.5 -> 6. Its table 2020 to
+//   2024: CLPx 8, 10, 11, 12, 4; VCLPx 10, 12, 13, 13, 4: VPSL 52. IMSL =
+//   2.77 x 13 / 2 = 18; VFSL = 13.8 x 13 = 179; VFCSL = 6 x 4.98 = 30.
+//   Actual SERPS 2 Jun 1997 to 31 Dec 2012: Earnings Outside 2012 410.24
+//   -> OP 21,332; LEL 5,564; ABE 15,768; LSS2 = 5 - 57/365 = 4.84, LSS3 =
+//   11 - 94/365 = 10.74; SAP2 363, SAP3 1,008, SAPT 1,371; BERF
+//   (cumulative section 148 increase 2011 41.6, 2018 24.0) = 1.416 / 1.24
+//   = 1.1419; SERPSP = 1.1419 x 1,371 x 1.327 = 2,077; NSERPSPP 1,765;
+//   NSPPT 882. Its table: CLPx 1,148, 1,385, 1,442, 1,609, 588; VCLPx
+//   1,493, 1,699, 1,654, 1,717, 596: ASVPSL 7,159. ASVFSL = 13.8 x 1,765 =
+//   24,357; ASVFCSL = 882 x 4.98 = 4,392.
+//   SBP 7,492; IMBL = 2.77 x 7,492 / 2 = 10,376.
+// Totals: ASTSF 28,749, ASTSP 7,159. TPLC = 35,003 + 37,435 - 7,159 =
+// 65,279; TLPAST = 65,279 + 52 = 65,331. TFLSc = 109,724 + 26,399 =
+// 136,123; TFL = 136,123 - 28,749 = 107,374; TSFL = 179 + 30 = 209;
+// TLFUTURE 107,583; TLIMPAIR = 15,875 + 10,376 + 18 = 26,269. PASTLOSS
+// 65,331; FUTURELOSS = 107,583 + 26,269 = 133,852; TOTALLOSS = TOTALLOSSA
+// = 199,183. The S2P warning.
+HandWorkedCase cmcpsLive() {
+  return {"cmcps-live.case",
+          &PCalc::aCMCPS,
+          {{2020, 6757, 8786}, {2021, 8150, 9999}, {2022, 8484, 9730}, {2023, 8909, 9505},
+           {2024, 3118, 3160}},
+          {
+              // case values
+              {"PCalc", "AgeDoC", 69.172},
+              {"PCalc", "UELO", 18.3},
+              {"PCalc", "SEL", 22.8},
+              // the two CMCPS calculators
+              {"CMCPSExpected", "DoLC", 42063},  // 28 Feb 2015
+              {"CMCPSActual", "PPC", 16096},
+              {"CMCPSExpected", "PPC", 28621},
+              {"CMCPSActual", "S4C", 17.25},
+              {"CMCPSExpected", "S4C", 35.17},
+              {"CMCPSActual", "S5C", 6.01},
+              {"CMCPSActual", "S6C", 1.2},
+              {"CMCPSActual", "S7C", 10.21},
+              {"CMCPSActual", "S8C", 1.02},
+              {"CMCPSActual", "S18C", 17.23},
+              {"CMCPSActual", "S19C", 1.98},
+              {"CMCPSActual", "S9C", 21.45},
+              {"CMCPSExpected", "S9C", 39.37},
+              {"PCalc", "CMCPSLost", 17.92},
+              {"CMCPSActual", "PIF9", 1.0781},
+              {"CMCPSActual", "P8C", 3832},
+              {"CMCPSExpected", "P8C", 12508},
+              {"CMCPSActual", "P12C", 4131},
+              {"CMCPSExpected", "P12C", 13485},
+              {"CMCPSActual", "P14C", 12393},
+              {"CMCPSExpected", "P14C", 40455},
+              {"CMCPSActual", "PS1C", 4.17},
+              {"CMCPSActual", "IA", 1.334},
+              {"CMCPSExpected", "LumpSumC", 53967},
+              // the loss table
+              {"PCalc", "CMCPSArrayStartYear", 2020},
+              {"PCalc", "CMCPSArraySize", 4},
+              {"PCalc", "CTVCLP", 41180},
+              // phases
+              {"PCalc", "NLP", 7951},
+              {"PCalc", "LLS", 28062},
+              {"PCalc", "SNLP", 5301},
+              {"PCalc", "VPPL", 35003},
+              {"PCalc", "VPLSL", 37435},
+              {"PCalc", "VMF", 13.8},
+              {"PCalc", "VFPL", 109724},
+              {"PCalc", "VSFC", 4.98},
+              {"PCalc", "VFSPL", 26399},
+              {"PCalc", "VRL", 2.77},
+              {"PCalc", "IML", 15875},
+              {"PCalc", "SRF", 1.327},
+              {"PCalc", "LSS2", 5.01},
+              {"PCalc", "LSS3", 17},
+              {"PCalc", "SAPT", 2328},
+              {"PCalc", "LSP", 3089},
+              {"PCalc", "NLSPP", 13},
+              {"PCalc", "VPSL", 52},
+              {"PCalc", "IMSL", 18},
+              {"PCalc", "VFSL", 179},
+              {"PCalc", "VFCSL", 30},
+              {"SERPSActual", "BERF", 1.1419},
+              {"SERPSActual", "SERPSP", 2077},
+              {"SERPSActual", "NSPPT", 882},
+              {"PCalc", "ASVPSL", 7159},
+              {"PCalc", "ASVFSL", 24357},
+              {"PCalc", "ASVFCSL", 4392},
+              {"PCalc", "IMBL", 10376},
+              // totals
+              {"PCalc", "ASTSF", 28749},
+              {"PCalc", "TPLC", 65279},
+              {"PCalc", "TLPAST", 65331},
+              {"PCalc", "TFL", 107374},
+              {"PCalc", "TLFUTURE", 107583},
+              {"PCalc", "TLIMPAIR", 26269},
+              {"PCalc", "TLSPOUSE", 0},
+              {"PCalc", "TLOTHER", 0},
+              {"PCalc", "PASTLOSS", 65331},
+              {"PCalc", "FUTURELOSS", 133852},
+              {"PCalc", "PASTLOSSSPOUSE", 0},
+              {"PCalc", "TOTALLOSS", 199183},
+              {"PCalc", "TOTALLOSSA", 199183},
+          },
+          "This claim would be affected by S2P"};
+}
+
 class HandWorkedCases : public SampleCalculation,
                         public ::testing::WithParamInterface<HandWorkedCase> {
  protected:
@@ -423,6 +595,7 @@ class HandWorkedCases : public SampleCalculation,
     if (object == "CMCPSActual") return engine.CMCPSActual()->getProperty(name).toDouble();
     if (object == "CMCPSExpected") return engine.CMCPSExpected()->getProperty(name).toDouble();
     if (object == "SERPSLost") return engine.SERPSLost()->getProperty(name).toDouble();
+    if (object == "SERPSActual") return engine.SERPSActual()->getProperty(name).toDouble();
     ADD_FAILURE() << "no object " << object;
     return 0;
   }
@@ -444,7 +617,7 @@ TEST_P(HandWorkedCases, CalculateToTheFiguresWorkedByHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealisticCases, HandWorkedCases,
-                         ::testing::Values(mpsLive(), contractor()));
+                         ::testing::Values(mpsLive(), contractor(), cmcpsLive()));
 
 }  // namespace
 }  // namespace pc::engine::testing
