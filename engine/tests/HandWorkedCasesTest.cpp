@@ -3,7 +3,7 @@
 // of a living face worker, the CMCPS case of a contractor's man and that of
 // a British Coal miner in CMCPS with outside work. The working
 // stands above each case's figures; every figure was reached on paper (with
-// a pocket calculator for the powers and logarithms), never read from the
+// a calculator for the powers and logarithms), never read from the
 // engine. Money is in whole pounds, halves to the even pound; periods and
 // ages as stored (2 and 3 places), factors to 4 places. R is 1 plus the
 // discount rate (DISCOUNTRATE 0.005), an annuity over n years is
