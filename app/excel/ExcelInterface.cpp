@@ -149,7 +149,7 @@ CellValue ExcelInterface::GetRangeValue(const std::string& name) {
 
 void ExcelInterface::DriveExcel(InputRecord& input, bool testMode) {
   try {
-    application_ = &office_->application();
+    application_ = &office_->application(!testMode);
     application_->openWorkbook(excelModel_);
     currentSheet_.clear();
     const CaseView view(input, bcsss_);

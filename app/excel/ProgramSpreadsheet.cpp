@@ -1,10 +1,25 @@
 #include "app/excel/ProgramSpreadsheet.h"
 
-namespace pc::app {
+#include <cstdlib>
 
-std::shared_ptr<SpreadsheetOffice> programSpreadsheet() {
-  return std::make_shared<SpreadsheetOffice>(nullptr,
-                                             [] { return std::string("no spreadsheet program is linked in"); });
+#include "app/excel/UnoSpreadsheet.h"
+
+namespace pc::app {
+namespace {
+
+bool hasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+std::shared_ptr<SpreadsheetOffice> programSpreadsheet(const std::filesystem::path& programFolder) {
+  const std::filesystem::path bridge = programFolder / kSpreadsheetBridge;
+  return std::make_shared<SpreadsheetOffice>(
+      [bridge](bool forUser) { return std::make_unique<UnoSpreadsheet>(bridge, !(forUser && hasDisplay())); },
+      [bridge] { return UnoSpreadsheet::unavailable(bridge); });
 }
 
 }  // namespace pc::app

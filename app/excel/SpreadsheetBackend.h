@@ -38,8 +38,9 @@ class SpreadsheetBackend {
   virtual void release() = 0;
 };
 
-// Starts the spreadsheet program; raises when it cannot.
-using SpreadsheetStarter = std::function<std::unique_ptr<SpreadsheetBackend>()>;
+// Starts the spreadsheet program, with windows when the user is to see
+// the workbook; raises when it cannot.
+using SpreadsheetStarter = std::function<std::unique_ptr<SpreadsheetBackend>(bool forUser)>;
 // Why the spreadsheet program cannot be used on this machine; "" when it can.
 using SpreadsheetCheck = std::function<std::string()>;
 
@@ -56,8 +57,9 @@ class SpreadsheetOffice {
 
   // Why the program cannot be used here; "" when it can.
   std::string Unavailable() const { return check_ ? check_() : std::string(); }
-  // The running program, started when there is none.
-  SpreadsheetBackend& application();
+  // The running program, started when there is none (for the user to see
+  // its workbook, or unattended).
+  SpreadsheetBackend& application(bool forUser);
   // Lets go of the program (see SpreadsheetBackend::release); the next
   // run starts it again. Never raises.
   void EndRun();

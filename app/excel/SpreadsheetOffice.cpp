@@ -4,10 +4,10 @@
 
 namespace pc::app {
 
-SpreadsheetBackend& SpreadsheetOffice::application() {
+SpreadsheetBackend& SpreadsheetOffice::application(bool forUser) {
   if (!running_) {
     if (!start_) raiseError(err::CannotCreateObject, "SpreadsheetOffice", "No spreadsheet program");
-    running_ = start_();
+    running_ = start_(forUser);
     if (!running_) raiseError(err::CannotCreateObject, "SpreadsheetOffice", "No spreadsheet program");
   }
   return *running_;

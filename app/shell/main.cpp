@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   pc::app::ClaimantDatabaseOpening claimantDatabase(state);
   pc::app::MainWindowPart mainWindow(state, claimantDatabase);
   pc::app::UpdateWindow updates(state);
-  pc::app::OfficeLinksPart office(state, pc::app::mailCommandOf(state), pc::app::programSpreadsheet());
+  pc::app::OfficeLinksPart office(state, pc::app::mailCommandOf(state), pc::app::programSpreadsheet(state.ProgramFolder));
   state.Parts = {&claimantDatabase, &mainWindow, &updates, &office, &options};
 
   // Start-up opens and closes windows of its own; the program ends when the

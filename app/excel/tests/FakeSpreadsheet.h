@@ -31,7 +31,10 @@ inline std::string loggedValue(const Variant& value) {
 // A spreadsheet program that records every call.
 class FakeSpreadsheet : public SpreadsheetBackend {
  public:
-  explicit FakeSpreadsheet(SpreadsheetLog& log) : log_(log) { ++log_.started; }
+  FakeSpreadsheet(SpreadsheetLog& log, bool forUser) : log_(log) {
+    ++log_.started;
+    log_.calls.push_back(forUser ? "start for user" : "start unattended");
+  }
   void openWorkbook(const std::string& path) override {
     log_.calls.push_back("open " + path);
     if (path == log_.failOpen) raiseError(1004, "FakeSpreadsheet", "cannot open " + path);
@@ -61,7 +64,8 @@ class FakeSpreadsheet : public SpreadsheetBackend {
 
 // One office over the fake, as a run shares it.
 inline std::shared_ptr<SpreadsheetOffice> fakeOffice(SpreadsheetLog& log) {
-  return std::make_shared<SpreadsheetOffice>([&log] { return std::make_unique<FakeSpreadsheet>(log); });
+  return std::make_shared<SpreadsheetOffice>(
+      [&log](bool forUser) { return std::make_unique<FakeSpreadsheet>(log, forUser); });
 }
 
 }  // namespace pc::app::testing

@@ -227,8 +227,9 @@ TEST_F(TestRuns, TwoClaimantsOneFailingValidation) {
   EXPECT_EQ(results("SELECT TOTAL FROM EXCELMPS"), "1234.5");
   EXPECT_EQ(results("SELECT Calc_B4 FROM EXCELMPS"), "NULL");
   EXPECT_EQ(results("SELECT SUMMARY_Name FROM EXCELMPS"), "Alan Smithson");
-  // One spreadsheet program for the run, its workbook closed after the record.
+  // One spreadsheet program for the run, unattended, its workbook closed after the record.
   EXPECT_EQ(sheets.started, 1);
+  EXPECT_EQ(sheets.calls.front(), "start unattended");
   EXPECT_EQ(sheets.writes.front(), "Input!B2=text:Mr Alan Smithson");
   EXPECT_EQ(sheets.calls.back(), "release");
   // The window shows the first record again.
@@ -262,7 +263,8 @@ TEST_F(OfficeCommands, RunInExcelShowsTheModelAndLeavesItWithTheUser) {
   ASSERT_TRUE(item("mnuToolsExcel")->isVisible());
   item("mnuToolsExcel")->trigger();
   for (const auto& box : messages.shown) ADD_FAILURE() << box;
-  EXPECT_EQ(sheets.calls.front(), "open " + inFolder("mps.fods"));
+  EXPECT_EQ(sheets.calls.at(0), "start for user");
+  EXPECT_EQ(sheets.calls.at(1), "open " + inFolder("mps.fods"));
   EXPECT_EQ(sheets.writes.front(), "Input!B2=text:Mr Alan Smithson");
   EXPECT_EQ(std::count(sheets.calls.begin(), sheets.calls.end(), "close"), 0);
   EXPECT_EQ(sheets.calls.back(), "release");
