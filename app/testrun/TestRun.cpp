@@ -52,11 +52,29 @@ void TestRun::RunTests() {
       if (model) model->EndRun();
   });
   std::unique_ptr<TestResultsDatabase> results;
-  claimantdb::Recordset* records = nullptr;
   try {
     step("Opening test results database");
     results = std::make_unique<TestResultsDatabase>(parts_.state.Settings.TestResults);
-    setUp(*results);
+  } catch (...) {
+    report("Test run routine");
+    return;
+  }
+  // The run's rows are committed together when it ends, however it ends: a
+  // commit per row would make the run many times slower than its
+  // calculations. A row is still stored whole or not at all.
+  claimantdb::Database::Transaction rows(results->database());
+  runRecords(*results);
+  try {
+    rows.commit();
+  } catch (...) {
+    report("Test run routine");
+  }
+}
+
+void TestRun::runRecords(TestResultsDatabase& results) {
+  claimantdb::Recordset* records = nullptr;
+  try {
+    setUp(results);
     step("Movingto first test record");
     records = &checkedRef(parts_.records());
     records->MoveFirst();
@@ -65,17 +83,12 @@ void TestRun::RunTests() {
     return;
   }
   while (!records->isEOF()) {
-    {
-      // A record's rows are committed together, also those stored before a failure.
-      claimantdb::Database::Transaction rows(results->database());
-      try {
-        parts_.repositioned();
-        step("Running tests on record" + std::to_string(records->AbsolutePosition()));
-        runRecord(*results);
-      } catch (...) {
-        report("Error in test loop");
-      }
-      rows.commit();
+    try {
+      parts_.repositioned();
+      step("Running tests on record" + std::to_string(records->AbsolutePosition()));
+      runRecord(results);
+    } catch (...) {
+      report("Error in test loop");
     }
     try {
       step("Moving to next record");

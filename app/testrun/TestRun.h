@@ -48,6 +48,8 @@ class TestRun {
   void RunTests();
 
  private:
+  // Set-up, then every record.
+  void runRecords(TestResultsDatabase& results);
   void setUp(TestResultsDatabase& results);
   void runRecord(TestResultsDatabase& results);
   void writeValidation(TestResultsDatabase& results, bool calculated);
