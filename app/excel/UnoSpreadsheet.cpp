@@ -60,9 +60,19 @@ UnoSpreadsheet::UnoSpreadsheet(const std::filesystem::path& bridge, bool headles
   process_.start(toQString(kBridgePython), arguments);
   if (!process_.waitForStarted())
     raiseError(excelerr::SpreadsheetUnavailable, kSource, std::string(kBridgePython) + " cannot be started");
-  const QJsonObject reply = readReply(kStartMs);
-  if (!reply["ok"].toBool())
-    raiseError(excelerr::SpreadsheetUnavailable, kSource, reply["error"].toString().toStdString());
+  std::string failure;
+  try {
+    const QJsonObject reply = readReply(kStartMs);
+    if (!reply["ok"].toBool()) failure = reply["error"].toString().toStdString();
+  } catch (const Error& e) {
+    failure = e.description();
+  }
+  if (!failure.empty()) {
+    // No destructor runs for an object that failed to start: end the bridge here.
+    process_.kill();
+    process_.waitForFinished();
+    raiseError(excelerr::SpreadsheetUnavailable, kSource, failure);
+  }
 }
 
 UnoSpreadsheet::~UnoSpreadsheet() {
