@@ -8,37 +8,24 @@
 #include "app/excel/ExcelInterface.h"
 #include "app/excel/ExcelSettings.h"
 #include "app/excel/tests/FakeSpreadsheet.h"
-#include "app/shell/modDataEntry.h"
-#include "common/core/ErrorHandler.h"
-#include "common/core/Services.h"
+#include "app/excel/tests/ModelCase.h"
 #include "common/core/clsINI2.h"
-#include "common/tests/core/ErrorHandlerTestSupport.h"
 #include "common/tests/support/FileText.h"
 #include "common/tests/support/RaisedError.h"
-#include "common/tests/support/TempFolder.h"
-#include "engine/api/PCalcInterface.h"
-#include "engine/tests/SampleDataSupport.h"
 
 namespace pc::app {
 namespace {
 
 using testing::SpreadsheetLog;
 
-class ExcelModel : public ::testing::Test {
+class ExcelModel : public ::testing::Test, protected testing::ModelCase {
  protected:
   ExcelModel() {
-    state_.AppErrorHandler =
-        std::make_unique<ErrorHandler>(std::string(kAppTitle), folder_.path(), MessageTable::MainProgram);
-    engine_ = engine::programRegistry().createAs<PCalcInterface>("QVRPCalc25.PCalc");
-    engine_->setPCDataLink(engine::openSampleData());
-    input_ = engine_->DataInput();
-    input_->setProperty("ClaimantName", Variant("Alan Smith"));
-    input_->setProperty("SolicitorRef", Variant("S/1042"));
-    input_->setProperty("DoB", Variant(Date::fromYmd(1950, 3, 4)));
-    input_->setProperty("DoEM", Variant(Date::fromYmd(1966, 4, 1)));
-    input_->setProperty("DoLMA", Variant(Date::fromYmd(1993, 10, 15)));
-    input_->setProperty("DoLBA", Variant(Date::fromYmd(1995, 2, 28)));
-    input_->setProperty("SpDoB", Variant(Date::fromYmd(1952, 7, 19)));
+    input->setProperty("SolicitorRef", Variant("S/1042"));
+    input->setProperty("DoEM", Variant(Date::fromYmd(1966, 4, 1)));
+    input->setProperty("DoLMA", Variant(Date::fromYmd(1993, 10, 15)));
+    input->setProperty("DoLBA", Variant(Date::fromYmd(1995, 2, 28)));
+    input->setProperty("SpDoB", Variant(Date::fromYmd(1952, 7, 19)));
     for (size_t i = 0; i < kModelCellCount; ++i)
       model_.setRange(static_cast<ModelCell>(i), "Input!" + std::string(kModelCellKeys[i]).substr(5));
     model_.setExcelModel("/models/mps.xls");
@@ -55,18 +42,12 @@ class ExcelModel : public ::testing::Test {
 
   void drive(bool bcsss) {
     model_.setBCSSS(bcsss);
-    model_.DriveExcel(*input_, true);
+    model_.DriveExcel(*input, true);
   }
 
-  pc::testing::TempFolder folder_;
-  pc::testing::RecordingMessageBox box_;
-  ScopedServices services_{{nullptr, &box_}};
-  modDataEntry state_;
   SpreadsheetLog log_;
   std::shared_ptr<SpreadsheetOffice> office_ = testing::fakeOffice(log_);
-  ExcelInterface model_{state_, office_};
-  std::unique_ptr<PCalcInterface> engine_;
-  std::shared_ptr<InputRecord> input_;
+  ExcelInterface model_{state, office_};
 };
 
 // Married, and what the spouse cells get.
@@ -81,7 +62,7 @@ struct SpouseCase {
 class SpouseCells : public ExcelModel, public ::testing::WithParamInterface<SpouseCase> {};
 
 TEST_P(SpouseCells, FollowMarried) {
-  input_->setProperty("Married", Variant(int32_t{GetParam().married}));
+  input->setProperty("Married", Variant(int32_t{GetParam().married}));
   drive(false);
   EXPECT_EQ(written("LSC"), GetParam().lsc);
   EXPECT_EQ(written("SpDoB"), GetParam().spouseBirth);
@@ -104,7 +85,7 @@ struct ReasonCase {
 class ReasonForLeaving : public ExcelModel, public ::testing::WithParamInterface<ReasonCase> {};
 
 TEST_P(ReasonForLeaving, IsAWordOrEmpty) {
-  input_->setProperty("RfLBA", Variant(int32_t{GetParam().reason}));
+  input->setProperty("RfLBA", Variant(int32_t{GetParam().reason}));
   drive(true);
   EXPECT_EQ(written("RfLBA"), GetParam().word);
 }
@@ -120,7 +101,7 @@ TEST_F(ExcelModel, AMissingLeavingDateFallsBackToTheModelsOwnScheme) {
   log_.writes.clear();
   drive(true);
   EXPECT_EQ(written("DoEL"), "date:1995-02-28");
-  input_->setProperty("DoEL", Variant(Date::fromYmd(2001, 5, 6)));
+  input->setProperty("DoEL", Variant(Date::fromYmd(2001, 5, 6)));
   log_.writes.clear();
   drive(true);
   EXPECT_EQ(written("DoEL"), "date:2001-05-06");
@@ -150,7 +131,7 @@ TEST_F(ExcelModel, EachModelWritesOnlyItsOwnCellsInOrder) {
 }
 
 TEST_F(ExcelModel, LighterWorkWithoutItsDateFailsWithTheModelsSource) {
-  input_->setProperty("LW", Variant(true));
+  input->setProperty("LW", Variant(true));
   const auto error = pc::testing::errorRaisedBy([&] { drive(false); });
   ASSERT_TRUE(error);
   EXPECT_NE(error->source().find("ExcelInterface:DriveExcel"), std::string::npos) << error->source();
@@ -205,44 +186,44 @@ TEST_F(ExcelModel, OneProgramServesARunAndEndsWithIt) {
 class ModelSettings : public ExcelModel {
  protected:
   void read(const std::string& ini) {
-    pc::testing::writeFile(folder_ / "ZORIQPC.INI", ini);
+    pc::testing::writeFile(folder / "ZORIQPC.INI", ini);
     clsINI2 file;
-    file.setIniFileName((folder_ / "ZORIQPC.INI").string());
-    ReadExcelIniSettings(state_, file, office_);
+    file.setIniFileName((folder / "ZORIQPC.INI").string());
+    ReadExcelIniSettings(state, file, office_);
   }
 };
 
 TEST_F(ModelSettings, AModelNeedsAnExistingWorkbook) {
-  pc::testing::writeFile(folder_ / "bcsss.fods", "model");
-  read("[Excel]\nExcelModel=" + (folder_ / "missing.fods").string() + "\n[ExcelBCSSS]\nExcelModel=" +
-       (folder_ / "bcsss.fods").string() + "\nRangeDoLBA=In!C9\nRangeRfLBA=In!C10\nRangeDoB=In!C3\n");
-  EXPECT_EQ(state_.ExcelModelMPS, nullptr);
-  ASSERT_NE(state_.ExcelModelBCSSS, nullptr);
-  EXPECT_EQ(state_.ExcelModelBCSSS->ExcelModel(), (folder_ / "bcsss.fods").string());
-  EXPECT_EQ(state_.ExcelModelBCSSS->Range(ModelCell::DoLBA), "In!C9");
-  EXPECT_EQ(state_.ExcelModelBCSSS->Range(ModelCell::RfLBA), "In!C10");
-  EXPECT_EQ(state_.ExcelModelBCSSS->Range(ModelCell::DoB), "In!C3");
+  pc::testing::writeFile(folder / "bcsss.fods", "model");
+  read("[Excel]\nExcelModel=" + (folder / "missing.fods").string() + "\n[ExcelBCSSS]\nExcelModel=" +
+       (folder / "bcsss.fods").string() + "\nRangeDoLBA=In!C9\nRangeRfLBA=In!C10\nRangeDoB=In!C3\n");
+  EXPECT_EQ(state.ExcelModelMPS, nullptr);
+  ASSERT_NE(state.ExcelModelBCSSS, nullptr);
+  EXPECT_EQ(state.ExcelModelBCSSS->ExcelModel(), (folder / "bcsss.fods").string());
+  EXPECT_EQ(state.ExcelModelBCSSS->Range(ModelCell::DoLBA), "In!C9");
+  EXPECT_EQ(state.ExcelModelBCSSS->Range(ModelCell::RfLBA), "In!C10");
+  EXPECT_EQ(state.ExcelModelBCSSS->Range(ModelCell::DoB), "In!C3");
 
   read("[Excel]\nExcelModel=\n");
-  EXPECT_EQ(state_.ExcelModelMPS, nullptr);
-  read("[Excel]\nExcelModel=" + folder_.path().string() + "\n");
-  EXPECT_EQ(state_.ExcelModelMPS, nullptr);
+  EXPECT_EQ(state.ExcelModelMPS, nullptr);
+  read("[Excel]\nExcelModel=" + folder.path().string() + "\n");
+  EXPECT_EQ(state.ExcelModelMPS, nullptr);
 }
 
 TEST_F(ModelSettings, TheMPSModelReadsOnlyItsOwnKeys) {
-  pc::testing::writeFile(folder_ / "mps.fods", "model");
-  read("[Excel]\nExcelModel=" + (folder_ / "mps.fods").string() + "\nRangeDoEL=In!B22\nRangeDoLBA=In!B23\n");
-  ASSERT_NE(state_.ExcelModelMPS, nullptr);
-  EXPECT_EQ(state_.ExcelModelMPS->Range(ModelCell::DoEL), "In!B22");
-  EXPECT_EQ(state_.ExcelModelMPS->Range(ModelCell::DoLBA), "");
+  pc::testing::writeFile(folder / "mps.fods", "model");
+  read("[Excel]\nExcelModel=" + (folder / "mps.fods").string() + "\nRangeDoEL=In!B22\nRangeDoLBA=In!B23\n");
+  ASSERT_NE(state.ExcelModelMPS, nullptr);
+  EXPECT_EQ(state.ExcelModelMPS->Range(ModelCell::DoEL), "In!B22");
+  EXPECT_EQ(state.ExcelModelMPS->Range(ModelCell::DoLBA), "");
 }
 
 TEST_F(ModelSettings, WithoutASpreadsheetProgramNoModelIsConfigured) {
-  pc::testing::writeFile(folder_ / "mps.fods", "model");
+  pc::testing::writeFile(folder / "mps.fods", "model");
   office_ = std::make_shared<SpreadsheetOffice>(nullptr, [] { return std::string("no bridge"); });
-  read("[Excel]\nExcelModel=" + (folder_ / "mps.fods").string() + "\n");
-  EXPECT_EQ(state_.ExcelModelMPS, nullptr);
-  EXPECT_NE(pc::testing::fileText(state_.AppErrorHandler->LogFile()).find("no bridge"), std::string::npos);
+  read("[Excel]\nExcelModel=" + (folder / "mps.fods").string() + "\n");
+  EXPECT_EQ(state.ExcelModelMPS, nullptr);
+  EXPECT_NE(pc::testing::fileText(state.AppErrorHandler->LogFile()).find("no bridge"), std::string::npos);
 }
 
 }  // namespace

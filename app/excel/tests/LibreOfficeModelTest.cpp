@@ -6,33 +6,21 @@
 #include "app/excel/ExcelInterface.h"
 #include "app/excel/ProgramSpreadsheet.h"
 #include "app/excel/UnoSpreadsheet.h"
-#include "app/shell/modDataEntry.h"
-#include "common/core/ErrorHandler.h"
-#include "common/core/Services.h"
-#include "common/tests/core/ErrorHandlerTestSupport.h"
+#include "app/excel/tests/ModelCase.h"
 #include "common/tests/support/RaisedError.h"
 #include "common/tests/support/ScopedEnv.h"
-#include "common/tests/support/TempFolder.h"
-#include "engine/api/PCalcInterface.h"
 #include "engine/tests/SampleDataSupport.h"
 
 namespace pc::app {
 namespace {
 
-class LibreOfficeModel : public ::testing::Test {
+class LibreOfficeModel : public ::testing::Test, protected testing::ModelCase {
  protected:
   void SetUp() override {
     if (const std::string why = UnoSpreadsheet::unavailable(engine::programFolder() / kSpreadsheetBridge);
         !why.empty())
       GTEST_SKIP() << "LibreOffice Calc cannot be driven here: " << why;
-    state_.AppErrorHandler =
-        std::make_unique<ErrorHandler>(std::string(kAppTitle), folder_.path(), MessageTable::MainProgram);
-    engine_ = engine::programRegistry().createAs<PCalcInterface>("QVRPCalc25.PCalc");
-    engine_->setPCDataLink(engine::openSampleData());
-    input_ = engine_->DataInput();
-    input_->setProperty("ClaimantName", Variant("Alan Smith"));
-    input_->setProperty("DoB", Variant(Date::fromYmd(1950, 3, 4)));
-    input_->setProperty("ImpC", Variant(4.5));
+    input->setProperty("ImpC", Variant(4.5));
     model_.setExcelModel(std::string(PC_TEST_SOURCE_DIR) + "/model.fods");
     model_.setRange(ModelCell::ClaimantName, "Input!B1");
     model_.setRange(ModelCell::DoB, "Input!B2");
@@ -40,20 +28,14 @@ class LibreOfficeModel : public ::testing::Test {
     model_.setRange(ModelCell::LSC, "Input!B4");
   }
 
-  pc::testing::TempFolder folder_;
   // The office's private profile and the bridge's files stay in the test's folder.
-  pc::testing::ScopedEnv tmp_{"TMPDIR", folder_.path().string()};
-  pc::testing::RecordingMessageBox box_;
-  ScopedServices services_{{nullptr, &box_}};
-  modDataEntry state_;
-  ExcelInterface model_{state_, programSpreadsheet(engine::programFolder())};
-  std::unique_ptr<PCalcInterface> engine_;
-  std::shared_ptr<InputRecord> input_;
+  pc::testing::ScopedEnv tmp_{"TMPDIR", folder.path().string()};
+  ExcelInterface model_{state, programSpreadsheet(engine::programFolder())};
 };
 
 TEST_F(LibreOfficeModel, TheCaseGoesInAndTheModelsResultsComeBack) {
   for (int record = 0; record < 2; ++record) {
-    model_.DriveExcel(*input_, true);
+    model_.DriveExcel(*input, true);
     EXPECT_EQ(model_.GetRangeValue("TOTAL").value, Variant(9.0));
     EXPECT_EQ(model_.GetRangeValue("Name").value, Variant("Alan Smith"));
     EXPECT_EQ(model_.GetRangeValue("Calc_B5").value, Variant(1950.0));
@@ -67,8 +49,8 @@ TEST_F(LibreOfficeModel, TheCaseGoesInAndTheModelsResultsComeBack) {
 }
 
 TEST_F(LibreOfficeModel, AWorkbookThatWillNotOpenIsReported) {
-  model_.setExcelModel((folder_ / "missing.ods").string());
-  const auto error = pc::testing::errorRaisedBy([&] { model_.DriveExcel(*input_, true); });
+  model_.setExcelModel((folder / "missing.ods").string());
+  const auto error = pc::testing::errorRaisedBy([&] { model_.DriveExcel(*input, true); });
   ASSERT_TRUE(error);
   EXPECT_NE(error->source().find("ExcelInterface:DriveExcel"), std::string::npos) << error->source();
   EXPECT_NE(error->description().find("missing.ods"), std::string::npos) << error->description();

@@ -50,18 +50,15 @@ TEST_F(MailCommand, AttachesAPrivateCopyUnderTheDisplayName) {
 
   const auto args = fake.arguments();
   ASSERT_EQ(args.size(), 6u);
-  EXPECT_EQ(args[0], "--utf8");
-  EXPECT_EQ(args[1], "--subject");
-  EXPECT_EQ(args[2], "Subject line");
-  EXPECT_EQ(args[3], "--attach");
   const std::filesystem::path copy = args[4];
+  EXPECT_EQ(args, (std::vector<std::string>{"--utf8", "--subject", "Subject line", "--attach", copy.string(),
+                                            "someone@example.org"}));
   EXPECT_EQ(copy.filename(), "Shown name.htm");
   EXPECT_EQ(copy.parent_path().parent_path(), folder_.path());
   EXPECT_EQ(fileText(copy), "<html>statement</html>");
   struct stat info {};
   ASSERT_EQ(::stat(copy.parent_path().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
-  EXPECT_EQ(args[5], "someone@example.org");
 }
 
 TEST_F(MailCommand, WithoutRecipientOrFileOnlyTheSubjectIsPassed) {
