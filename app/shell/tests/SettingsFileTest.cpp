@@ -229,6 +229,7 @@ TEST_F(SettingsFile, WritingStoresTheWritableKeysInTheirForms) {
   EXPECT_EQ(settingsLines(), (std::vector<std::string>{
                                  "[Setup]",
                                  "AllowAllCalc=1",
+                                 "MailCommand=/opt/mail",
                                  "SystemIni=",
                                  "[Data]",
                                  "TestResults=/t.mdb",
