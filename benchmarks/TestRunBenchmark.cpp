@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "app/db/Recordset.h"
@@ -46,9 +47,12 @@ class ThousandClaimants : public MainWindowFixture {
   }
 };
 
+// Made on first use, dropped before the application object.
+std::unique_ptr<ThousandClaimants> claimants;
+
 ThousandClaimants& fixture() {
-  static ThousandClaimants claimants;
-  return claimants;
+  if (!claimants) claimants = std::make_unique<ThousandClaimants>();
+  return *claimants;
 }
 
 template <class Run>
@@ -82,5 +86,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  claimants.reset();
   return 0;
 }

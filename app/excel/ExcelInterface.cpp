@@ -106,9 +106,12 @@ constexpr int32_t kPassOn = 1;
 
 void ExcelInterface::fetchSheet(const std::string& sheet) {
   if (sheet == currentSheet_) return;
-  currentSheet_ = sheet;
   if (!application_) raiseError(err::ObjectNotSet, "ExcelInterface", "No workbook is open");
+  // Remembered only once fetched: a sheet that failed must not pass for the
+  // current one, or the next value would land on the previous sheet.
+  currentSheet_.clear();
   application_->selectSheet(sheet);
+  currentSheet_ = sheet;
 }
 
 bool ExcelInterface::SetRange(const std::string& address) {

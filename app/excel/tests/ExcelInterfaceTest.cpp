@@ -157,10 +157,12 @@ TEST_F(ExcelModel, ResultNamesChooseSheetAndCell) {
   EXPECT_EQ(log_.calls, (std::vector<std::string>{"sheet SUMMARY", "sheet Calc"}));
   // With two underscores the sheet is the text before the first, the rest a cell name.
   EXPECT_NE(pc::testing::errorNumberOf([&] { model_.GetRangeValue("Calc_B6_x"); }), 0);
-  // A sheet named in other case is another sheet name.
+  // A sheet named in other case is another sheet name; one that failed is
+  // looked for again, never taken for the sheet before it.
   log_.calls.clear();
   EXPECT_NE(pc::testing::errorNumberOf([&] { model_.GetRangeValue("calc_B4"); }), 0);
-  EXPECT_EQ(log_.calls, (std::vector<std::string>{"sheet calc"}));
+  EXPECT_NE(pc::testing::errorNumberOf([&] { model_.GetRangeValue("calc_B4"); }), 0);
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"sheet calc", "sheet calc"}));
 }
 
 TEST_F(ExcelModel, AWorkbookThatWillNotOpenIsReportedWithTheModelsSource) {
