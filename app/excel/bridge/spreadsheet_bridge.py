@@ -18,8 +18,10 @@ Dates are day serials, day 0 = 30 Dec 1899, as Calc counts them.
 
 "--headless" runs the office without windows in a private profile that is
 removed at the end (test runs); otherwise the office runs in the user's own
-profile, and a workbook that was shown stays open with the user when the
-bridge ends. "--check" says whether this machine can run the bridge.
+profile (joining one the user has open), a workbook that was shown stays
+open with the user when the bridge ends, and an office that holds other
+documents is never ended. "--check" says whether this machine can run the
+bridge.
 """
 import json
 import os
@@ -173,10 +175,19 @@ class Bridge:
             self.doc.close(True)
         self.doc, self.sheet, self.shown = None, None, False
 
+    def others_open(self):
+        """Whether the office holds documents other than ours (the user's)."""
+        try:
+            return self.desktop.Components.createEnumeration().hasMoreElements()
+        except Exception:
+            return True
+
     def release(self):
-        keep = self.shown and not self.headless
-        if not keep:
-            self.close()
+        if self.shown and not self.headless:
+            return  # the workbook stays with the user
+        self.close()
+        # An office that may be the user's own is never ended under them.
+        if self.headless or not self.others_open():
             try:
                 self.desktop.terminate()
             except Exception:
