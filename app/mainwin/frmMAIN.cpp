@@ -23,6 +23,9 @@
 #include "app/mainwin/EngineBinding.h"
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmSearch.h"
+#include "app/mail/StatementMail.h"
+#include "app/mail/modOutlook.h"
+#include "app/testrun/TestRun.h"
 #include "app/shell/CaseLists.h"
 #include "app/statement/CalculationRun.h"
 #include "app/statement/PrinterChoice.h"
@@ -191,6 +194,7 @@ void frmMAIN::buildWindow() {
   on("mnuToolsSearchClear", &frmMAIN::mnuToolsSearchClear_Click);
   on("mnuFileExit", &frmMAIN::mnuFileExit_Click);
   connectStatement();
+  connectOffice();
 }
 
 BoundControl* frmMAIN::bound(std::string_view control) const {
@@ -224,6 +228,7 @@ void frmMAIN::Form_Load() {
 
     step = "Setting output options";
     applyOutputOptions();
+    showOfficeMenus(step);
     step = "Setting up data report menu";
     findMenuAction(*menuBar(), QStringLiteral("mnuHelpDataReports"))->setEnabled(state_.DataReportObject != nullptr);
     const auto& testResults = state_.Settings.TestResults;
@@ -580,6 +585,7 @@ void frmMAIN::Form_Unload() {
   try {
     if (engine_) engine_->ReleaseObjects();
     engine_.reset();
+    if (state_.Outlook) state_.Outlook->ReleaseOutlook();
     if (formSize_) formSize_->SavePosition();
     UnloadAllForms(this);
     QApplication::restoreOverrideCursor();

@@ -30,6 +30,8 @@ namespace pc::app {
 
 class EngineBinding;
 class CalculationRun;
+class StatementMail;
+class TestRun;
 class PrinterChoice;
 class StatementOutput;
 class StatementSource;
@@ -85,6 +87,11 @@ class frmMAIN : public QMainWindow {
   bool CalcSucceeded() const { return calcSucceeded_; }
   // The statement's box, preview and File menu commands.
   StatementOutput& statement() const { return *statement_; }
+  // Calculates every claimant of the record set into the test-results database.
+  void RunTests();
+  // "Run in Excel": the current case written into its spreadsheet model,
+  // which is left open with the user.
+  void mnuToolsExcel_Click();
 
   RecordNavigator* datClaimant() const { return datClaimant_; }
   QTabWidget* tbCoal() const { return tbCoal_; }
@@ -104,6 +111,10 @@ class frmMAIN : public QMainWindow {
   void buildWindow();
   // Creates the statement and calculation parts and connects their commands.
   void connectStatement();
+  // Creates the mail, test-run and spreadsheet parts and connects their commands.
+  void connectOffice();
+  // The load's steps for "Run in Excel" and the Send commands.
+  void showOfficeMenus(std::string& step);
   void applyOutputOptions();
   void loadFixedLists();
   void BindClaimantRecordset();
@@ -146,6 +157,8 @@ class frmMAIN : public QMainWindow {
   std::unique_ptr<StatementSource> statementSource_;  // the engine's statement of the case
   std::unique_ptr<StatementOutput> statement_;     // the statement and its commands
   std::unique_ptr<CalculationRun> calculation_;    // the calculation road
+  std::unique_ptr<StatementMail> mail_;            // the Send commands
+  std::unique_ptr<TestRun> testRun_;               // the Run tests command
   bool calcSucceeded_ = false;     // the current record is calculated
   EditModes currentEditMode_ = EditModes::Browse;
   bool searchActive_ = false;     // a search text is in force

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/excel/ProgramSpreadsheet.h"
 #include "app/mainwin/MainWindowPart.h"
+#include "app/mainwin/OfficeLinksPart.h"
 #include "app/shell/ClaimantDatabaseOpening.h"
-#include "app/shell/PendingParts.h"
 #include "app/shell/Startup.h"
 #include "app/shell/frmOptions.h"
 #include "app/update/UpdateWindow.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   pc::app::ClaimantDatabaseOpening claimantDatabase(state);
   pc::app::MainWindowPart mainWindow(state, claimantDatabase);
   pc::app::UpdateWindow updates(state);
-  pc::app::NoOfficeLinks office;
+  pc::app::OfficeLinksPart office(state, pc::app::mailCommandOf(state), pc::app::programSpreadsheet(state.ProgramFolder));
   state.Parts = {&claimantDatabase, &mainWindow, &updates, &office, &options};
 
   // Start-up opens and closes windows of its own; the program ends when the

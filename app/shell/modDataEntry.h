@@ -14,6 +14,9 @@ class QWidget;
 
 namespace pc::app {
 
+class ExcelInterface;
+class modOutlook;
+
 // Fixed names of the program.
 inline constexpr std::string_view kAppTitle = "ZORIQ Pension Loss Calculator";
 inline constexpr std::string_view kSettingsFileName = "ZORIQPC.INI";
@@ -58,6 +61,11 @@ struct modDataEntry {
   std::unique_ptr<Component> DataReportObject;
   // The help link of the main window.
   std::unique_ptr<clsHelpDialog> HelpInterface;
+  // The outside spreadsheet models, each none when it is not configured:
+  // the MPS model (every case that is no BCSSS member) and the BCSSS model.
+  std::shared_ptr<ExcelInterface> ExcelModelMPS, ExcelModelBCSSS;
+  // The link to the mail program; none until start-up makes it.
+  std::shared_ptr<modOutlook> Outlook;
 
   // The parts that start-up drives.
   ProgramParts Parts;

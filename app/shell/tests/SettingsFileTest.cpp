@@ -26,6 +26,7 @@ TEST_F(SettingsFile, AnEmptyFileGivesEveryDefault) {
   EXPECT_FALSE(s.AllowAllCalc);
   EXPECT_EQ(s.UpdateInfURL, "https://updates.example.org/pension/updates/PENUPDT.INF");
   EXPECT_EQ(s.MakerWebAddress, "https://www.example.org/");
+  EXPECT_EQ(s.MailCommand, "xdg-email");
   EXPECT_EQ(s.PensionDatabase, inFolder("PENDATA.MDB"));
   EXPECT_EQ(s.LastPensionDataVersion, "");
   EXPECT_EQ(s.NextOldDataWarnDate, ymd(2009, 1, 4));
@@ -85,11 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"EmptyTextIsNotTheDefault", "[Data]\nDatabase=\nTestResults=\n",
                    [](const IniSettings& s) { return s.Database.empty(); }},
         Conversion{"ReadOnlyKeys",
-                   "[Setup]\nAllowAllCalc=1\n[Data]\nTestResults=/t.mdb\nAllowDustEdit=True\n"
+                   "[Setup]\nAllowAllCalc=1\nMailCommand=/opt/mail\n[Data]\nTestResults=/t.mdb\nAllowDustEdit=True\n"
                    "[PensionModel]\nDataLinkClass=QVRPADO2.PCData\n",
                    [](const IniSettings& s) {
                      return s.AllowAllCalc && s.TestResults == "/t.mdb" && s.AllowDustEdit &&
-                            s.DataLinkClass == "QVRPADO2.PCData";
+                            s.DataLinkClass == "QVRPADO2.PCData" && s.MailCommand == "/opt/mail";
                    }}),
     [](const auto& info) { return info.param.name; });
 
@@ -214,7 +215,7 @@ TEST_F(SettingsFile, ASystemFileNamingTheSettingsFileItselfIsIgnored) {
 }
 
 TEST_F(SettingsFile, WritingStoresTheWritableKeysInTheirForms) {
-  ASSERT_TRUE(read("[Setup]\nAllowAllCalc=1\n[Data]\nTestResults=/t.mdb\n"));
+  ASSERT_TRUE(read("[Setup]\nAllowAllCalc=1\nMailCommand=/opt/mail\n[Data]\nTestResults=/t.mdb\n"));
   IniSettings& s = state.Settings;
   s.RTFTables = true;
   s.Detail = true;
@@ -228,6 +229,7 @@ TEST_F(SettingsFile, WritingStoresTheWritableKeysInTheirForms) {
   EXPECT_EQ(settingsLines(), (std::vector<std::string>{
                                  "[Setup]",
                                  "AllowAllCalc=1",
+                                 "MailCommand=/opt/mail",
                                  "SystemIni=",
                                  "[Data]",
                                  "TestResults=/t.mdb",
