@@ -179,9 +179,15 @@ void FieldRules::connectTriggers() {
     auto* box = static_cast<BoolYN*>(control(t.control));
     const auto run = [this, t] { runRule(t.rule, t.handler); };
     connect(box, &BoolYN::Click, this, run);
-    // A value set by code (a rule, the defaults) counts as a click.
-    connect(box, &BoolYN::propertyChanged, this, [run](const std::string& name) {
-      if (name == "Value") run();
+    // A value set by code (a rule, the defaults) counts as a click when it changes the answer.
+    connect(box, &BoolYN::propertyChanged, this, [this, box, run](const std::string& name) {
+      if (name != "Value") return;
+      Variant& last = lastAnswers_[box];
+      const Variant now = box->Value();
+      if (now.type() == last.type() && (now.type() != Variant::Type::Boolean || now.toBool() == last.toBool()))
+        return;
+      last = now;
+      run();
     });
   }
   for (const auto& t : kTicks)

@@ -1,7 +1,10 @@
 #pragma once
 #include <QObject>
+#include <map>
 #include <string_view>
 #include <vector>
+
+#include "common/core/Variant.h"
 
 class QWidget;
 
@@ -62,6 +65,7 @@ class FieldRules : public QObject {
   frmMAIN& window_;
   int employerLayout_ = kBritishCoal;  // the window is designed in the British Coal layout
   std::vector<void (FieldRules::*)()> running_;  // rules under way, so none runs inside itself
+  std::map<const QWidget*, Variant> lastAnswers_;  // each Yes/No field's answer when its rule last ran
 };
 
 }  // namespace pc::app
