@@ -39,8 +39,10 @@ class EditingTest : public ::testing::Test, public MainWindowFixture {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
-  // One claimant of each last employer: Smith British Coal (married, MPS
-  // left 31/03/1990), Jones a small mine, Evans a contractor.
+  // One claimant of each last employer: Smith British Coal (married, the
+  // spouse dead, MPS left 31/03/1990, not deceased but a date of death
+  // stored), Jones a small mine (not married, a spouse's birth date
+  // stored), Evans a contractor.
   void threeEmployers() {
     runSql(
         "INSERT INTO CLAIMANT (ID, TITLE, SURNAME, FIRSTNAME, SEX, JURISDICTION) "
@@ -49,9 +51,9 @@ class EditingTest : public ::testing::Test, public MainWindowFixture {
         "INSERT INTO PENSIONDATA (CLAIMANTID, BIRTHDATE, CALCBASEDATE, LASTEMPLOYER, MPSSERVICE, ENTERMPSDATE, "
         "LEFTMPSDATE, MARRIED, SPOUSEALIVE, SPOUSEBIRTHDATE, SPOUSEDEATHDATE, DECEASED, DEATHDATE, STRIKE, "
         "DEFAULTSTRIKE, COMORBIDPCT, IMPAIRCOPD, IMPAIROTHER, OGDENVER, LEADJ, LEFTDUETOCOPD) VALUES "
-        "(1, '1950-03-04', '2009-01-04', 1, -1, '1966-04-01', '1990-03-31', 2, 1, '1952-07-19', '2001-02-03', 0, "
+        "(1, '1950-03-04', '2009-01-04', 1, -1, '1966-04-01', '1990-03-31', 1, 2, '1952-07-19', '2001-02-03', 0, "
         "'2002-02-02', 0, 0, 100, 0, 0, '4', 0, -1),"
-        "(2, '1948-01-02', '2009-01-04', 2, -1, '1964-01-01', '1985-05-05', 1, 1, NULL, NULL, 0, NULL, 0, 0, "
+        "(2, '1948-01-02', '2009-01-04', 2, -1, '1964-01-01', '1985-05-05', 2, 1, '1950-01-01', NULL, 0, NULL, 0, 0, "
         "100, 0, 0, '4', 0, -1),"
         "(3, '1949-06-07', '2009-01-04', 3, 0, NULL, NULL, 1, 1, NULL, NULL, 0, NULL, 0, 0, 100, 0, 0, '4', 0, "
         "-1);");
