@@ -1,6 +1,7 @@
 #include "app/mainwin/ClaimantEditing.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <optional>
@@ -42,6 +43,12 @@ struct DefaultValue {
 }  // namespace
 
 ClaimantEditing::ClaimantEditing(frmMAIN& window) : QObject(&window), window_(window) {
+  // A click leaves the focus in the field, so Save and Cancel decide about
+  // its check themselves; the keyboard still reaches the buttons.
+  // (A click passes the focus to the first container that takes it: the strip must not either.)
+  for (QWidget* b : std::initializer_list<QWidget*>{window_.cmdAdd_, window_.cmdEdit_, window_.cmdSave_, window_.cmdCancel_, window_.cmdDelete_})
+    b->setFocusPolicy(Qt::TabFocus);
+  window_.picEditButtons_->setFocusPolicy(Qt::TabFocus);
   connect(window_.cmdAdd_, &QPushButton::clicked, this, &ClaimantEditing::cmdAdd_Click);
   connect(window_.cmdEdit_, &QPushButton::clicked, this, &ClaimantEditing::cmdEdit_Click);
   connect(window_.cmdSave_, &QPushButton::clicked, this, &ClaimantEditing::cmdSave_Click);
@@ -207,10 +214,14 @@ void ClaimantEditing::store() {
 
 void ClaimantEditing::cmdCancel_Click() {
   try {
+    // The field being left is not checked: its value is about to be dropped.
+    QPointer<QWidget> field = QApplication::focusWidget();
+    if (field) field->clearFocus();
     window_.cmdCancel_->setFocus();
     letEventsRun();
     if (ask("Are you sure you want to cancel without saving your changes", mb::YesNo | mb::Question,
             "Cancel Edit/Add") != mb::AnswerYes) {
+      if (field) field->setFocus();
       window_.checks().checkFocusedField();
       return;
     }

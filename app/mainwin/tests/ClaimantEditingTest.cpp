@@ -90,6 +90,26 @@ TEST_F(ClaimantEditingTest, CancelAfterAddOnAnEmptyDatabaseReturnsToNoRecords) {
   EXPECT_EQ(rows("CLAIMANT"), "0");
 }
 
+TEST_F(ClaimantEditingTest, CancelDropsAFieldThatWouldBeRefusedWithoutCheckingIt) {
+  loadShown();
+  click("cmdAdd");
+  window->RequestTab(1);
+  focus("txtCoMorbid");
+  edit("txtCoMorbid")->setText("abc");
+  messages.shown.clear();
+  messages.answers = {mb::AnswerNo, mb::AnswerOk, mb::AnswerYes};
+  click("cmdCancel");
+  // No: back to the field, whose check runs.
+  ASSERT_EQ(prompts().size(), 2u);
+  EXPECT_EQ(messages.shown[1].prompt,
+            "The comorbid % must be a valid number (decimals allowed) - use 100 for no comorbidity");
+  EXPECT_TRUE(hasFocus("txtCoMorbid"));
+  EXPECT_EQ(window->CurrentEditMode(), EditModes::Add);
+  click("cmdCancel");
+  EXPECT_EQ(prompts().size(), 3u);
+  EXPECT_EQ(window->CurrentEditMode(), EditModes::NoRecords);
+}
+
 TEST_F(ClaimantEditingTest, EditAndSaveUpdatesBothRowsOfTheClaimant) {
   threeEmployers();
   loadShown();
