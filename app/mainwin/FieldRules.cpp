@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -98,21 +99,43 @@ int rowOf(QWidget* field) {
   return row;
 }
 
-// Moves a field, with a new caption, into row `row` of another panel's form.
-void moveRow(QWidget* field, QWidget* panel, int row, const LeavingDate& look) {
-  if (QFormLayout* old = formOf(field)) {
-    const QFormLayout::TakeRowResult taken = old->takeRow(field);
-    if (taken.labelItem) {
-      delete taken.labelItem->widget();
-      delete taken.labelItem;
-    }
-    delete taken.fieldItem;
+// Takes a field and its caption out of its panel.
+void takeRow(QWidget* field) {
+  QFormLayout* old = formOf(field);
+  if (!old) return;
+  const QFormLayout::TakeRowResult taken = old->takeRow(field);
+  if (taken.labelItem) {
+    delete taken.labelItem->widget();
+    delete taken.labelItem;
   }
+  delete taken.fieldItem;
+}
+
+// Puts a field taken out of its panel into a panel's form, just above or below `neighbour`.
+void placeRow(QWidget* field, QWidget* neighbour, bool below, const LeavingDate& look) {
+  QWidget* panel = neighbour->parentWidget();
   field->setParent(panel);
-  auto* form = static_cast<QFormLayout*>(panel->layout());
-  form->insertRow(row, toQString(look.caption), field);
+  static_cast<QFormLayout*>(panel->layout())
+      ->insertRow(rowOf(neighbour) + (below ? 1 : 0), toQString(look.caption), field);
   field->setToolTip(toQString(look.toolTip));
   setHelpContextId(field, look.helpContext);
+}
+
+// Lays the shown panels of the Pension Data tab out in two columns, in their order, without gaps.
+void arrangePanels(QWidget& tab) {
+  auto* grid = static_cast<QGridLayout*>(tab.layout());
+  std::vector<QWidget*> panels;
+  while (QLayoutItem* item = grid->takeAt(0)) {
+    panels.push_back(item->widget());
+    delete item;
+  }
+  int slot = 0;
+  for (QWidget* panel : panels) {
+    grid->addWidget(panel, slot / 2, slot % 2);
+    if (!panel->isHidden()) ++slot;
+  }
+  for (int row = 0; row < grid->rowCount(); ++row) grid->setRowStretch(row, 0);
+  grid->setRowStretch(grid->rowCount(), 1);
 }
 
 }  // namespace
@@ -265,6 +288,7 @@ void FieldRules::SetLastEmployer() {
   control("elLW")->setVisible(britishCoal);
   control("elSmallMine")->setVisible(layout == kSmallMine);
   control("elCMCPS")->setVisible(layout == kContractor);
+  arrangePanels(*window_.panel(1));
   employerLayout_ = layout;
 }
 
@@ -273,19 +297,19 @@ void FieldRules::SetLeavingDates(int employer) {
   QWidget* expected = control("dtpDoLCIE");
   actual->hide();
   expected->hide();
+  takeRow(actual);
+  takeRow(expected);
   if (employer == kContractor) {
-    QWidget* panel = control("elCMCPS");
-    const int after = rowOf(control("dtpDoLCMCA")) + 1;
-    moveRow(actual, panel, after, kActualContractor);
-    moveRow(expected, panel, after + 1, kExpectedContractor);
-    QWidget::setTabOrder(control("dtpDoECE"), actual);
+    QWidget* entry = control("dtpDoECE");
+    placeRow(actual, entry, true, kActualContractor);
+    placeRow(expected, actual, true, kExpectedContractor);
+    QWidget::setTabOrder(entry, actual);
     QWidget::setTabOrder(actual, expected);
     enableColoured(expected, true);
   } else {
-    QWidget* panel = control("elSmallMine");
     QWidget* reason = control("qcboSmallMineERL");
-    moveRow(actual, panel, rowOf(reason), kActualSmallMine);
-    moveRow(expected, panel, rowOf(reason) + 1, kExpectedSmallMine);
+    placeRow(actual, reason, false, kActualSmallMine);
+    placeRow(expected, reason, true, kExpectedSmallMine);
     QWidget::setTabOrder(actual, reason);
     QWidget::setTabOrder(reason, expected);
   }

@@ -23,6 +23,12 @@ class FieldRulesTest : public EditingTest {
     window->RequestTab(1);
   }
   void choose(const char* comboName, int32_t answer) { combo(comboName)->setBoundID(answer); }
+  int row(const char* name) const {
+    int at = -1;
+    QFormLayout::ItemRole role;
+    static_cast<QFormLayout*>(control(name)->parentWidget()->layout())->getWidgetPosition(control(name), &at, &role);
+    return at;
+  }
 };
 
 TEST_F(FieldRulesTest, TickingBCSSSStartsItTheDayAfterLeavingTheMPS) {
@@ -72,6 +78,9 @@ TEST_F(FieldRulesTest, TheLastEmployerChoosesThePanelsAndMovesTheSharedLeavingDa
   EXPECT_EQ(edit("txtGrade")->text(), "Small Mine");
   EXPECT_EQ(caption("dtpDoLCIA"), "Date actually left Small Mine:");
   EXPECT_EQ(helpContextOf(control("dtpDoLCIA")), 2207);
+  // The actual leaving date above the reason, the expected one below it.
+  EXPECT_LT(row("dtpDoLCIA"), row("qcboSmallMineERL"));
+  EXPECT_GT(row("dtpDoLCIE"), row("qcboSmallMineERL"));
 
   choose("qcboLastEmployer", 3);
   EXPECT_EQ(control("dtpDoLCIA")->parentWidget(), control("elCMCPS"));
