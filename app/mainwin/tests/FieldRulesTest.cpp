@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "app/mainwin/FieldRules.h"
@@ -102,6 +103,20 @@ TEST_F(FieldRulesTest, TheLastEmployerChoosesThePanelsAndMovesTheSharedLeavingDa
   EXPECT_FALSE(control("txtGrade")->isVisible());
   // The rule moves panels only: nothing was cleared on the way.
   EXPECT_EQ(value("dtpADoL"), day(1990, 3, 31));
+}
+
+TEST_F(FieldRulesTest, TypingALastEmployerSwitchesTheLayoutAsTheUserTypes) {
+  loadShown();
+  click("cmdAdd");
+  focus("qcboLastEmployer");
+  QComboBox* box = combo("qcboLastEmployer")->innerBox();
+  box->lineEdit()->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, "Sm");
+  EXPECT_EQ(combo("qcboLastEmployer")->Text(), "Small Mine");
+  EXPECT_EQ(window->rules().EmployerLayout(), FieldRules::kSmallMine);
+  focus("txtSurname");
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
 TEST_F(FieldRulesTest, Age62ClosesTheExpectedSmallMineLeavingDate) {
