@@ -239,14 +239,16 @@ void FieldRules::afterMove() {
     runRule(rule, "datClaimant_Reposition");
 }
 
+void FieldRules::clearWhileEditing(std::initializer_list<const char*> fields) {
+  if (!editing()) return;
+  for (const char* field : fields) window_.bound(field)->set(Variant::null());
+}
+
 void FieldRules::SetCD() {
   const bool deceased = isYes(control("bynCD"));
   enable(control("dtpDOD"), deceased);
   enableColoured(control("bynDC"), deceased);
-  if (!deceased && editing()) {
-    window_.bound("dtpDOD")->set(Variant::null());
-    window_.bound("bynDC")->set(Variant::null());
-  }
+  if (!deceased) clearWhileEditing({"dtpDOD", "bynDC"});
 }
 
 void FieldRules::SetSpouse() {
@@ -255,10 +257,7 @@ void FieldRules::SetSpouse() {
     enable(control("dtpSDOB"), false);
     enable(control("dtpSDOD"), false);
     enableColoured(spouseAlive, false);
-    if (editing()) {
-      window_.bound("dtpSDOB")->set(Variant::null());
-      window_.bound("dtpSDOD")->set(Variant::null());
-    }
+    clearWhileEditing({"dtpSDOB", "dtpSDOD"});
     return;
   }
   enableColoured(spouseAlive, true);
@@ -327,7 +326,7 @@ void FieldRules::SetSmallMineERL() {
     return;
   }
   enableColoured(expected, false);
-  if (editing()) window_.bound("dtpDoLCIE")->set(Variant::null());
+  clearWhileEditing({"dtpDoLCIE"});
 }
 
 void FieldRules::SetCMCPS() {
@@ -364,10 +363,10 @@ void FieldRules::SetDoEL() {
   if (!editing()) return;
   BoundControl& date = *window_.bound("dtpDoEL");
   if (!on) {
-    date.set(Variant::null());
+    clearWhileEditing({"dtpDoEL"});
     return;
   }
-  // The latest leaving the record shows, in the order the schemes are read.
+  // The first leaving date that applies, in this order.
   const struct {
     bool applies;
     const char* date;
@@ -397,10 +396,7 @@ void FieldRules::SetLW() {
   const bool on = ticked(control("chkLW"));
   enableColoured(control("qcboGradeMLW"), on);
   enable(control("dtpLWD"), on);
-  if (!on && editing()) {
-    window_.bound("dtpLWD")->set(Variant::null());
-    window_.bound("qcboGradeMLW")->set(Variant::null());
-  }
+  if (!on) clearWhileEditing({"dtpLWD", "qcboGradeMLW"});
 }
 
 void FieldRules::SetStrike() {
@@ -419,10 +415,7 @@ void FieldRules::SetStrikeDefault() {
   const bool useDefault = ticked(control("chkStrikeDefault"));
   enable(control("dtpSS"), !useDefault && struck);
   enable(control("dtpSE"), !useDefault && struck);
-  if (useDefault && editing()) {
-    window_.bound("dtpSS")->set(Variant::null());
-    window_.bound("dtpSE")->set(Variant::null());
-  }
+  if (useDefault) clearWhileEditing({"dtpSS", "dtpSE"});
 }
 
 void FieldRules::SetOW() {
@@ -443,10 +436,7 @@ void FieldRules::SetOWStd() {
   const bool ownDates = ticked(control("chkOW")) && !ticked(control("chkOWStd"));
   enable(control("dtpOWS"), ownDates);
   enable(control("dtpOWE"), ownDates);
-  if (!ownDates && editing()) {
-    window_.bound("dtpOWS")->set(Variant::null());
-    window_.bound("dtpOWE")->set(Variant::null());
-  }
+  if (!ownDates) clearWhileEditing({"dtpOWS", "dtpOWE"});
 }
 
 }  // namespace pc::app

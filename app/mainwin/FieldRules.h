@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <initializer_list>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ class FieldRules : public QObject {
   void SetLeavingDates(int employer);
   // The navigator's row is being changed or added.
   bool editing() const;
+  // Empties dependent fields (their change to be saved), only while editing.
+  void clearWhileEditing(std::initializer_list<const char*> fields);
   void connectTriggers();
   QWidget* control(const char* name) const;
 

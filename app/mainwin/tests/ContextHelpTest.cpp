@@ -8,6 +8,8 @@
 #include "common/qt/HelpContext.h"
 #include "common/qt/clsHelpDialog.h"
 #include "common/tests/qt/RecordingServices.h"
+#include "common/tests/support/DocumentReaders.h"
+#include "common/tests/support/FileText.h"
 
 namespace pc::app {
 namespace {
@@ -109,8 +111,16 @@ TEST_F(ContextHelpTest, EveryContextNumberHasAHelpPage) {
   combo("qcboLastEmployer")->setBoundID(3);
   for (const char* name : {"dtpDoLCIA", "dtpDoLCIE"}) numbers.insert(helpContextOf(control(name)));
   EXPECT_GE(numbers.size(), 140u);
-  for (int32_t n : numbers)
-    EXPECT_TRUE(std::filesystem::is_regular_file(programFolder() / "help" / (std::to_string(n) + ".html"))) << n;
+  for (int32_t n : numbers) {
+    const auto page = programFolder() / "help" / (std::to_string(n) + ".html");
+    ASSERT_TRUE(std::filesystem::is_regular_file(page)) << n;
+    const auto lint = pc::testing::xmllintHtml(page, folder.path());
+    EXPECT_EQ(lint.out + lint.err, "") << page;
+  }
+  // A page as the list of topics writes it, quotes and all.
+  const auto salutation = fileText(programFolder() / "help" / "2067.html");
+  EXPECT_NE(salutation.find("<title>Salutation</title>"), std::string::npos) << salutation;
+  EXPECT_NE(salutation.find("Text to go after &quot;Dear&quot; in a letter - e.g. Mr Bloggs"), std::string::npos);
 }
 
 }  // namespace
