@@ -97,6 +97,11 @@ constexpr DateCheck kDates[] = {
     {"dtpLWD", "Date of move to lighter work", kYear1850, kEarlyDate, kToday, kFutureDate, true},
     {"dtpSS", "Date of strike start", kYear1850, kEarlyDate, kToday, kFutureDate, true},
     {"dtpSE", "Date of strike end", kYear1850, kEarlyDate, kToday, kFutureDate, true},
+    // The contractor panel's dates and the expected leaving date get their neighbours' checks too.
+    {"dtpDoECE", "Date of entry to final period with Contractor", kYear1850, kEarlyDate, kToday, kFutureDate, true},
+    {"dtpDoECMC", "Date of entry to CMCPS", kYear1850, kEarlyDate, kToday, kFutureDate, true},
+    {"dtpDoLCMCA", "Date of leaving CMCPS", kYear1850, kEarlyDate, kToday, kFutureDate, true},
+    {"dtpDoLCIE", "Expected Date of leaving Coal Industry", kYear1850, kEarlyDate, kEnd2050, kLateDate, false},
     {"dtpOWS", "Date other work would have started", kYear1850, kEarlyDate, kEnd2050, kLateDate, false},
     {"dtpOWE", "Date other work would have ended", kYear1850, kEarlyDate, kEnd2050, kLateDate, false},
     {"dtpDoC", "Date of calculation", kTenYearsBack, " seems a very early date of calculation - are you sure",

@@ -64,31 +64,41 @@ TEST_F(ClaimantEditingTest, AnswerNoToTheCaseInputQuestionKeepsEditingAndStoresN
   EXPECT_EQ(rows("CLAIMANT"), "0");
 }
 
-TEST_F(ClaimantEditingTest, CancelAfterAddReturnsToTheClaimantShownBefore) {
-  threeEmployers();
+// Cancel after Add goes back to what was shown before Add.
+struct CancelCase {
+  const char* name;
+  bool claimants;       // three claimants, the second shown; else an empty database
+  EditModes mode;
+  const char* caption;
+  const char* surname;
+  const char* rows;
+};
+
+class CancelAfterAddTest : public ClaimantEditingTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelAfterAddTest, ReturnsToWhatWasShownBefore) {
+  const auto& c = GetParam();
+  if (c.claimants) threeEmployers();
   loadShown();
-  window->datClaimant()->moveNext();
+  if (c.claimants) window->datClaimant()->moveNext();
   click("cmdAdd");
   EXPECT_EQ(edit("txtSurname")->text(), "");
   messages.answer = mb::AnswerYes;
   click("cmdCancel");
   EXPECT_EQ(messages.shown.back(), (Shown{"Are you sure you want to cancel without saving your changes",
                                           mb::YesNo | mb::Question, "Cancel Edit/Add"}));
-  EXPECT_EQ(window->CurrentEditMode(), EditModes::Browse);
-  EXPECT_EQ(edit("txtSurname")->text(), "Jones");
-  EXPECT_EQ(navigatorCaption(), "Record: 2 of 3");
-  EXPECT_EQ(rows("CLAIMANT"), "3");
+  EXPECT_EQ(window->CurrentEditMode(), c.mode);
+  EXPECT_EQ(edit("txtSurname")->text(), c.surname);
+  EXPECT_EQ(navigatorCaption(), c.caption);
+  EXPECT_EQ(rows("CLAIMANT"), c.rows);
 }
 
-TEST_F(ClaimantEditingTest, CancelAfterAddOnAnEmptyDatabaseReturnsToNoRecords) {
-  loadShown();
-  click("cmdAdd");
-  messages.answer = mb::AnswerYes;
-  click("cmdCancel");
-  EXPECT_EQ(window->CurrentEditMode(), EditModes::NoRecords);
-  EXPECT_EQ(navigatorCaption(), "No Records - Click Add");
-  EXPECT_EQ(rows("CLAIMANT"), "0");
-}
+INSTANTIATE_TEST_SUITE_P(Before, CancelAfterAddTest,
+                         ::testing::Values(CancelCase{"TheClaimantShownBefore", true, EditModes::Browse,
+                                                      "Record: 2 of 3", "Jones", "3"},
+                                           CancelCase{"NoRecords", false, EditModes::NoRecords,
+                                                      "No Records - Click Add", "", "0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClaimantEditingTest, CancelDropsAFieldThatWouldBeRefusedWithoutCheckingIt) {
   loadShown();

@@ -19,7 +19,11 @@ class FieldChecksTest : public EditingTest {
   void addAndShow(const char* field) {
     loadShown();
     click("cmdAdd");
+    // The contractor's dates show in the contractor layout.
+    if (control("elCMCPS")->isAncestorOf(control(field)) || std::string_view(field) == "dtpDoLCIE")
+      combo("qcboLastEmployer")->setBoundID(3);
     if (!window->panel(0)->isAncestorOf(control(field))) window->RequestTab(1);
+    EXPECT_TRUE(control(field)->isVisible()) << field;
     if (auto* picker = qobject_cast<controls::DatePick*>(control(field))) picker->setEnabled(true);
     messages.shown.clear();
   }
@@ -75,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"StrikeStartTomorrow", "dtpSS", 2009, 1, 5, mb::AnswerYes,
                  "05/01/2009 is in the future - you cannot predict this date", mb::OkOnly, true},
         DateCase{"StrikeStartToday", "dtpSS", 2009, 1, 4, mb::AnswerNo, "", 0, false},
+        DateCase{"CMCPSLeavingTomorrow", "dtpDoLCMCA", 2009, 1, 5, mb::AnswerYes,
+                 "05/01/2009 is in the future - you cannot predict this date", mb::OkOnly, true},
+        DateCase{"ExpectedLeavingInTheFuture", "dtpDoLCIE", 2020, 6, 1, mb::AnswerNo, "", 0, false},
         DateCase{"OtherWorkAfter2050", "dtpOWS", 2051, 1, 1, mb::AnswerNo,
                  "01/01/2051 seems a very late date - are you sure", kDateQuestion, true},
         DateCase{"OtherWorkOn2050", "dtpOWS", 2050, 12, 31, mb::AnswerNo, "", 0, false},
