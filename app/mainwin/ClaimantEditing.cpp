@@ -13,7 +13,6 @@
 #include "app/mainwin/FieldChecks.h"
 #include "app/mainwin/FieldRules.h"
 #include "app/mainwin/frmMAIN.h"
-#include "app/statement/StatementOutput.h"
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
@@ -32,6 +31,8 @@ int ask(std::string_view prompt, int style, std::string_view title) {
 }
 
 void letEventsRun() { QApplication::processEvents(); }
+
+constexpr const char* kDoELTick = "chkDoEL";
 
 // A new claimant's value of each control, in the order they are given;
 // nothing leaves the control empty as the new row shows it, flag set all the same.
@@ -102,15 +103,7 @@ void ClaimantEditing::Defaults() {
         {"chkSerps", Variant(false)},
         {"dtpSerpsDoE", empty}, {"dtpSerpsDoL", empty},
         {"qcboGrade", empty},
-    };
-    for (const auto& d : defaults) {
-      BoundControl& control = checkedRef(window_.bound(d.control));
-      if (d.value) control.set(*d.value);
-      else control.setChanged();
-    }
-    // Not bound: its tick only says whether the earnings-loss date is used.
-    window_.rules().tickDoEL(false);
-    const DefaultValue later[] = {
+        {kDoELTick, Variant(false)},
         {"dtpDoEL", std::nullopt},
         {"chkLW", Variant(false)},
         {"dtpLWD", std::nullopt}, {"qcboGradeMLW", std::nullopt},
@@ -122,7 +115,12 @@ void ClaimantEditing::Defaults() {
         {"chkOWStd", std::nullopt}, {"dtpOWS", std::nullopt}, {"dtpOWE", std::nullopt},
         {"dtpDoC", Variant(clock().today())},
     };
-    for (const auto& d : later) {
+    for (const auto& d : defaults) {
+      if (std::string_view(d.control) == kDoELTick) {
+        // Not bound: its tick only says whether the earnings-loss date is used.
+        window_.rules().tickDoEL(d.value->toBool());
+        continue;
+      }
       BoundControl& control = checkedRef(window_.bound(d.control));
       if (d.value) control.set(*d.value);
       else control.setChanged();
