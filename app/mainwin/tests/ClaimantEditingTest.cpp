@@ -41,6 +41,20 @@ TEST_F(ClaimantEditingTest, AddThenSaveStoresTheClaimantAndItsPensionRowWithTheD
   EXPECT_EQ(messages.shown.back().style, mb::YesNo | mb::Question);
 }
 
+TEST_F(ClaimantEditingTest, SaveQuestionsADoubtfulDateInTheFocusedFieldOnce) {
+  loadShown();
+  click("cmdAdd");
+  focus("dtpDOB");
+  date("dtpDOB")->setValue(Date::fromYmd(1849, 12, 31));
+  messages.answer = mb::AnswerYes;
+  click("cmdSave");
+  std::vector<std::string> titles;
+  for (const auto& box : messages.shown) titles.push_back(box.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Date check", "Data Validation"}));
+  EXPECT_EQ(db("SELECT BIRTHDATE FROM PENSIONDATA"), "1849-12-31");
+  EXPECT_EQ(window->CurrentEditMode(), EditModes::Browse);
+}
+
 TEST_F(ClaimantEditingTest, SaveWithoutALastEmployerAsksForItAndKeepsEditing) {
   state.Settings.LastEmployer = 0;
   loadShown();
