@@ -211,7 +211,7 @@ TEST_F(FieldRulesTest, BrowsingStoredRecordsChangesNoValueAndSetsNoFlag) {
   loadShown();
   // Smith: not deceased, yet a stored date of death shows, disabled.
   EXPECT_EQ(value("dtpDOD"), day(2002, 2, 2));
-  EXPECT_FALSE(date("dtpDOD")->isEnabled());
+  EXPECT_FALSE(date("dtpDOD")->Enabled());
   for (int move = 0; move < 3; ++move) {
     for (auto* control : window->datClaimant()->boundControls())
       EXPECT_FALSE(control->changed()) << control->widget()->objectName().toStdString() << " on row " << move;
@@ -226,6 +226,22 @@ TEST_F(FieldRulesTest, BrowsingStoredRecordsChangesNoValueAndSetsNoFlag) {
   window.reset();
   opening.reset();
   EXPECT_EQ(claimantdb::testing::fileBytes(folder / "ZORIQ.MDB"), before);
+}
+
+TEST_F(FieldRulesTest, TheEarningsLossTickFollowsTheStoredDate) {
+  runSql(
+      "INSERT INTO CLAIMANT (ID, SURNAME) VALUES (1, 'Dated'), (2, 'Undated');"
+      "INSERT INTO PENSIONDATA (CLAIMANTID, LASTEMPLOYER, EARNINGSLOSSDATE) VALUES (1, 1, '1993-05-06'), (2, 1, NULL);");
+  loadShown();
+  // Browsing, the tabs are locked: the field's own enabled state is what the rule set.
+  EXPECT_TRUE(tick("chkDoEL")->isChecked());
+  EXPECT_TRUE(date("dtpDoEL")->Enabled());
+  EXPECT_EQ(value("dtpDoEL"), day(1993, 5, 6));
+  window->datClaimant()->moveNext();
+  EXPECT_FALSE(tick("chkDoEL")->isChecked());
+  EXPECT_FALSE(date("dtpDoEL")->Enabled());
+  window->datClaimant()->movePrevious();
+  EXPECT_EQ(value("dtpDoEL"), day(1993, 5, 6));
 }
 
 TEST_F(FieldRulesTest, UntickingOtherWorkDisablesWithoutClearing) {
