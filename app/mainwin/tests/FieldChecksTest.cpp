@@ -217,6 +217,12 @@ TEST_F(FieldChecksTest, LeavingTheQuantumStampsItAsEnteredByHand) {
   EXPECT_EQ(edit("txtEngineVersion")->text(), "Manual");
   EXPECT_EQ(edit("txtDustDataversion")->text(), "Manual");
   EXPECT_TRUE(window->bound("txtEngineVersion")->changed());
+  // And so it is stored.
+  messages.answer = mb::AnswerYes;
+  click("cmdSave");
+  EXPECT_EQ(db("SELECT CALCDATE || ' ' || ENGINEVERSION || ' ' || DUSTDATAVERSION || ' ' || RECOVERABLEQUANTUM "
+               "FROM CLAIMANT"),
+            "2009-01-04 Manual Manual 75.0");
 }
 
 TEST_F(FieldChecksTest, SaveChecksTheFocusedFieldAndStoresNothingWhenItIsRefused) {
