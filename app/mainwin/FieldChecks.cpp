@@ -207,6 +207,11 @@ FieldChecks::FieldChecks(frmMAIN& window) : QObject(&window), window_(window) {
   watchNumbers();
 }
 
+FieldChecks::~FieldChecks() {
+  for (const auto& w : checks_)
+    if (w.field) controls::FieldValidation::unwatch(w.field);
+}
+
 QWidget* FieldChecks::control(const char* name) const {
   return &checkedRef(window_.findChild<QWidget*>(QString::fromLatin1(name)));
 }

@@ -24,6 +24,8 @@ class FieldChecks : public QObject {
 
   // Watches the window's fields.
   explicit FieldChecks(frmMAIN& window);
+  // Stops checking: the window's fields may outlive this object by a little.
+  ~FieldChecks() override;
 
   // Runs the check of the field that has the focus, as leaving it would;
   // true when it refused its value (false when no checked field has the focus).
