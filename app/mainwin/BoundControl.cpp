@@ -22,7 +22,10 @@ BoundControl::BoundControl(QWidget* widget, ControlKind kind, std::string field,
   else if (auto* tick = qobject_cast<QCheckBox*>(widget))
     connect(tick, &QCheckBox::toggled, this, &BoundControl::markChanged);
   else if (auto* control = qobject_cast<controls::UserControl*>(widget))
-    connect(control, &controls::UserControl::propertyChanged, this, &BoundControl::markChanged);
+    connect(control, &controls::UserControl::propertyChanged, this, [this](const std::string& name) {
+      // Only the value: the rules' colours and enabled states are no change of the field.
+      if (name == "Value" || name == "Text" || name == "BoundID") markChanged();
+    });
 }
 
 void BoundControl::markChanged() {
@@ -45,6 +48,11 @@ void BoundControl::show(const Variant& value) {
   }
   filling_ = false;
   clearChanged();
+}
+
+void BoundControl::set(const Variant& value) {
+  showUnchecked(value);
+  changed_ = true;
 }
 
 void BoundControl::showUnchecked(const Variant& value) {

@@ -30,7 +30,13 @@ class BoundControl : public QObject {
   // The value to store: Null for an empty text box, date or Yes/No box.
   Variant value() const;
 
+  // Sets a value as the program's own change (a default, a rule): shown like
+  // a stored value, with the changed flag set so that it is written even
+  // when it equals what the control held.
+  void set(const Variant& value);
   bool changed() const { return changed_; }
+  // Sets the changed flag alone: the value shown is written as it is.
+  void setChanged() { changed_ = true; }
   void clearChanged();
 
  private:

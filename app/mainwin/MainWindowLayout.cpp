@@ -117,8 +117,8 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
 
   // Pension Data: the groups in two columns.
   auto* tab1 = new QGridLayout(pages.panels[1]);
-  const char* groups[] = {"elOW",  "elStrike", "elLW",  "elLeave", "elSerps", "elSmallMine",
-                          "elCMCPS", "elBCSSS", "elMPS", "elLE",    "elMarried", "elOther"};
+  const char* groups[] = {"elMarried", "elLE",    "elMPS", "elBCSSS",  "elCMCPS", "elSmallMine",
+                          "elSerps",   "elLeave", "elLW",  "elStrike", "elOW",    "elOther"};
   int slot = 0;
   for (const char* name : groups) {
     auto* panel = makePanel(name, QString(), pages.panels[1]);

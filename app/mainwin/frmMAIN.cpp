@@ -20,6 +20,10 @@
 #include "app/db/Recordset.h"
 #include "app/db/setup/ClaimantDatabaseConnection.h"
 #include "app/mainwin/CaseInputAssembly.h"
+#include "app/mainwin/ClaimantEditing.h"
+#include "app/mainwin/ContextHelp.h"
+#include "app/mainwin/FieldChecks.h"
+#include "app/mainwin/FieldRules.h"
 #include "app/mainwin/EngineBinding.h"
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmSearch.h"
@@ -195,6 +199,7 @@ void frmMAIN::buildWindow() {
   on("mnuFileExit", &frmMAIN::mnuFileExit_Click);
   connectStatement();
   connectOffice();
+  connectEditing();
 }
 
 BoundControl* frmMAIN::bound(std::string_view control) const {

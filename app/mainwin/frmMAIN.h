@@ -32,6 +32,10 @@ class EngineBinding;
 class CalculationRun;
 class StatementMail;
 class TestRun;
+class ClaimantEditing;
+class ContextHelp;
+class FieldChecks;
+class FieldRules;
 class PrinterChoice;
 class StatementOutput;
 class StatementSource;
@@ -101,6 +105,11 @@ class frmMAIN : public QMainWindow {
   EngineBinding* engine() const { return engine_.get(); }
   // The data control of that name; null when there is none.
   BoundControl* bound(std::string_view control) const;
+  // The edit buttons' commands, the field rules, the field checks and the help.
+  ClaimantEditing& editing() const { return *editing_; }
+  FieldRules& rules() const { return *rules_; }
+  FieldChecks& checks() const { return *checks_; }
+  ContextHelp& help() const { return *help_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,7 +117,15 @@ class frmMAIN : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Parts of the window, each one concern, working on its controls.
+  friend class ClaimantEditing;
+  friend class ContextHelp;
+  friend class FieldChecks;
+  friend class FieldRules;
+
   void buildWindow();
+  // Creates the editing, rules, checks and help parts.
+  void connectEditing();
   // Creates the statement and calculation parts and connects their commands.
   void connectStatement();
   // Creates the mail, test-run and spreadsheet parts and connects their commands.
@@ -159,6 +176,10 @@ class frmMAIN : public QMainWindow {
   std::unique_ptr<CalculationRun> calculation_;    // the calculation road
   std::unique_ptr<StatementMail> mail_;            // the Send commands
   std::unique_ptr<TestRun> testRun_;               // the Run tests command
+  std::unique_ptr<FieldRules> rules_;              // dependent fields follow their answers
+  std::unique_ptr<FieldChecks> checks_;            // a field's check before the focus leaves it
+  std::unique_ptr<ContextHelp> help_;              // help line, F1 and focus fill-ins
+  std::unique_ptr<ClaimantEditing> editing_;       // Add, Edit, Save, Cancel, Delete
   bool calcSucceeded_ = false;     // the current record is calculated
   EditModes currentEditMode_ = EditModes::Browse;
   bool searchActive_ = false;     // a search text is in force

@@ -4,9 +4,11 @@
 //   PCALC_HOME=build/bin xvfb-run -s "-screen 0 1280x1200x24"
 //     build/app/mainwin/tests/main_window_shots OUTDIR
 // It saves no-records.png, claimant-tab.png, pension-tab.png,
-// calculation-tab.png, search.png, old-data.png, and calculated-box.png and
-// calculated-preview.png (a calculated claimant's statement in the box and
-// in the preview).
+// calculation-tab.png, search.png, old-data.png; while a new claimant is
+// being added, the Pension Data tab in each last-employer layout:
+// editing-british-coal.png, editing-small-mine.png, editing-contractor.png;
+// and calculated-box.png and calculated-preview.png (a calculated claimant's
+// statement in the box and in the preview).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -14,10 +16,13 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include "app/mainwin/ClaimantEditing.h"
 #include "app/mainwin/EngineBinding.h"
 #include "app/mainwin/frmOldData.h"
 #include "app/mainwin/frmSearch.h"
 #include "app/mainwin/tests/MainWindowFixture.h"
+#include "controls/combo/QCombo.h"
+#include "controls/datepick/DatePick.h"
 
 namespace {
 
@@ -48,6 +53,8 @@ int main(int argc, char** argv) {
   }
 
   MainWindowFixture three;
+  three.state.Settings.LastEmployer = 1;
+  three.state.Settings.Jurisdiction = 1;
   three.runSql(
       "INSERT INTO CLAIMANT (ID, TITLE, SURNAME, FIRSTNAME, ADD1, ADD2, ADD4, POSTCODE, REF, VORNAREF, SEX, "
       "JURISDICTION) VALUES (1, 'Mr', 'Smith', 'Alan', '12 High Street', 'Ackworth', 'Pontefract', 'WF7 7AA', "
@@ -76,17 +83,35 @@ int main(int argc, char** argv) {
   saveScreen(out + "/search.png");
   search.hide();
 
-  // The warning as the load shows it once the data are past their next-data date.
-  pc::FixedClock late(pc::testing::ymd(2028, 1, 10));
-  pc::ScopedServices lateServices(pc::Services{&late, &three.messages});
-  const std::string warning = window.engine()->objPCalc()->getProperty("DataAgeWarning").toString();
-  three.state.CanUpdate = true;
-  pc::app::frmOldData oldData(three.state, &window);
-  oldData.prepare("Warning: \n\n" + warning, window.engine()->ModelParm("SUPPORTDATAURL").toString());
-  oldData.move(200, 160);
-  oldData.show();
-  saveScreen(out + "/old-data.png");
-  oldData.hide();
+  {
+    // The warning as the load shows it once the data are past their next-data date.
+    pc::FixedClock late(pc::testing::ymd(2028, 1, 10));
+    pc::ScopedServices lateServices(pc::Services{&late, &three.messages});
+    const std::string warning = window.engine()->objPCalc()->getProperty("DataAgeWarning").toString();
+    three.state.CanUpdate = true;
+    pc::app::frmOldData oldData(three.state, &window);
+    oldData.prepare("Warning: \n\n" + warning, window.engine()->ModelParm("SUPPORTDATAURL").toString());
+    oldData.move(200, 160);
+    oldData.show();
+    saveScreen(out + "/old-data.png");
+  }
+
+  // A new claimant on the Pension Data tab, in each last-employer layout.
+  window.editing().cmdAdd_Click();
+  window.RequestTab(1);
+  const auto date = [&window](const char* name, int y, int m, int d) {
+    window.findChild<pc::controls::DatePick*>(QString::fromLatin1(name))->setValue(pc::Date::fromYmd(y, m, d));
+  };
+  date("dtpDOE", 1968, 9, 2);
+  date("dtpADoL", 1992, 10, 16);
+  date("dtpDoLCIA", 1994, 3, 31);
+  auto* lastEmployer = window.findChild<pc::controls::QCombo*>(QStringLiteral("qcboLastEmployer"));
+  const std::pair<int, const char*> layouts[] = {
+      {1, "editing-british-coal.png"}, {2, "editing-small-mine.png"}, {3, "editing-contractor.png"}};
+  for (const auto& [employer, file] : layouts) {
+    lastEmployer->setBoundID(employer);
+    saveScreen(out + "/" + file);
+  }
   window.hide();
 
   MainWindowFixture calculated;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,9 +43,13 @@ class LoggingMessageBox : public MessageBox {
            int) override {
     shown.push_back({std::string(prompt), style, std::string(title)});
     log_.push_back("box: " + std::string(title));
-    return answer;
+    if (answers.empty()) return answer;
+    const int next = answers.front();
+    answers.pop_front();
+    return next;
   }
   std::vector<Shown> shown;
+  std::deque<int> answers;  // given in turn; `answer` once they are used up
   int answer = mb::AnswerOk;
 
  private:

@@ -1,0 +1,280 @@
+#include "app/mainwin/ClaimantEditing.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <optional>
+#include <utility>
+
+#include "app/db/DbErrors.h"
+#include "app/db/setup/ClaimantDatabaseConnection.h"
+#include "app/mainwin/EngineBinding.h"
+#include "app/mainwin/FieldChecks.h"
+#include "app/mainwin/FieldRules.h"
+#include "app/mainwin/frmMAIN.h"
+#include "common/core/Checked.h"
+#include "common/core/Error.h"
+#include "common/core/Services.h"
+#include "controls/combo/QCombo.h"
+#include "engine/api/PCalcInterface.h"
+
+namespace pc::app {
+namespace {
+
+// The errors with which the database layer refuses to store a row.
+constexpr int32_t kRowNotStored = claimantdb::dberr::RowNotStored;
+constexpr int32_t kRecordTooLarge = 524;
+
+int ask(std::string_view prompt, int style, std::string_view title) {
+  return messageBox().show(prompt, style, title, {}, 0);
+}
+
+void letEventsRun() { QApplication::processEvents(); }
+
+constexpr const char* kDoELTick = "chkDoEL";
+
+// A new claimant's value of each control, in the order they are given;
+// nothing leaves the control empty as the new row shows it, flag set all the same.
+struct DefaultValue {
+  const char* control;
+  std::optional<Variant> value;
+};
+
+}  // namespace
+
+ClaimantEditing::ClaimantEditing(frmMAIN& window) : QObject(&window), window_(window) {
+  // A click leaves the focus in the field, so Save and Cancel decide about
+  // its check themselves; the keyboard still reaches the buttons.
+  // (A click passes the focus to the first container that takes it: the strip must not either.)
+  for (QWidget* b : std::initializer_list<QWidget*>{window_.cmdAdd_, window_.cmdEdit_, window_.cmdSave_, window_.cmdCancel_, window_.cmdDelete_})
+    b->setFocusPolicy(Qt::TabFocus);
+  window_.picEditButtons_->setFocusPolicy(Qt::TabFocus);
+  connect(window_.cmdAdd_, &QPushButton::clicked, this, &ClaimantEditing::cmdAdd_Click);
+  connect(window_.cmdEdit_, &QPushButton::clicked, this, &ClaimantEditing::cmdEdit_Click);
+  connect(window_.cmdSave_, &QPushButton::clicked, this, &ClaimantEditing::cmdSave_Click);
+  connect(window_.cmdCancel_, &QPushButton::clicked, this, &ClaimantEditing::cmdCancel_Click);
+  connect(window_.cmdDelete_, &QPushButton::clicked, this, &ClaimantEditing::cmdDelete_Click);
+}
+
+void ClaimantEditing::cmdAdd_Click() {
+  try {
+    if (window_.tbCoal_->currentIndex() != 0) window_.RequestTab(0);
+    auto& records = checkedRef(window_.records());
+    returnBookmark_.clear();
+    if (!records.isBOF() && !records.isEOF()) returnBookmark_ = records.bookmark();
+    window_.EditMode(EditModes::Add);
+    records.AddNew();
+    window_.datClaimant_->refresh();
+    Defaults();
+  } catch (...) {
+    window_.report(MainErrorSource("Error adding new claimant record"));
+  }
+}
+
+void ClaimantEditing::Defaults() {
+  try {
+    const auto& settings = window_.state_.Settings;
+    const Variant empty = Variant::null();
+    auto* sex = static_cast<controls::QCombo*>(window_.bound("qcboSex")->widget());
+    const DefaultValue defaults[] = {
+        {"txtReference", empty}, {"txtVORNAREF", empty}, {"txtSurname", empty}, {"txtFirstname", empty},
+        {"txtMiddleNames", empty}, {"txtTitle", empty}, {"txtAddress1", empty}, {"txtAddress2", empty},
+        {"txtAddress3", empty}, {"txtAddress4", empty}, {"txtCounty", empty}, {"txtPostcode", empty},
+        {"txtEngineVersion", empty}, {"txtDustDataversion", empty},
+        {"dtpDOB", empty},
+        {"qcboSex", Variant(sex->List(0))},
+        {"qcboLastEmployer", Variant(settings.LastEmployer)},
+        {"qcboJurisdiction", Variant(static_cast<int32_t>(settings.Jurisdiction))},
+        {"txtCoMorbid", Variant("100")},
+        {"bynCD", Variant(false)},
+        {"dtpDOD", std::nullopt}, {"bynDC", std::nullopt},
+        {"qcboMarried", Variant(0)}, {"qcboSpAlive", Variant(0)},
+        {"dtpSDOB", std::nullopt}, {"dtpSDOD", std::nullopt},
+        {"txtImpC", Variant("0")}, {"txtImpO", Variant("0")},
+        {"qcboOgden", Variant("4")}, {"qcboLEAdj", Variant("0")},
+        {"chkMPS", Variant(true)},
+        {"dtpDOE", empty}, {"dtpADoL", empty}, {"dtpDoLCIA", empty}, {"dtpDoLCIE", empty},
+        {"qcboSmallMineERL", Variant(0)},
+        {"chkCMCPS", Variant(true)},
+        {"dtpDoECMC", empty}, {"dtpDoLCMCA", empty}, {"dtpDoECE", empty},
+        {"chkBCSSS", Variant(false)},
+        {"dtpBCSSSDoE", empty}, {"dtpBCSSSDoL", empty}, {"qcboBCSSSReason", empty},
+        {"chkSerps", Variant(false)},
+        {"dtpSerpsDoE", empty}, {"dtpSerpsDoL", empty},
+        {"qcboGrade", empty},
+        {kDoELTick, Variant(false)},
+        {"dtpDoEL", std::nullopt},
+        {"chkLW", Variant(false)},
+        {"dtpLWD", std::nullopt}, {"qcboGradeMLW", std::nullopt},
+        {"bynStrike", empty},
+        {"chkStrikeDefault", Variant(true)},
+        {"dtpSS", std::nullopt}, {"dtpSE", std::nullopt},
+        {"bynExpectedStrike", empty},
+        {"chkOW", Variant(false)},
+        {"chkOWStd", std::nullopt}, {"dtpOWS", std::nullopt}, {"dtpOWE", std::nullopt},
+        {"dtpDoC", Variant(clock().today())},
+    };
+    for (const auto& d : defaults) {
+      if (std::string_view(d.control) == kDoELTick) {
+        // Not bound: its tick only says whether the earnings-loss date is used.
+        window_.rules().tickDoEL(d.value->toBool());
+        continue;
+      }
+      BoundControl& control = checkedRef(window_.bound(d.control));
+      if (d.value) control.set(*d.value);
+      else control.setChanged();
+    }
+  } catch (...) {
+    window_.state_.AppErrorHandler->Raise(0, MainErrorSource("Defaults"), {}, {}, 0, 0);
+  }
+}
+
+void ClaimantEditing::cmdEdit_Click() {
+  try {
+    auto* lastEmployer = static_cast<controls::QCombo*>(window_.bound("qcboLastEmployer")->widget());
+    const bool noEmployer = lastEmployer->Text().empty();
+    if (noEmployer) {
+      if (window_.tbCoal_->currentIndex() != 0) window_.RequestTab(0);
+    } else if (window_.tbCoal_->currentIndex() == 2) {
+      window_.RequestTab(1);
+    }
+    checkedRef(window_.records()).Edit();
+    window_.EditMode(EditModes::Edit);
+    if (noEmployer) lastEmployer->setFocus();
+  } catch (...) {
+    window_.report(MainErrorSource("cmdEdit_Click"));
+  }
+}
+
+void ClaimantEditing::cmdSave_Click() {
+  window_.calcSucceeded_ = false;
+  // The field being left is checked as the focus leaving it would be; its
+  // own message tells the user why nothing was saved.
+  if (window_.checks().checkFocusedField()) return;
+  try {
+    if (!window_.SetupDataInput()) return;  // reported; the user keeps editing
+    if (checkCaseInput() != mb::AnswerYes) return;
+    store();
+  } catch (...) {
+    const Error failure = *currentError();
+    if (failure.number() == kRowNotStored || failure.number() == kRecordTooLarge) {
+      ask("You cannot save an empty record - the edit will be cancelled instead\r\n\r\n"
+          "Underlying error message was:\r\n\r\n" + failure.description(),
+          mb::OkOnly | mb::Critical, "Error saving record");
+      cmdCancel_Click();
+    } else {
+      window_.report(MainErrorSource("Saving record"));
+    }
+  }
+}
+
+int ClaimantEditing::checkCaseInput() {
+  auto* lastEmployer = static_cast<controls::QCombo*>(window_.bound("qcboLastEmployer")->widget());
+  if (lastEmployer->Text().empty()) {
+    ask("Validation Error: \r\nYou must specify the Last coal mining employer", mb::OkOnly | mb::Critical,
+        "Data Validation");
+    if (window_.tbCoal_->currentIndex() != 0) {
+      window_.tbCoal_->setCurrentIndex(0);
+      letEventsRun();
+    }
+    lastEmployer->setFocus();
+    return mb::AnswerNo;
+  }
+  InputRecord& input = checkedRef(checkedRef(checkedRef(window_.engine()).objPCalc()).DataInput().get());
+  if (input.Validate()) return mb::AnswerYes;
+  switch (input.ValidationResult()) {
+    case PC_ValidationErrors:
+      return ask("Validation Error: \r\n" + input.ValidateMsg() + "\nDo you wish to continue with save?",
+                 mb::YesNo | mb::Question, "Data Validation");
+    case PC_ValidationWarnings:
+      return ask("Validation Warning: \r\n" + input.ValidateWarning() + "\nDo you wish to continue with save?",
+                 mb::YesNo | mb::Question, "Data Validation");
+    default:
+      return mb::AnswerYes;
+  }
+}
+
+void ClaimantEditing::store() {
+  auto& records = checkedRef(window_.records());
+  letEventsRun();
+  window_.connection_.ClaimantDatabase->idle();
+  letEventsRun();
+  // Writes the changed controls of both tables in one transaction.
+  window_.datClaimant_->storeChanges();
+  letEventsRun();
+  window_.connection_.ClaimantDatabase->idle();
+  letEventsRun();
+  records.moveToBookmark(records.LastModified());
+  window_.datClaimant_->repositioned();
+  window_.EditMode(EditModes::Browse);
+}
+
+void ClaimantEditing::cmdCancel_Click() {
+  try {
+    // The field being left is not checked: its value is about to be dropped.
+    QPointer<QWidget> field = QApplication::focusWidget();
+    if (field) field->clearFocus();
+    window_.cmdCancel_->setFocus();
+    letEventsRun();
+    if (ask("Are you sure you want to cancel without saving your changes", mb::YesNo | mb::Question,
+            "Cancel Edit/Add") != mb::AnswerYes) {
+      if (field) field->setFocus();
+      window_.checks().checkFocusedField();
+      return;
+    }
+    auto& records = checkedRef(window_.records());
+    const bool adding = window_.CurrentEditMode() == EditModes::Add;
+    if (records.editMode() != claimantdb::Recordset::EditMode::None) records.CancelUpdate();
+    if (!returnBookmark_.empty() && adding) records.moveToBookmark(returnBookmark_);
+    returnBookmark_.clear();
+    window_.datClaimant_->repositioned();
+    window_.EditMode(EditModes::Browse);
+    window_.rules().SetDoELFromDB();
+    window_.SetCaption(false);
+  } catch (...) {
+    window_.report(MainErrorSource("Cancelling save of record"));
+    window_.EditMode(EditModes::Browse);
+    window_.SetCaption(false);
+  }
+}
+
+void ClaimantEditing::cmdDelete_Click() {
+  try {
+    if (window_.tbCoal_->currentIndex() == 2) window_.RequestTab(0);
+    if (ask("Are you sure you want to delete this record", mb::YesNo | mb::Question, "Delete Entry") !=
+        mb::AnswerYes)
+      return;
+    auto* records = window_.records();
+    if (!records || records->isBOF() || records->isEOF()) {
+      ask("You don't have a current record to delete", mb::OkOnly | mb::Critical, "Error deleting record");
+      return;
+    }
+    deleteClaimant(*records);
+    if (records->RecordCount() == 0) {
+      window_.datClaimant_->refresh();
+      window_.EditMode(EditModes::NoRecords);
+    } else {
+      records->MoveFirst();
+      window_.datClaimant_->repositioned();
+    }
+  } catch (...) {
+    ShowErrorMessage("An error has occurred while deleting the record", true);
+  }
+}
+
+void ClaimantEditing::deleteClaimant(claimantdb::Recordset& records) {
+  const Variant idValue = records.field("CLAIMANT.ID");
+  const claimantdb::BindValue id = static_cast<int64_t>(idValue.toInt32());
+  auto& db = checkedRef(window_.connection_.ClaimantDatabase.get());
+  // All or nothing: a claimant is never left without its pension inputs or
+  // the other way round. Its stored results stay, as the record of what was calculated.
+  claimantdb::Database::Transaction transaction(db);
+  db.execute("DELETE FROM CLAIMANT WHERE ID = ?1", {&id, 1});
+  db.execute("DELETE FROM PENSIONDATA WHERE CLAIMANTID = ?1", {&id, 1});
+  // Last, so the record set changes only once the rows are gone.
+  records.Delete();
+  transaction.commit();
+}
+
+}  // namespace pc::app

@@ -1,0 +1,41 @@
+#pragma once
+#include <QObject>
+#include <string>
+
+class QWidget;
+
+namespace pc::app {
+
+class frmMAIN;
+
+// The main window's help: every control carries the context number of its
+// help page, F1 opens the page of the focused control (or of the nearest
+// container that has one), and the help line at the foot of the window
+// shows a sentence about the focused field, its tool tip. On focus the
+// addressee and salutation propose a text made from the claimant's name,
+// and the life-expectancy numbers select their text so typing replaces it.
+class ContextHelp : public QObject {
+  Q_OBJECT
+ public:
+  // Sets the context numbers and tool tips and follows the focus.
+  explicit ContextHelp(frmMAIN& window);
+
+  // Shows `text` in the help line; an empty text shows the focused field's tool tip.
+  void ShowHelpText(const std::string& text);
+  // Opens the help page of the focused control.
+  void showFocusedHelp();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SetMyHelp();
+  void setToolTips();
+  void focusChanged(QWidget* now);
+  // The control of the help tables that holds `widget`; null for none.
+  QWidget* helpedControl(QWidget* widget) const;
+
+  frmMAIN& window_;
+};
+
+}  // namespace pc::app

@@ -1,0 +1,127 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <filesystem>
+#include <set>
+
+#include "app/mainwin/tests/EditingFixture.h"
+#include "common/qt/HelpContext.h"
+#include "common/qt/clsHelpDialog.h"
+#include "common/tests/qt/RecordingServices.h"
+#include "common/tests/support/DocumentReaders.h"
+#include "common/tests/support/FileText.h"
+
+namespace pc::app {
+namespace {
+
+using namespace testing;
+
+class ContextHelpTest : public EditingTest {
+ protected:
+  void SetUp() override {
+    loadShown();
+    state.HelpInterface = std::make_unique<clsHelpDialog>();
+    state.HelpInterface->InitialiseHelp(window.get(), (programFolder() / "help").string());
+  }
+  QString helpLine() const { return window->lblHelp()->text(); }
+  // The context numbers F1 asked the help for, in order.
+  std::vector<int32_t> topicsAsked() const {
+    std::vector<int32_t> topics;
+    for (const auto& call : help.calls) {
+      EXPECT_EQ(call.command, helpcmd::Context);
+      topics.push_back(std::get<int32_t>(call.data));
+    }
+    return topics;
+  }
+  void pressF1() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }
+
+  pc::testing::FakeHelpEngine help;
+  ScopedWindowServices helpServices{WindowServices{.help = &help}};
+};
+
+TEST_F(ContextHelpTest, TheHelpLineFollowsTheFocus) {
+  click("cmdAdd");
+  focus("txtSurname");
+  EXPECT_EQ(helpLine(), "The claimant's surname");
+  focus("dtpDoC");
+  EXPECT_EQ(helpLine(),
+            "This is the date that the calculation is based on - to compare results with firgures from VORNA you "
+            "should use the same date they have used");
+  focus("cmdSave");
+  EXPECT_EQ(helpLine(), "Click here to save your entry");
+  focus("picEditButtons");
+  EXPECT_EQ(helpLine(), "");
+  EXPECT_EQ(control("qcboSex")->toolTip(), "Miner's sex (required)");
+}
+
+TEST_F(ContextHelpTest, F1AsksForTheTopicOfTheFocusedField) {
+  click("cmdAdd");
+  focus("qcboLastEmployer");
+  pressF1();
+  window->RequestTab(1);
+  combo("qcboLastEmployer")->setBoundID(2);
+  date("dtpDoLCIA")->setFocus();
+  pressF1();
+  combo("qcboLastEmployer")->setBoundID(3);
+  date("dtpDoLCIA")->setFocus();
+  pressF1();
+  EXPECT_EQ(topicsAsked(), (std::vector<int32_t>{2203, 2207, 2212}));
+  EXPECT_EQ(helpContextOf(window.get()), 2000);
+}
+
+TEST_F(ContextHelpTest, TheAddresseeAndSalutationProposeTheClaimantsName) {
+  click("cmdAdd");
+  edit("txtTitle")->setText("Mr");
+  edit("txtFirstname")->setText("John");
+  edit("txtSurname")->setText("Smith");
+  focus("txtAddressee");
+  EXPECT_EQ(edit("txtAddressee")->text(), "Mr John Smith");
+  EXPECT_TRUE(window->bound("txtAddressee")->changed());
+  focus("txtSalutation");
+  EXPECT_EQ(edit("txtSalutation")->text(), "Mr Smith");
+
+  // An edited text is left alone; an empty title drops out.
+  edit("txtAddressee")->setText("J Smith Esq");
+  edit("txtTitle")->clear();
+  edit("txtSalutation")->clear();
+  focus("txtAddressee");
+  EXPECT_EQ(edit("txtAddressee")->text(), "J Smith Esq");
+  focus("txtSalutation");
+  EXPECT_EQ(edit("txtSalutation")->text(), "Smith");
+}
+
+TEST_F(ContextHelpTest, TheLifeExpectancyNumbersSelectTheirTextOnFocus) {
+  click("cmdAdd");
+  window->RequestTab(1);
+  focus("txtImpC");
+  EXPECT_EQ(edit("txtImpC")->selectedText(), "0");
+  QTest::keyClicks(edit("txtImpC"), "7");
+  EXPECT_EQ(edit("txtImpC")->text(), "7");
+}
+
+// Every number the window hands out opens a page of the shipped help.
+TEST_F(ContextHelpTest, EveryContextNumberHasAHelpPage) {
+  std::set<int32_t> numbers;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (const int32_t n = w->property("HelpContextID").toInt()) numbers.insert(n);
+  for (QAction* a : window->menuBar()->findChildren<QAction*>())
+    if (const int32_t n = a->property("HelpContextID").toInt()) numbers.insert(n);
+  numbers.insert(helpContextOf(window.get()));
+  // Both layouts' numbers of the shared leaving dates.
+  combo("qcboLastEmployer")->setBoundID(3);
+  for (const char* name : {"dtpDoLCIA", "dtpDoLCIE"}) numbers.insert(helpContextOf(control(name)));
+  EXPECT_GE(numbers.size(), 140u);
+  for (int32_t n : numbers) {
+    const auto page = programFolder() / "help" / (std::to_string(n) + ".html");
+    ASSERT_TRUE(std::filesystem::is_regular_file(page)) << n;
+    const auto lint = pc::testing::xmllintHtml(page, folder.path());
+    EXPECT_EQ(lint.out + lint.err, "") << page;
+  }
+  // A page as the list of topics writes it, quotes and all.
+  const auto salutation = fileText(programFolder() / "help" / "2067.html");
+  EXPECT_NE(salutation.find("<title>Salutation</title>"), std::string::npos) << salutation;
+  EXPECT_NE(salutation.find("Text to go after &quot;Dear&quot; in a letter - e.g. Mr Bloggs"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pc::app
