@@ -191,6 +191,7 @@ void frmMAIN::buildWindow() {
   on("mnuToolsSearchClear", &frmMAIN::mnuToolsSearchClear_Click);
   on("mnuFileExit", &frmMAIN::mnuFileExit_Click);
   connectStatement();
+  connectMenuCommands();
 }
 
 BoundControl* frmMAIN::bound(std::string_view control) const {

@@ -66,6 +66,20 @@ class frmMAIN : public QMainWindow {
   void mnuToolsSearch_Click();
   void mnuToolsSearchClear_Click();
   void mnuFileExit_Click();
+  // The menus' own commands: views, refresh, options, the settings file,
+  // help, the support pages, the data reports and the About window.
+  void mnuViewScreen_Click();
+  void mnuViewPrintPreview_Click();
+  void mnuViewDetail_Click();
+  void mnuToolsRefresh_Click();
+  void mnuToolsOptions_Click();
+  void mnuFileEditIni_Click();
+  void mnuHelpContents_Click();
+  void mnuHelpSupport_Click();
+  void mnuSupportWeb_Click();
+  void mnuHelpQuorvane_Click();
+  void mnuHelpDataReports_Click();
+  void mnuHelpAbout_Click();
   // Changes tab under the rules of the tab strip; false when refused.
   bool RequestTab(int newTab);
   // Copies the current claimant into the engine's case input. False after
@@ -103,6 +117,8 @@ class frmMAIN : public QMainWindow {
   void buildWindow();
   // Creates the statement and calculation parts and connects their commands.
   void connectStatement();
+  // Connects the menus' own commands.
+  void connectMenuCommands();
   void applyOutputOptions();
   void loadFixedLists();
   void BindClaimantRecordset();

@@ -15,6 +15,7 @@ struct IniSettings {
   bool AllowAllCalc = false;    // let the engine calculate case types not yet ratified
   std::string MakerWebAddress;  // the maker's web page (read only)
   std::string UpdateServer;     // scheme and host of the maker's update server (read only)
+  std::string SysInfoCommand;   // the system-information program and its arguments, "" for none (read only)
 
   // [PensionModel]
   std::string UpdateInfURL;            // the update description file (read only)

@@ -2,12 +2,13 @@
 #include <string>
 
 #include "common/core/ComponentRegistry.h"
+#include "common/core/Export.h"
 
 namespace pc::reports {
 
 // The reports component "QVRPenDR.Application": shows reports over the
 // pension data database in a window of its own.
-class ReportsApplication : public Component {
+class PC_EXPORT ReportsApplication : public Component {
  public:
   // Opens (or opens again) the report window over the database that
   // `DatabaseConnect` names for the data component `DataLinkClass`, with
