@@ -22,8 +22,8 @@ namespace {
 constexpr std::string_view kProgramFileName = "ZORIQPC";
 constexpr std::string_view kNoSysInfo = "System Information Is Unavailable At This Time";
 constexpr std::string_view kDisclaimer =
-    "This application was produced for the scheme trustees and the claims handlers of the "
-    "coal industry pension schemes. For further information contact Quorvane Limited.";
+    "Produced for the coal industry pension schemes and their claims handlers. For further "
+    "information contact Quorvane Limited.";
 
 // Positions in twips (left, top, width, height) at 15 twips to the pixel.
 QRect place(int left, int top, int width, int height) {

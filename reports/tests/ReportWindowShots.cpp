@@ -1,6 +1,7 @@
 // Saves pictures of the report window showing every shipped report over
 // the sample data, for a reader to look at: report_window_shots DIR (run it
-// under xvfb-run).
+// under xvfb-run). It saves report-window-all.png, report-window-list.png and
+// report-window-life.png.
 #include <QApplication>
 #include <QComboBox>
 #include <QScreen>
@@ -27,7 +28,15 @@ int main(int argc, char** argv) {
     window.cboReports()->showPopup();
     QTimer::singleShot(300, [&] {
       window.screen()->grabWindow(0).save(QString::fromStdString(folder + "/report-window-list.png"));
-      app.quit();
+      window.cboReports()->hidePopup();
+      // A landscape report alone.
+      const int life = window.cboReports()->findText(QStringLiteral("Life Expectancy"));
+      window.cboReports()->setCurrentIndex(life);
+      window.cboReports_Click(life);
+      QTimer::singleShot(300, [&] {
+        window.grab().save(QString::fromStdString(folder + "/report-window-life.png"));
+        app.quit();
+      });
     });
   });
   return app.exec();

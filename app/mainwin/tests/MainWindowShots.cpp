@@ -4,7 +4,7 @@
 //   PCALC_HOME=build/bin xvfb-run -s "-screen 0 1280x1200x24"
 //     build/app/mainwin/tests/main_window_shots OUTDIR
 // It saves no-records.png, claimant-tab.png, pension-tab.png,
-// calculation-tab.png, search.png and old-data.png.
+// calculation-tab.png, search.png, old-data.png and about.png.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "app/mainwin/EngineBinding.h"
+#include "app/mainwin/frmAbout.h"
 #include "app/mainwin/frmOldData.h"
 #include "app/mainwin/frmSearch.h"
 #include "app/mainwin/tests/MainWindowFixture.h"
@@ -84,5 +85,11 @@ int main(int argc, char** argv) {
   oldData.move(200, 160);
   oldData.show();
   saveScreen(out + "/old-data.png");
+  oldData.hide();
+
+  pc::app::frmAbout about(three.state, window.engine(), &window);
+  about.move(200, 160);
+  about.show();
+  saveScreen(out + "/about.png");
   return 0;
 }
