@@ -60,25 +60,18 @@ void frmMAIN::connectMenuCommands() {
   on("mnuHelpAbout", &frmMAIN::mnuHelpAbout_Click);
 }
 
-void frmMAIN::mnuViewScreen_Click() {
-  try {
-    state_.Settings.OutputMode = 0;
-    findMenuAction(*menuBar(), QStringLiteral("mnuViewPrintPreview"))->setChecked(false);
-    findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen"))->setChecked(true);
-    if (tbCoal_->currentIndex() == kCalculationTab) cmdCalc_Click();
-  } catch (...) {
-    report(MainErrorSource("mnuViewScreen_Click"));
-  }
-}
+void frmMAIN::mnuViewScreen_Click() { setOutputMode(0, "mnuViewScreen_Click"); }
 
-void frmMAIN::mnuViewPrintPreview_Click() {
+void frmMAIN::mnuViewPrintPreview_Click() { setOutputMode(1, "mnuViewPrintPreview_Click"); }
+
+void frmMAIN::setOutputMode(int32_t mode, std::string_view procedure) {
   try {
-    state_.Settings.OutputMode = 1;
-    findMenuAction(*menuBar(), QStringLiteral("mnuViewPrintPreview"))->setChecked(true);
-    findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen"))->setChecked(false);
+    state_.Settings.OutputMode = mode;
+    findMenuAction(*menuBar(), QStringLiteral("mnuViewPrintPreview"))->setChecked(mode == 1);
+    findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen"))->setChecked(mode == 0);
     if (tbCoal_->currentIndex() == kCalculationTab) cmdCalc_Click();
   } catch (...) {
-    report(MainErrorSource("mnuViewPrintPreview_Click"));
+    report(MainErrorSource(procedure));
   }
 }
 

@@ -119,6 +119,9 @@ class frmMAIN : public QMainWindow {
   void connectStatement();
   // Connects the menus' own commands.
   void connectMenuCommands();
+  // View > Screen (0) or Print Preview (1): the setting, the ticks, and the
+  // statement again when it is shown; errors reported with `procedure`.
+  void setOutputMode(int32_t mode, std::string_view procedure);
   void applyOutputOptions();
   void loadFixedLists();
   void BindClaimantRecordset();
