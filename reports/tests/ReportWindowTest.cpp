@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPrinter>
 #include <filesystem>
+#include <regex>
 
 #include "common/qt/PreviewWidget.h"
 #include "common/tests/core/ErrorHandlerTestSupport.h"
@@ -136,8 +137,8 @@ TEST_F(ReportWindowTest, TheFirstEntryAppendsEveryReportAndSavesThemAsOnePdf) {
   EXPECT_TRUE(dialogs.requests[0].overwritePrompt);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const auto info = pc::testing::runProgram({"pdfinfo", pdf.string()}, folder.path());
-  EXPECT_NE(info.out.find("Title:          ZORIQ Pension Loss Calculator"), std::string::npos)
-      << info.out;
+  const std::regex title("(^|\n)Title: +ZORIQ Pension Loss Calculator\n");
+  EXPECT_TRUE(std::regex_search(info.out, title)) << info.out;
   const auto meta = pc::testing::runProgram({"pdfinfo", "-meta", pdf.string()}, folder.path());
   EXPECT_NE(meta.out.find("<dc:creator><rdf:Seq><rdf:li>Quorvane Limited</rdf:li>"),
             std::string::npos)
