@@ -32,6 +32,7 @@ class EngineBinding;
 class CalculationRun;
 class PrinterChoice;
 class StatementOutput;
+class StatementSource;
 
 // "Main Form", a colon and the procedure: the source of the window's error reports.
 std::string MainErrorSource(std::string_view procedure);
@@ -161,6 +162,7 @@ class frmMAIN : public QMainWindow {
 
   std::string stepText_;           // the calculation or output step in progress
   std::unique_ptr<PrinterChoice> printerChoice_;   // the print dialog
+  std::unique_ptr<StatementSource> statementSource_;  // the engine's statement of the case
   std::unique_ptr<StatementOutput> statement_;     // the statement and its commands
   std::unique_ptr<CalculationRun> calculation_;    // the calculation road
   bool calcSucceeded_ = false;     // the current record is calculated

@@ -10,6 +10,7 @@
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmMAIN.h"
 #include "app/statement/CalculationRun.h"
+#include "app/statement/EngineStatementSource.h"
 #include "app/statement/PensionResultsStore.h"
 #include "app/statement/PrinterChoice.h"
 #include "app/statement/StatementOutput.h"
@@ -23,6 +24,9 @@ void frmMAIN::connectStatement() {
   statement_ = std::make_unique<StatementOutput>(StatementOutput::Parts{
       state_, stepText_, MainErrorSource, this, rtfBox_, vsP_, printerChoice_.get(),
       [this] { return calcSucceeded_; }, [this] { cmdCalc_Click(); }});
+  statementSource_ = std::make_unique<EngineStatementSource>(
+      [this] { return engine_ ? engine_->objPCalc() : nullptr; });
+  statement_->setSource(statementSource_.get());
   calculation_ = std::make_unique<CalculationRun>(CalculationRun::Parts{
       state_, stepText_, [this] { return engine_ ? engine_->objPCalc() : nullptr; },
       [this] { return hasRows() && !records()->isBOF() && !records()->isEOF(); },

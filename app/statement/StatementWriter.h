@@ -1,58 +1,11 @@
 #pragma once
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "engine/api/EngineEnums.h"
-#include "engine/output/OutputRecords.h"
+// The engine's statement writer and its definition lines, under the names
+// the statement code uses.
+#include "engine/api/StatementWriter.h"
 
 namespace pc::app {
 
 using engine::OutputLine;
 using engine::OutputStyle;
-
-// What the main window asks of the engine's statement writer while it
-// builds the print preview line by line: the page set-up, the lines, the
-// flags each line leaves and the page header.
-class StatementWriter {
- public:
-  virtual ~StatementWriter() = default;
-
-  virtual void setForceLeft(bool value) = 0;
-  virtual void setOutputMode(OutputModes value) = 0;
-  virtual void setPaperSize(int32_t value) = 0;
-  // 1 portrait, 2 landscape.
-  virtual int32_t Orientation() const = 0;
-  virtual void setOrientation(int32_t value) = 0;
-  // Margins and the paper's width in twips.
-  virtual int32_t MarginLeft() const = 0;
-  virtual int32_t MarginRight() const = 0;
-  virtual int32_t MarginTop() const = 0;
-  virtual int32_t MarginBottom() const = 0;
-  virtual void setMarginTop(int32_t value) = 0;
-  virtual void setMarginBottom(int32_t value) = 0;
-  virtual int32_t PaperWidth() const = 0;
-
-  virtual std::string StartOutput(std::string_view title) = 0;
-  virtual std::string ProcessLine(OutputLine& line) = 0;
-  virtual std::string EndOutput() = 0;
-
-  // What the last line left.
-  virtual bool PageBreak() const = 0;
-  virtual bool StyleChange() const = 0;
-  virtual bool Repeat() const = 0;
-  virtual OutputStyle CurrentStyle() const = 0;
-  virtual std::string FormatLine() const = 0;
-  // The cells of the last table row, each whole.
-  virtual std::vector<std::string> LastRowCells() const = 0;
-
-  // The page header.
-  virtual OutputStyle HeaderStyle() const = 0;
-  virtual std::string Header() const = 0;
-  virtual HorAlign HeaderAlign() const = 0;
-  virtual std::string SubstPageNumbers(std::string_view text, std::string_view page,
-                                       std::string_view pages) const = 0;
-};
 
 }  // namespace pc::app

@@ -10,6 +10,7 @@
 #include "common/core/PropertyTable.h"
 #include "engine/api/EngineEnums.h"
 #include "engine/api/InputRecord.h"
+#include "engine/api/StatementWriter.h"
 #include "engine/output/OutputRecords.h"
 #include "pensiondata/api/PCData.h"
 
@@ -110,6 +111,9 @@ class PC_EXPORT PCalcInterface : public Component, public Dispatchable {
   // The writer and the value object (read by name); null until set up.
   virtual std::shared_ptr<Dispatchable> OutputUtil() const = 0;
   virtual std::shared_ptr<Dispatchable> Output() const = 0;
+  // The writer, typed, as a host drives it for the print preview; null
+  // until set up.
+  virtual std::shared_ptr<StatementWriter> OutputUtilWriter() const = 0;
 
   // An object the engine holds, to read by name: "Actual", "Expected",
   // "BCSSSActual", "BCSSSExpected", "CMCPSActual", "CMCPSExpected",

@@ -86,6 +86,7 @@ class PCalc : public PCalcInterface {
                         OutputModes FileOutputMode = OM_HTML) override;
   std::shared_ptr<Dispatchable> OutputUtil() const override;
   std::shared_ptr<Dispatchable> Output() const override;
+  std::shared_ptr<StatementWriter> OutputUtilWriter() const override;
 
   std::shared_ptr<Dispatchable> Object(std::string_view name) override;
 

@@ -9,6 +9,7 @@
 #include "common/core/Variant.h"
 #include "engine/core/Trap.h"
 #include "engine/output/clsOutput.h"
+#include "engine/output/QVROutputStatementWriter.h"
 #include "engine/output/clsQVROutput.h"
 #include "engine/pcalc/PCalc.h"
 
@@ -140,6 +141,11 @@ bool PCalc::SaveOutputToFile(const std::string& vsFileName, bool Detailed,
 }
 
 std::shared_ptr<Dispatchable> PCalc::OutputUtil() const { return OutputUtil_; }
+
+std::shared_ptr<StatementWriter> PCalc::OutputUtilWriter() const {
+  if (!OutputUtil_) return nullptr;
+  return std::make_shared<QVROutputStatementWriter>(OutputUtil_);
+}
 std::shared_ptr<Dispatchable> PCalc::Output() const { return Output_; }
 
 }  // namespace pc::engine

@@ -9,6 +9,7 @@
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/tests/MainWindowFixture.h"
 #include "app/statement/StatementOutput.h"
+#include "common/qt/PreviewDocument.h"
 #include "common/qt/PreviewWidget.h"
 
 namespace pc::app {
@@ -46,6 +47,42 @@ TEST_F(CalculationCommand, TheOpenSavedFileTickFollowsTheSetting) {
   tick->trigger();
   EXPECT_EQ(tick->isChecked(), !before);
   EXPECT_EQ(state.Settings.Navigate, !before);
+}
+
+class CalculatedClaimant : public CalculationCommand {
+ protected:
+  CalculatedClaimant() {
+    addCalculableClaimant();
+  }
+
+  // Calculates the current record, the output mode set first.
+  void calculate(OutputModes mode) {
+    state.Settings.OutputMode = mode;
+    messages.shown.clear();
+    window->cmdCalc_Click();
+    for (const auto& shown : messages.shown) ADD_FAILURE() << shown.title << ": " << shown.prompt;
+    ASSERT_TRUE(window->CalcSucceeded());
+  }
+};
+
+TEST_F(CalculatedClaimant, TheStatementBoxShowsTheEnginesStatementOfTheCase) {
+  ASSERT_TRUE(load());
+  calculate(OM_RTFBox);
+  const QString shown = window->findChild<QTextEdit*>("rtfBox")->toPlainText();
+  EXPECT_TRUE(shown.contains("Arthur Pitt")) << shown.left(400).toStdString();
+  EXPECT_TRUE(shown.contains("SOL/2024/0001"));
+}
+
+TEST_F(CalculatedClaimant, ThePreviewIsBuiltFromTheEnginesDefinitionOfTheCasesScheme) {
+  ASSERT_TRUE(load());
+  calculate(OM_VSView);
+  const preview::PreviewDocument& document =
+      window->findChild<preview::PreviewWidget*>("vsP")->document();
+  ASSERT_GE(document.pageCount(), 1);
+  bool named = false;
+  for (int page = 0; page < document.pageCount(); ++page)
+    for (const auto& item : document.page(page).items) named = named || item.text.contains("Arthur Pitt");
+  EXPECT_TRUE(named);
 }
 
 }  // namespace

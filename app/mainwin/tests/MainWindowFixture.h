@@ -40,6 +40,21 @@ class MainWindowFixture : public ProgramFixture {
   // Adds rows to the claimant database before the window opens it.
   void runSql(const std::string& sql) { claimantdb::testing::runSql(folder / "ZORIQ.MDB", sql); }
 
+  // Claimant 1, Arthur Pitt: a living face worker who left MPS through COPD,
+  // a claimant that validates and calculates on the sample pension data.
+  void addCalculableClaimant() {
+    runSql(
+        "INSERT INTO CLAIMANT (ID, TITLE, SURNAME, FIRSTNAME, REF, SEX, JURISDICTION, RECOVERABLEQUANTUM, "
+        "CALCDATE) "
+        "VALUES (1, 'Mr', 'Pitt', 'Arthur', 'SOL/2024/0001', 'Male', 1, 100, '2024-04-01');"
+        "INSERT INTO PENSIONDATA (CLAIMANTID, BIRTHDATE, CALCBASEDATE, LASTEMPLOYER, GRADE, DECEASED, "
+        "MARRIED, SPOUSEALIVE, SPOUSEBIRTHDATE, MPSSERVICE, ENTERMPSDATE, LEFTMPSDATE, LEFTDUETOCOPD, "
+        "LIGHTERWORK, IMPAIRCOPD, IMPAIROTHER, OGDENVER, LEADJ, COMORBIDPCT, PREVENTEDFROMWORK, "
+        "OTHERWORKSTANDARD, STDPERIODPCT, DEFAULTSTRIKE, STRIKE, BCSSSSERVICE, CMCPSSERVICE) "
+        "VALUES (1, '1948-03-14', '2024-05-01', 1, 'Face Worker', 0, 1, 1, '1950-07-02', -1, "
+        "'1964-04-06', '1993-10-29', -1, 0, 4, 1.5, '8', 0, 100, -1, -1, '50', -1, -1, 0, 0);");
+  }
+
   // Opens the database and loads the window; false when either failed.
   bool load() {
     opening = std::make_unique<ClaimantDatabaseOpening>(state);

@@ -4,7 +4,9 @@
 //   PCALC_HOME=build/bin xvfb-run -s "-screen 0 1280x1200x24"
 //     build/app/mainwin/tests/main_window_shots OUTDIR
 // It saves no-records.png, claimant-tab.png, pension-tab.png,
-// calculation-tab.png, search.png, old-data.png and about.png.
+// calculation-tab.png, search.png, old-data.png, about.png, and
+// calculated-box.png and calculated-preview.png (a calculated claimant's
+// statement in the box and in the preview).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -91,5 +93,20 @@ int main(int argc, char** argv) {
   about.move(200, 160);
   about.show();
   saveScreen(out + "/about.png");
+  about.hide();
+  window.hide();
+
+  MainWindowFixture calculated;
+  calculated.addCalculableClaimant();
+  if (!calculated.load()) return 1;
+  show(*calculated.window);
+  const std::pair<pc::OutputModes, const char*> modes[] = {{pc::OM_RTFBox, "/calculated-box.png"},
+                                                       {pc::OM_VSView, "/calculated-preview.png"}};
+  for (const auto& [mode, file] : modes) {
+    calculated.state.Settings.OutputMode = mode;
+    calculated.window->RequestTab(2);
+    calculated.window->cmdCalc_Click();
+    saveScreen(out + file);
+  }
   return 0;
 }

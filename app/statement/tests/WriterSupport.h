@@ -10,45 +10,16 @@
 #include "app/statement/StatementWriter.h"
 #include "common/core/Text.h"
 #include "engine/output/ValueSource.h"
+#include "engine/output/QVROutputStatementWriter.h"
 #include "engine/output/clsQVROutput.h"
 
 namespace pc::app {
 
-class WriterAdapter : public StatementWriter {
+// The engine's own typed writer over a writer the test holds and outlives.
+class WriterAdapter : public engine::QVROutputStatementWriter {
  public:
-  explicit WriterAdapter(engine::clsQVROutput& w) : w_(w) {}
-
-  void setForceLeft(bool value) override { w_.setForceLeft(value); }
-  void setOutputMode(OutputModes value) override { w_.setOutputMode(value); }
-  void setPaperSize(int32_t value) override { w_.setPaperSize(value); }
-  int32_t Orientation() const override { return w_.Orientation(); }
-  void setOrientation(int32_t value) override { w_.setOrientation(value); }
-  int32_t MarginLeft() const override { return w_.MarginLeft(); }
-  int32_t MarginRight() const override { return w_.MarginRight(); }
-  int32_t MarginTop() const override { return w_.MarginTop(); }
-  int32_t MarginBottom() const override { return w_.MarginBottom(); }
-  void setMarginTop(int32_t value) override { w_.setMarginTop(value); }
-  void setMarginBottom(int32_t value) override { w_.setMarginBottom(value); }
-  int32_t PaperWidth() const override { return w_.PaperWidth(); }
-  std::string StartOutput(std::string_view title) override { return w_.StartOutput(title); }
-  std::string ProcessLine(OutputLine& line) override { return w_.ProcessLine(line); }
-  std::string EndOutput() override { return w_.EndOutput(); }
-  bool PageBreak() const override { return w_.PageBreak(); }
-  bool StyleChange() const override { return w_.StyleChange(); }
-  bool Repeat() const override { return w_.Repeat(); }
-  OutputStyle CurrentStyle() const override { return w_.CurrentStyle(); }
-  std::string FormatLine() const override { return w_.FormatLine(); }
-  std::vector<std::string> LastRowCells() const override { return w_.LastRowCells(); }
-  OutputStyle HeaderStyle() const override { return w_.HeaderStyle(); }
-  std::string Header() const override { return w_.Header(); }
-  HorAlign HeaderAlign() const override { return w_.HeaderAlign(); }
-  std::string SubstPageNumbers(std::string_view text, std::string_view page,
-                               std::string_view pages) const override {
-    return engine::clsQVROutput::SubstPageNumbers(text, page, pages);
-  }
-
- private:
-  engine::clsQVROutput& w_;
+  explicit WriterAdapter(engine::clsQVROutput& w)
+      : QVROutputStatementWriter(std::shared_ptr<engine::clsQVROutput>(std::shared_ptr<void>(), &w)) {}
 };
 
 // Values by name; any other name reads "value of NAME", any flag is True,
