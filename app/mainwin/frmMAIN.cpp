@@ -200,6 +200,7 @@ void frmMAIN::buildWindow() {
   connectStatement();
   connectOffice();
   connectEditing();
+  connectMenuCommands();
 }
 
 BoundControl* frmMAIN::bound(std::string_view control) const {

@@ -73,6 +73,20 @@ class frmMAIN : public QMainWindow {
   void mnuToolsSearch_Click();
   void mnuToolsSearchClear_Click();
   void mnuFileExit_Click();
+  // The menus' own commands: views, refresh, options, the settings file,
+  // help, the support pages, the data reports and the About window.
+  void mnuViewScreen_Click();
+  void mnuViewPrintPreview_Click();
+  void mnuViewDetail_Click();
+  void mnuToolsRefresh_Click();
+  void mnuToolsOptions_Click();
+  void mnuFileEditIni_Click();
+  void mnuHelpContents_Click();
+  void mnuHelpSupport_Click();
+  void mnuSupportWeb_Click();
+  void mnuHelpQuorvane_Click();
+  void mnuHelpDataReports_Click();
+  void mnuHelpAbout_Click();
   // Changes tab under the rules of the tab strip; false when refused.
   bool RequestTab(int newTab);
   // Copies the current claimant into the engine's case input. False after
@@ -132,6 +146,11 @@ class frmMAIN : public QMainWindow {
   void connectOffice();
   // The load's steps for "Run in Excel" and the Send commands.
   void showOfficeMenus(std::string& step);
+  // Connects the menus' own commands.
+  void connectMenuCommands();
+  // View > Screen (0) or Print Preview (1): the setting, the ticks, and the
+  // statement again when it is shown; errors reported with `procedure`.
+  void setOutputMode(int32_t mode, std::string_view procedure);
   void applyOutputOptions();
   void loadFixedLists();
   void BindClaimantRecordset();

@@ -16,6 +16,7 @@ struct IniSettings {
   std::string MakerWebAddress;  // the maker's web page (read only)
   std::string UpdateServer;     // scheme and host of the maker's update server (read only)
   std::string MailCommand;      // the command that opens a new mail in the user's mail program (read only)
+  std::string SysInfoCommand;   // the system-information program and its arguments, "" for none (read only)
 
   // [PensionModel]
   std::string UpdateInfURL;            // the update description file (read only)

@@ -57,6 +57,8 @@ const auto kReadKeys = std::to_array<ReadKey>({
      [](const modDataEntry&) -> std::string { return "https://updates.example.org"; }},
     {"Getting settings: System INI file path", "Setup", "MailCommand", &S::MailCommand,
      [](const modDataEntry&) -> std::string { return "xdg-email"; }},
+    // The About window's system-information program: the installation's, never written back.
+    {"Getting settings: System INI file path", "Setup", "SysInfoCommand", &S::SysInfoCommand, none},
     {"Getting settings: Pension Data Database", "PensionModel", "UpdateInfURL", &S::UpdateInfURL,
      updateInfUrl},
     {"Getting settings: Pension Data Database", "PensionModel", "PensionDatabase",

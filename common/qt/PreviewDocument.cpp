@@ -49,6 +49,10 @@ void PreviewDocument::newPage() {
 
 const PreviewPage& PreviewDocument::page(int index) const { return checkedAt(pages_, index); }
 
+void PreviewDocument::replacePage(int index, PreviewPage page) {
+  checkedAt(pages_, index) = std::move(page);
+}
+
 PreviewPage& PreviewDocument::target() {
   if (pages_.empty()) newPage();
   return overlay_ >= 0 ? pages_[static_cast<size_t>(overlay_)] : pages_.back();

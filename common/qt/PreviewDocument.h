@@ -93,6 +93,10 @@ class PreviewDocument {
 
   int pageCount() const { return static_cast<int>(pages_.size()); }
   const PreviewPage& page(int index) const;
+  // Adds a finished page after the last one (a saved document read back).
+  void addPage(PreviewPage page) { pages_.push_back(std::move(page)); }
+  // Puts `page` in the place of page `index` (0-based; else 9).
+  void replacePage(int index, PreviewPage page);
 
   // Opens page `number` (1 to the page count, else 9) of the finished
   // document for drawing over it, and closes it again.

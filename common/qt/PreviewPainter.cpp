@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QXmlStreamWriter>
 
 #include "common/core/AtomicFile.h"
 #include "common/core/Error.h"
@@ -41,6 +42,42 @@ void paintAll(const PreviewDocument& document, Device& device, double scale) {
   }
 }
 
+// An XMP packet naming the title and the author: set whole, it stands in
+// for the one the writer would make.
+QByteArray xmpMetadata(const PdfProperties& properties) {
+  QByteArray packet;
+  QXmlStreamWriter xml(&packet);
+  xml.writeProcessingInstruction(QStringLiteral("xpacket"),
+                                 QStringLiteral("begin='' id='W5M0MpCehiHzreSzNTczkc9d'"));
+  xml.writeStartElement(QStringLiteral("x:xmpmeta"));
+  xml.writeAttribute(QStringLiteral("xmlns:x"), QStringLiteral("adobe:ns:meta/"));
+  xml.writeStartElement(QStringLiteral("rdf:RDF"));
+  xml.writeAttribute(QStringLiteral("xmlns:rdf"),
+                     QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#"));
+  xml.writeStartElement(QStringLiteral("rdf:Description"));
+  xml.writeAttribute(QStringLiteral("rdf:about"), QString());
+  xml.writeAttribute(QStringLiteral("xmlns:dc"), QStringLiteral("http://purl.org/dc/elements/1.1/"));
+  const auto entry = [&](const QString& name, const QString& list, const QString& value) {
+    if (value.isEmpty()) return;
+    xml.writeStartElement(name);
+    xml.writeStartElement(list);
+    xml.writeStartElement(QStringLiteral("rdf:li"));
+    if (list == QStringLiteral("rdf:Alt"))
+      xml.writeAttribute(QStringLiteral("xml:lang"), QStringLiteral("x-default"));
+    xml.writeCharacters(value);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+  };
+  entry(QStringLiteral("dc:title"), QStringLiteral("rdf:Alt"), properties.title);
+  entry(QStringLiteral("dc:creator"), QStringLiteral("rdf:Seq"), properties.author);
+  xml.writeEndElement();
+  xml.writeEndElement();
+  xml.writeEndElement();
+  xml.writeProcessingInstruction(QStringLiteral("xpacket"), QStringLiteral("end='w'"));
+  return packet;
+}
+
 }  // namespace
 
 void paintPage(QPainter& painter, const PreviewPage& page) {
@@ -52,7 +89,7 @@ void paintPage(QPainter& painter, const PreviewPage& page) {
   }
 }
 
-QByteArray pdfBytes(const PreviewDocument& document) {
+QByteArray pdfBytes(const PreviewDocument& document, const PdfProperties& properties) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -60,6 +97,8 @@ QByteArray pdfBytes(const PreviewDocument& document) {
     QPdfWriter writer(&buffer);
     writer.setResolution(kTwipsPerInch);
     writer.setCreator(QStringLiteral("Pension Loss Calculator"));
+    if (!properties.title.isEmpty()) writer.setTitle(properties.title);
+    if (!properties.author.isEmpty()) writer.setDocumentXmpMetadata(xmpMetadata(properties));
     if (document.pageCount() == 0) {
       // An empty document is still one blank page, as a PDF must have one.
       QPainter painter(&writer);
@@ -70,8 +109,9 @@ QByteArray pdfBytes(const PreviewDocument& document) {
   return bytes;
 }
 
-void writePdf(const PreviewDocument& document, const std::string& path, std::string_view source) {
-  const QByteArray bytes = pdfBytes(document);
+void writePdf(const PreviewDocument& document, const std::string& path, std::string_view source,
+              const PdfProperties& properties) {
+  const QByteArray bytes = pdfBytes(document, properties);
   writeFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
                       source);
 }

@@ -11,6 +11,7 @@
 #include "common/core/Text.h"
 #include "pensiondata/odbc/OdbcDataSource.h"
 #include "pensiondata/odbc/RunWatchdog.h"
+#include "pensiondata/odbc/SqliteDriverString.h"
 #include "pensiondata/query/ConnectionString.h"
 #include "pensiondata/query/DbErrors.h"
 #include "pensiondata/query/Secrets.h"
@@ -265,6 +266,7 @@ std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::s
   if (!std::filesystem::is_regular_file(source.databaseFile, ec))
     raiseFileNotFound(kBackend, source.databaseFile);
   if (source.sqliteDriver) full = withItem(full, "NoCreat", "1");
+  const std::string driverString = source.sqliteDriver ? sqliteDriverForm(full) : full;
 
   auto link = std::make_shared<Link>(timeLimit);
   link->secrets = passwordsIn(full);
@@ -279,14 +281,27 @@ std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::s
                     reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
 
   const SQLRETURN rc = SQLDriverConnect(
-      link->dbc, nullptr, reinterpret_cast<SQLCHAR*>(full.data()),
-      static_cast<SQLSMALLINT>(full.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+      link->dbc, nullptr,
+      reinterpret_cast<SQLCHAR*>(const_cast<char*>(driverString.data())),
+      static_cast<SQLSMALLINT>(driverString.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
   if (!SQL_SUCCEEDED(rc)) {
     raiseDriverFailure(kBackend,
                        withoutSecrets(diagnostics(SQL_HANDLE_DBC, link->dbc), link->secrets) +
                            " (connecting with " + maskConnectionString(full) + ")");
   }
   link->connected = true;
+  // The SQLite3 driver takes no read-only option: the database itself is
+  // told to refuse every write on this connection.
+  if (source.sqliteDriver) {
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, link->dbc, &statement)))
+      link->fail(SQL_HANDLE_DBC, link->dbc);
+    SQLCHAR readOnly[] = "PRAGMA query_only=1";
+    const bool done = SQL_SUCCEEDED(SQLExecDirect(statement, readOnly, SQL_NTS));
+    const std::string why = done ? std::string() : diagnostics(SQL_HANDLE_STMT, statement);
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    if (!done) raiseDriverFailure(kBackend, withoutSecrets(why, link->secrets));
+  }
   return std::make_unique<OdbcConnection>(std::move(link));
 }
 

@@ -4,8 +4,8 @@
 //   PCALC_HOME=build/bin xvfb-run -s "-screen 0 1280x1200x24"
 //     build/app/mainwin/tests/main_window_shots OUTDIR
 // It saves no-records.png, claimant-tab.png, pension-tab.png,
-// calculation-tab.png, search.png, old-data.png; while a new claimant is
-// being added, the Pension Data tab in each last-employer layout:
+// calculation-tab.png, search.png, old-data.png, about.png; while a new
+// claimant is being added, the Pension Data tab in each last-employer layout:
 // editing-british-coal.png, editing-small-mine.png, editing-contractor.png;
 // and calculated-box.png and calculated-preview.png (a calculated claimant's
 // statement in the box and in the preview).
@@ -18,6 +18,7 @@
 
 #include "app/mainwin/ClaimantEditing.h"
 #include "app/mainwin/EngineBinding.h"
+#include "app/mainwin/frmAbout.h"
 #include "app/mainwin/frmOldData.h"
 #include "app/mainwin/frmSearch.h"
 #include "app/mainwin/tests/MainWindowFixture.h"
@@ -94,6 +95,13 @@ int main(int argc, char** argv) {
     oldData.move(200, 160);
     oldData.show();
     saveScreen(out + "/old-data.png");
+  }
+
+  {
+    pc::app::frmAbout about(three.state, window.engine(), &window);
+    about.move(200, 160);
+    about.show();
+    saveScreen(out + "/about.png");
   }
 
   // A new claimant on the Pension Data tab, in each last-employer layout.

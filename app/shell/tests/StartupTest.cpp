@@ -65,8 +65,8 @@ TEST_F(Startup, AnEmptySettingsFileStartsWithTheDefaultsAndWritesThemBack) {
   EXPECT_EQ(splash(), nullptr);
   EXPECT_EQ(state.AppErrorHandler->ShowMode(), 1);
   EXPECT_EQ(state.AppErrorHandler->ErrorTitle(), "ZORIQ Pension Loss Calculator Error");
-  // The reports component is not part of the program folder: silently absent.
-  EXPECT_EQ(state.DataReportObject, nullptr);
+  // The reports component, built into the program folder, is created.
+  EXPECT_NE(state.DataReportObject, nullptr);
   ASSERT_NE(state.HelpInterface, nullptr);
 }
 

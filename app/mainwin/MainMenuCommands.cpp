@@ -1,0 +1,190 @@
+// The main window's menu commands that belong to no other part: the view
+// settings, refresh, options with the update check, the settings file,
+// help, the support pages, the pension data reports and the About window.
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/mainwin/EngineBinding.h"
+#include "app/mainwin/MainMenus.h"
+#include "app/mainwin/frmAbout.h"
+#include "app/mainwin/frmMAIN.h"
+#include "common/core/Checked.h"
+#include "common/core/Error.h"
+#include "common/core/Services.h"
+#include "common/core/Text.h"
+#include "common/qt/HelpContext.h"
+#include "reports/api/ReportsApplication.h"
+
+namespace pc::app {
+namespace {
+
+constexpr int kCalculationTab = 2;
+constexpr int kShowAndClear = 3;
+// Help commands and keys of the help link.
+constexpr int32_t kHelpContext = 1, kHelpContents = 3;
+constexpr int32_t kContentsKey = 1001, kSupportTopic = 9000;
+
+constexpr std::string_view kRestartQuestion =
+    "You must exit and restart the program for changes to take effect, exit now ?";
+constexpr std::string_view kNoUpdateAfterPathChange =
+    "You cannot perform a data update check just after changing the pension data database path - "
+    "first exit the program and restart then retry your update check";
+
+// Addresses from the pension data are opened only when they are web pages.
+void checkWebAddress(const std::string& address) {
+  const std::string lowered = text::lower(text::trim(address));
+  if (!lowered.starts_with("http://") && !lowered.starts_with("https://"))
+    raiseError(err::InvalidCall, "mnuSupportWeb_Click",
+               "The support page address is not a web address: " + address);
+}
+
+}  // namespace
+
+void frmMAIN::connectMenuCommands() {
+  const auto on = [this](const char* name, void (frmMAIN::*handler)()) {
+    connect(findMenuAction(*menuBar(), QString::fromLatin1(name)), &QAction::triggered, this, handler);
+  };
+  on("mnuViewScreen", &frmMAIN::mnuViewScreen_Click);
+  on("mnuViewPrintPreview", &frmMAIN::mnuViewPrintPreview_Click);
+  on("mnuViewDetail", &frmMAIN::mnuViewDetail_Click);
+  on("mnuToolsRefresh", &frmMAIN::mnuToolsRefresh_Click);
+  on("mnuToolsOptions", &frmMAIN::mnuToolsOptions_Click);
+  on("mnuFileEditIni", &frmMAIN::mnuFileEditIni_Click);
+  on("mnuHelpContents", &frmMAIN::mnuHelpContents_Click);
+  on("mnuHelpSupport", &frmMAIN::mnuHelpSupport_Click);
+  on("mnuSupportWeb", &frmMAIN::mnuSupportWeb_Click);
+  on("mnuHelpQuorvane", &frmMAIN::mnuHelpQuorvane_Click);
+  on("mnuHelpDataReports", &frmMAIN::mnuHelpDataReports_Click);
+  on("mnuHelpAbout", &frmMAIN::mnuHelpAbout_Click);
+}
+
+void frmMAIN::mnuViewScreen_Click() { setOutputMode(0, "mnuViewScreen_Click"); }
+
+void frmMAIN::mnuViewPrintPreview_Click() { setOutputMode(1, "mnuViewPrintPreview_Click"); }
+
+void frmMAIN::setOutputMode(int32_t mode, std::string_view procedure) {
+  try {
+    state_.Settings.OutputMode = mode;
+    findMenuAction(*menuBar(), QStringLiteral("mnuViewPrintPreview"))->setChecked(mode == 1);
+    findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen"))->setChecked(mode == 0);
+    if (tbCoal_->currentIndex() == kCalculationTab) cmdCalc_Click();
+  } catch (...) {
+    report(MainErrorSource(procedure));
+  }
+}
+
+void frmMAIN::mnuViewDetail_Click() {
+  try {
+    // The menu ticks itself on a click; the setting decides, so the tick follows it.
+    state_.Settings.Detail = !state_.Settings.Detail;
+    findMenuAction(*menuBar(), QStringLiteral("mnuViewDetail"))->setChecked(state_.Settings.Detail);
+    if (tbCoal_->currentIndex() == kCalculationTab) cmdCalc_Click();
+  } catch (...) {
+    report(MainErrorSource("mnuViewDetail_Click"));
+  }
+}
+
+void frmMAIN::mnuToolsRefresh_Click() {
+  try {
+    // The search texts stay: rows added or changed elsewhere appear.
+    requery();
+    SetCaption(true);
+  } catch (...) {
+    report("An error has occurred while trying to refresh the record");
+  }
+}
+
+void frmMAIN::mnuToolsOptions_Click() {
+  try {
+    UpdateClient* updates = state_.Parts.updates;
+    state_.CanUpdate = updates && updates->CanWeUpdate();
+    checkedRef(state_.Parts.options).ShowOptions(true);
+    bool downloaded = false;
+    if (state_.UpdateRequested) {
+      if (state_.PensionPathChanged)
+        messageBox().show(kNoUpdateAfterPathChange, mb::OkOnly, kAppTitle, {}, 0);
+      else if (updates)
+        downloaded = updates->GetUpdates(state_.DataVersion);
+    }
+    if (!state_.RestartNeeded && !downloaded) return;
+    const int answer = downloaded ? mb::AnswerYes
+                                  : messageBox().show(kRestartQuestion, mb::YesNo | mb::Question,
+                                                      "ZORIQ Options Change", {}, 0);
+    if (answer == mb::AnswerYes && IsSafeToExit()) close();
+  } catch (...) {
+    report(MainErrorSource("While displaying the options screen"));
+  }
+}
+
+void frmMAIN::mnuFileEditIni_Click() {
+  try {
+    ShellOpen(this, state_.IniPath);
+  } catch (...) {
+    report("Editing INI file " + state_.IniPath);
+  }
+}
+
+void frmMAIN::mnuHelpContents_Click() {
+  try {
+    checkedRef(state_.HelpInterface.get()).ShowHelp(kHelpContents, Variant(kContentsKey));
+  } catch (...) {
+    report(MainErrorSource("While displaying the help file contents"));
+  }
+}
+
+void frmMAIN::mnuHelpSupport_Click() {
+  try {
+    checkedRef(state_.HelpInterface.get()).ShowHelp(kHelpContext, Variant(kSupportTopic));
+  } catch (...) {
+    report(MainErrorSource("While displaying the help file support page"));
+  }
+}
+
+void frmMAIN::mnuSupportWeb_Click() {
+  try {
+    const std::string address = checkedRef(engine_.get()).ModelParm("SUPPORTURL").toString();
+    checkWebAddress(address);
+    ShellOpen(this, address);
+  } catch (...) {
+    report(MainErrorSource("mnuSupportWeb_Click"));
+  }
+}
+
+void frmMAIN::mnuHelpQuorvane_Click() {
+  try {
+    ShellOpen(this, state_.Settings.MakerWebAddress);
+  } catch (...) {
+    report(MainErrorSource("While launching the hyperlink to Quorvane Limited"));
+  }
+}
+
+void frmMAIN::mnuHelpDataReports_Click() {
+  try {
+    auto* reports = dynamic_cast<reports::ReportsApplication*>(state_.DataReportObject.get());
+    const PCalcInterface& engine = checkedRef(checkedRef(engine_.get()).objPCalc());
+    // The password goes to the reports component only; its errors never carry it.
+    if (!checkedRef(reports).ShowReports(state_.Settings.DataLinkClass,
+                                         state_.Settings.PensionDatabase, state_.PensionPassword,
+                                         engine.PensionDataVersion()))
+      messageBox().show("Failed to show the data reports", mb::OkOnly, kAppTitle, {}, 0);
+  } catch (...) {
+    report(MainErrorSource("mnuHelpDataReports_Click"));
+  }
+}
+
+void frmMAIN::mnuHelpAbout_Click() {
+  try {
+    frmAbout about(state_, engine_.get(), this);
+    setHelpContextId(&about, 1600);
+    setHelpContextId(about.cmdOK(), 1601);
+    setHelpContextId(about.cmdSysInfo(), 1602);
+    setHelpContextId(about.picLogo(), 1603);
+    about.exec();
+  } catch (...) {
+    report("Showing the About screen");
+  }
+}
+
+}  // namespace pc::app

@@ -1,0 +1,271 @@
+// The menus' own commands in the real window: views, refresh, options,
+// help, the support pages, the data reports and the About window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/mainwin/EngineBinding.h"
+#include "app/mainwin/MainMenus.h"
+#include "app/mainwin/frmAbout.h"
+#include "app/mainwin/frmSearch.h"
+#include "app/mainwin/tests/MainWindowFixture.h"
+#include "common/qt/HelpContext.h"
+#include "common/tests/qt/RecordingServices.h"
+#include "reports/api/ReportsApplication.h"
+
+namespace pc::app {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kNoRecord = "No current record to calculate";
+constexpr const char* kRestart =
+    "You must exit and restart the program for changes to take effect, exit now ?";
+
+// A reports component that records its calls and answers as told.
+class FakeReports : public reports::ReportsApplication {
+ public:
+  struct Call {
+    std::string dataLinkClass, databaseConnect, password, identifier;
+  };
+  bool ShowReports(const std::string& dataLinkClass, const std::string& databaseConnect,
+                   const std::string& password, const std::string& identifier) override {
+    calls.push_back({dataLinkClass, databaseConnect, password, identifier});
+    if (failure) throw *failure;
+    return answer;
+  }
+  std::vector<Call> calls;
+  bool answer = true;
+  std::optional<Error> failure;
+};
+
+class MainMenuCommands : public ::testing::Test, public MainWindowFixture {
+ protected:
+  QAction* item(const char* name) const {
+    return findMenuAction(*window->menus(), QString::fromLatin1(name));
+  }
+  // The prompts shown so far, then forgotten.
+  std::vector<std::string> prompts() {
+    std::vector<std::string> result;
+    for (const auto& box : messages.shown) result.push_back(box.prompt);
+    messages.shown.clear();
+    return result;
+  }
+  void threeClaimants() {
+    runSql("INSERT INTO CLAIMANT (ID, SURNAME) VALUES (1, 'Smith'), (2, 'Jones'), (3, 'Smyth');");
+  }
+
+  FakeHelpEngine help;
+  FakeShellService shell;
+  ScopedWindowServices windowServices{WindowServices{nullptr, &shell, &help, nullptr, nullptr}};
+};
+
+TEST_F(MainMenuCommands, ViewCommandsRecalculateOnlyOnTheCalculationTab) {
+  ASSERT_TRUE(load());
+  prompts();
+  item("mnuViewPrintPreview")->trigger();
+  EXPECT_EQ(state.Settings.OutputMode, 1);
+  EXPECT_TRUE(item("mnuViewPrintPreview")->isChecked());
+  EXPECT_FALSE(item("mnuViewScreen")->isChecked());
+  EXPECT_TRUE(prompts().empty());  // tab 0: only the tick moves
+
+  window->tbCoal()->setCurrentIndex(2);
+  prompts();
+  item("mnuViewScreen")->trigger();
+  EXPECT_EQ(state.Settings.OutputMode, 0);
+  EXPECT_TRUE(item("mnuViewScreen")->isChecked());
+  EXPECT_FALSE(item("mnuViewPrintPreview")->isChecked());
+  EXPECT_EQ(prompts(), std::vector<std::string>{kNoRecord});  // the calculation ran
+
+  const bool detail = state.Settings.Detail;
+  item("mnuViewDetail")->trigger();
+  EXPECT_EQ(state.Settings.Detail, !detail);
+  EXPECT_EQ(item("mnuViewDetail")->isChecked(), !detail);
+  item("mnuViewDetail")->trigger();
+  EXPECT_EQ(state.Settings.Detail, detail);
+  EXPECT_EQ(item("mnuViewDetail")->isChecked(), detail);
+  EXPECT_EQ(prompts(), (std::vector<std::string>{kNoRecord, kNoRecord}));
+}
+
+TEST_F(MainMenuCommands, RefreshKeepsTheSearchAndShowsNewRows) {
+  threeClaimants();
+  ASSERT_TRUE(load());
+  onModal([](QWidget& w) {
+    auto& dialog = static_cast<frmSearch&>(w);
+    dialog.txtSearch(2)->setText(QStringLiteral("Sm*"));
+    dialog.cmdOkay()->click();
+  });
+  window->mnuToolsSearch_Click();
+  item("mnuToolsRefresh")->trigger();
+  EXPECT_EQ(window->datClaimant()->caption(), "Filtered record: 1 of 2");
+  runSql("INSERT INTO CLAIMANT (ID, SURNAME) VALUES (4, 'Smart');");
+  item("mnuToolsRefresh")->trigger();
+  EXPECT_EQ(window->datClaimant()->caption(), "Filtered record: 1 of 3");
+}
+
+struct OptionsCase {
+  const char* name;
+  bool restartNeeded;
+  bool updateRequested;
+  bool pensionPathChanged;
+  bool downloaded;
+  int answer;
+  std::vector<std::string> prompts;
+  bool programEnds;
+};
+
+class OptionsCommand : public MainMenuCommands,
+                       public ::testing::WithParamInterface<OptionsCase> {};
+
+TEST_P(OptionsCommand, AsksForARestartOnlyWhenOneIsNeeded) {
+  const OptionsCase& c = GetParam();
+  ASSERT_TRUE(load());
+  window->show();
+  prompts();
+  updates.canUpdate = true;
+  updates.downloaded = c.downloaded;
+  options.whenShown = [&c](modDataEntry& s) {
+    s.RestartNeeded = c.restartNeeded;
+    s.UpdateRequested = c.updateRequested;
+    s.PensionPathChanged = c.pensionPathChanged;
+  };
+  messages.answer = c.answer;
+  item("mnuToolsOptions")->trigger();
+  ASSERT_EQ(options.openings.size(), 1u);
+  EXPECT_TRUE(options.openings[0].modal);
+  EXPECT_TRUE(options.openings[0].canUpdate);
+  if (!messages.shown.empty() && messages.shown.back().prompt == kRestart) {
+    EXPECT_EQ(messages.shown.back().title, "ZORIQ Options Change");
+  }
+  EXPECT_EQ(prompts(), c.prompts);
+  EXPECT_EQ(window->isVisible(), !c.programEnds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionsCommand,
+    ::testing::Values(
+        OptionsCase{"NothingChanged", false, false, false, false, mb::AnswerYes, {}, false},
+        OptionsCase{"RestartDeclined", true, false, false, false, mb::AnswerNo, {kRestart}, false},
+        OptionsCase{"RestartAccepted", true, false, false, false, mb::AnswerYes, {kRestart}, true},
+        OptionsCase{"UpdateAfterPathChange", true, true, true, true, mb::AnswerNo,
+                    {"You cannot perform a data update check just after changing the pension "
+                     "data database path - first exit the program and restart then retry your "
+                     "update check",
+                     kRestart},
+                    false},
+        OptionsCase{"DownloadedEndsWithoutAsking", false, true, false, true, mb::AnswerNo, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainMenuCommands, HelpCommandsReachTheHelpLink) {
+  ASSERT_TRUE(load());
+  state.HelpInterface = std::make_unique<clsHelpDialog>();
+  state.HelpInterface->InitialiseHelp(window.get(), inFolder("help"));
+  item("mnuHelpContents")->trigger();
+  item("mnuHelpSupport")->trigger();
+  ASSERT_EQ(help.calls.size(), 2u);
+  EXPECT_EQ(help.calls[0].command, 3);  // the contents
+  EXPECT_EQ(help.calls[1].command, 1);
+  EXPECT_EQ(help.calls[1].data, HelpData(int32_t{9000}));
+}
+
+TEST_F(MainMenuCommands, WebPagesOpenOnlyAsWebAddresses) {
+  state.Settings.MakerWebAddress = "https://www.example.org/";
+  ASSERT_TRUE(load());
+  prompts();
+  item("mnuSupportWeb")->trigger();
+  item("mnuHelpQuorvane")->trigger();
+  ASSERT_EQ(shell.opened.size(), 2u);
+  EXPECT_EQ(shell.opened[0].address, "https://example.org/pension/support");
+  EXPECT_EQ(shell.opened[1].address, "https://www.example.org/");
+  EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(MainMenuCommands, ASupportAddressThatIsNoWebPageIsRefused) {
+  const auto data = folder / "PENDATA.MDB";
+  std::filesystem::copy_file(programFolder() / "PENDATA.MDB", data);
+  claimantdb::testing::runSql(
+      data, "UPDATE ModelParameter SET ParmValue = 'file:///etc/passwd' WHERE ParmName = 'SUPPORTURL'");
+  state.Settings.PensionDatabase = data.string();
+  ASSERT_TRUE(load());
+  prompts();
+  item("mnuSupportWeb")->trigger();
+  EXPECT_TRUE(shell.opened.empty());
+  const auto shown = prompts();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("0x80040005(5)"), std::string::npos) << shown[0];
+}
+
+TEST_F(MainMenuCommands, DataReportsGetTheSettingsPasswordAndDataVersion) {
+  state.PensionPassword = "Hush;Secret";
+  auto fake = std::make_unique<FakeReports>();
+  FakeReports& reports = *fake;
+  state.DataReportObject = std::move(fake);
+  ASSERT_TRUE(load());
+  prompts();
+  item("mnuHelpDataReports")->trigger();
+  ASSERT_EQ(reports.calls.size(), 1u);
+  EXPECT_EQ(reports.calls[0].dataLinkClass, "QVRPData2.PCData");
+  EXPECT_EQ(reports.calls[0].databaseConnect, state.Settings.PensionDatabase);
+  EXPECT_EQ(reports.calls[0].password, "Hush;Secret");
+  EXPECT_EQ(reports.calls[0].identifier, "60(01 Dec 2026)");
+  EXPECT_TRUE(prompts().empty());
+
+  reports.answer = false;
+  item("mnuHelpDataReports")->trigger();
+  EXPECT_EQ(prompts(), std::vector<std::string>{"Failed to show the data reports"});
+
+  reports.failure = Error(comErrorNumber(2000), "frmShowReport:Connect", "could not open");
+  item("mnuHelpDataReports")->trigger();
+  const auto shown = prompts();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("mnuHelpDataReports_Click"), std::string::npos) << shown[0];
+  EXPECT_EQ(shown[0].find("Hush"), std::string::npos);
+}
+
+TEST_F(MainMenuCommands, AboutShowsTheProgramAndTheEngineRelease) {
+  ASSERT_TRUE(load());
+  prompts();
+  frmAbout about(state, window->engine(), window.get());
+  EXPECT_EQ(about.windowTitle(), "About ZORIQ Pension Loss Calculator");
+  EXPECT_TRUE(about.lblVersion()->text().startsWith("Version "));
+  EXPECT_EQ(about.lblFile()->text().toStdString(), "File: ZORIQPC in " + folder.path().string());
+  const std::string release = window->engine()->objPCalc()->Release();
+  ASSERT_FALSE(release.empty());
+  EXPECT_EQ(about.lblEVer()->text().toStdString(), "Release: " + release);
+
+  about.StartSysInfo();  // no command set
+  EXPECT_EQ(prompts(), std::vector<std::string>{"System Information Is Unavailable At This Time"});
+  state.Settings.SysInfoCommand = "/nonexistent/sysinfo --all";
+  about.StartSysInfo();
+  EXPECT_EQ(prompts(), std::vector<std::string>{"System Information Is Unavailable At This Time"});
+  state.Settings.SysInfoCommand = "/bin/true --report";
+  about.StartSysInfo();
+  EXPECT_TRUE(prompts().empty());
+
+  state.Settings.MakerWebAddress = "https://www.example.org/";
+  about.lblWeb_Click();
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0].address, "https://www.example.org/");
+}
+
+TEST_F(MainMenuCommands, TheAboutCommandShowsTheWindowModallyWithItsHelpNumbers) {
+  ASSERT_TRUE(load());
+  window->show();
+  std::vector<int32_t> contexts;
+  onModal([&contexts](QWidget& w) {
+    auto& about = static_cast<frmAbout&>(w);
+    contexts = {helpContextOf(&about), helpContextOf(about.cmdOK()),
+                helpContextOf(about.cmdSysInfo()), helpContextOf(about.picLogo())};
+    about.cmdOK()->click();
+  });
+  item("mnuHelpAbout")->trigger();
+  EXPECT_EQ(contexts, (std::vector<int32_t>{1600, 1601, 1602, 1603}));
+}
+
+}  // namespace
+}  // namespace pc::app

@@ -1,0 +1,40 @@
+// The connection string as the SQLite3 ODBC driver, which knows no braces,
+// is handed it.
+#include <gtest/gtest.h>
+
+#include "pensiondata/odbc/SqliteDriverString.h"
+
+namespace pc::pensiondata {
+namespace {
+
+struct DriverCase {
+  const char* name;
+  const char* connection;
+  const char* driverForm;
+};
+
+class SqliteDriverStringTest : public ::testing::TestWithParam<DriverCase> {};
+
+TEST_P(SqliteDriverStringTest, GivesTheDriverValuesItReadsWhole) {
+  EXPECT_EQ(sqliteDriverForm(GetParam().connection), GetParam().driverForm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SqliteDriverStringTest,
+    ::testing::Values(
+        DriverCase{"PlainStaysAsItIs", "Driver=SQLite3;Database=/d/P.MDB;NoCreat=1",
+                   "Driver=SQLite3;Database=/d/P.MDB;NoCreat=1"},
+        DriverCase{"BracesGo", "Driver={SQLite3};Database={/d/a}}b.MDB};NoCreat=1",
+                   "Driver=SQLite3;Database=/d/a}b.MDB;NoCreat=1"},
+        DriverCase{"APathWithASeparatorBecomesAFileAddress",
+                   "Driver=SQLite3;Database={/d/x;y %?#/P.MDB};NoCreat=1",
+                   "Driver=SQLite3;Database=file:/d/x%3By%20%25%3F%23/P.MDB;NoCreat=1"},
+        DriverCase{"APasswordWithASeparatorGoesLast",
+                   "Driver=SQLite3;PWD={a;b};Database={/d/P.MDB};NoCreat=1",
+                   "Driver=SQLite3;Database=/d/P.MDB;NoCreat=1;PWD={a;b}"},
+        DriverCase{"EmptyItemsAreDropped", "Driver=SQLite3;;Database=/d/P.MDB;",
+                   "Driver=SQLite3;Database=/d/P.MDB"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pc::pensiondata

@@ -1,0 +1,131 @@
+#include "reports/ReportRenderer.h"
+
+#include "common/core/Text.h"
+#include "common/qt/QtText.h"
+#include "reports/FieldFormat.h"
+
+namespace pc::reports {
+namespace {
+
+using preview::PreviewDocument;
+
+class Renderer {
+ public:
+  Renderer(const ReportDefinition& report, PreviewDocument& document)
+      : report_(report), document_(document) {}
+
+  void render() {
+    firstPage_ = document_.pageCount();
+    document_.setOrientation(report_.landscape ? preview::Orientation::Landscape
+                                               : preview::Orientation::Portrait);
+    startPage();
+    y_ = bandAt(report_, ReportHeader, y_, nullptr, 0);
+    pageHeader();
+    const ReportSection& detail = report_.sections[Detail];
+    const size_t rows = report_.recordset ? report_.recordset->rowCount() : 1;
+    for (size_t row = 0; row < rows; ++row) {
+      makeRoom(detail.height);
+      y_ = bandAt(report_, Detail, y_, report_.recordset.get(), row);
+    }
+    makeRoom(report_.sections[ReportFooter].height);
+    y_ = bandAt(report_, ReportFooter, y_, nullptr, 0);
+    pageFooter();
+    numberPages();
+  }
+
+ private:
+  int pageHeight() const { return document_.page(document_.pageCount() - 1).height; }
+  int footerTop() const {
+    return pageHeight() - kReportMargin - report_.sections[PageFooter].height;
+  }
+
+  void startPage() {
+    document_.newPage();
+    y_ = kReportMargin;
+  }
+  void pageHeader() { y_ = bandAt(report_, PageHeader, y_, nullptr, 0); }
+  void pageFooter() { bandAt(report_, PageFooter, footerTop(), nullptr, 0); }
+
+  // A new page when a band of `height` does not fit above the page footer.
+  void makeRoom(int height) {
+    if (y_ + height <= footerTop()) return;
+    pageFooter();
+    startPage();
+    pageHeader();
+  }
+
+  // Draws a section of `report` with its top at `top` (the row `row` of
+  // `rows` giving column values); returns the top of what follows it.
+  int bandAt(const ReportDefinition& report, int section, int top,
+             const pensiondata::Snapshot* rows, size_t row, int left = kReportMargin) {
+    const ReportSection& band = report.sections[static_cast<size_t>(section)];
+    int bottom = top + band.height;
+    for (const ReportField& field : band.fields) {
+      if (field.subReport && section == ReportHeader) {
+        bottom = std::max(bottom, subReportAt(*field.subReport, left + field.left, top + field.top));
+        continue;
+      }
+      draw(field, valueOf(field, rows, row), left, top);
+    }
+    return bottom;
+  }
+
+  int subReportAt(const ReportDefinition& sub, int left, int top) {
+    int y = bandAt(sub, ReportHeader, top, nullptr, 0, left);
+    const size_t rows = sub.recordset ? sub.recordset->rowCount() : 1;
+    for (size_t row = 0; row < rows; ++row) y = bandAt(sub, Detail, y, sub.recordset.get(), row, left);
+    return bandAt(sub, ReportFooter, y, nullptr, 0, left);
+  }
+
+  static std::string valueOf(const ReportField& field, const pensiondata::Snapshot* rows,
+                             size_t row) {
+    if (field.column.empty()) return field.text;
+    if (!rows) return {};
+    return formatFieldValue(rows->field(row, field.column), field.format);
+  }
+
+  void draw(const ReportField& field, const std::string& value, int left, int top) {
+    if (value.empty()) return;
+    document_.setFontName(toQString(field.fontName));
+    document_.setFontSize(static_cast<float>(field.fontPoints));
+    document_.setFontBold(field.bold);
+    document_.setFontItalic(field.italic);
+    const QString text = toQString(value);
+    int x = left + field.left;
+    const int room = field.width - document_.textWidth(text);
+    if (field.alignment == FieldAlignment::Right) x += std::max(room, 0);
+    if (field.alignment == FieldAlignment::Centre) x += std::max(room, 0) / 2;
+    document_.setCurrentX(x);
+    document_.setCurrentY(top + field.top);
+    document_.printText(text);
+  }
+
+  // Page numbers are known once the report is laid out.
+  void numberPages() {
+    const int pages = document_.pageCount() - firstPage_;
+    for (int i = firstPage_; i < document_.pageCount(); ++i) {
+      preview::PreviewPage page = document_.page(i);
+      bool changed = false;
+      for (preview::TextItem& item : page.items) {
+        if (!item.text.contains(QLatin1Char('['))) continue;
+        item.text.replace(QStringLiteral("[Pages]"), QString::number(pages));
+        item.text.replace(QStringLiteral("[Page]"), QString::number(i - firstPage_ + 1));
+        changed = true;
+      }
+      if (changed) document_.replacePage(i, std::move(page));
+    }
+  }
+
+  const ReportDefinition& report_;
+  PreviewDocument& document_;
+  int firstPage_ = 0;  // the document's page count before this report
+  int y_ = 0;          // the top of the next band, in twips from the page's top
+};
+
+}  // namespace
+
+void renderReport(const ReportDefinition& report, preview::PreviewDocument& document) {
+  Renderer(report, document).render();
+}
+
+}  // namespace pc::reports

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "common/core/Date.h"
+#include "common/tests/support/RaisedError.h"
+#include "reports/FieldFormat.h"
+#include "reports/ReportDefinitionsFile.h"
+#include "reports/ReportErrors.h"
+#include "reports/tests/ReportTestSupport.h"
+
+namespace pc::reports {
+namespace {
+
+using namespace testing;
+
+TEST(ReportDefinitions, ReadsReportsSectionsFieldsAndSubReports) {
+  TempFolder folder;
+  writeText(folder / "R.XML", reportsXml(R"(
+<Report name="Rates" orientation="landscape">
+  <RecordSource> SELECT 1 AS One </RecordSource>
+  <Section kind="ReportHeader" height="900">
+    <Field name="DataVersion" width="4000" height="300"/>
+    <Field name="Sub" left="5000" top="100"><SubReport>
+      <RecordSource>SELECT 2 AS Two</RecordSource>
+      <Section kind="Detail" height="200"><Field name="Two" column="Two"/></Section>
+    </SubReport></Field>
+  </Section>
+  <Section kind="Detail" height="250">
+    <Field name="One" column="One" format="#,##0.00" align="right" font="Liberation Serif"
+           size="11" bold="1" italic="1" left="10" top="20" width="1500" height="250"/>
+  </Section>
+</Report>)" + reportXml("Second", "", "X")));
+
+  const std::vector<ReportDefinition> reports = readReportDefinitions((folder / "R.XML").string());
+  ASSERT_EQ(reports.size(), 2u);
+  const ReportDefinition& rates = reports[0];
+  EXPECT_EQ(rates.name, "Rates");
+  EXPECT_TRUE(rates.landscape);
+  EXPECT_EQ(rates.recordSource, " SELECT 1 AS One ");
+  EXPECT_EQ(rates.sections[ReportHeader].height, 900);
+  ASSERT_EQ(rates.sections[ReportHeader].fields.size(), 2u);
+  const ReportField& sub = rates.sections[ReportHeader].fields[1];
+  ASSERT_TRUE(sub.subReport);
+  EXPECT_EQ(sub.subReport->recordSource, "SELECT 2 AS Two");
+  EXPECT_EQ(sub.subReport->sections[Detail].fields[0].column, "Two");
+  const ReportField& one = rates.sections[Detail].fields[0];
+  EXPECT_EQ(one.format, "#,##0.00");
+  EXPECT_EQ(one.alignment, FieldAlignment::Right);
+  EXPECT_EQ(one.fontName, "Liberation Serif");
+  EXPECT_EQ(one.fontPoints, 11);
+  EXPECT_TRUE(one.bold && one.italic);
+  EXPECT_EQ(one.left, 10);
+  EXPECT_EQ(one.top, 20);
+  EXPECT_EQ(reports[1].name, "Second");
+  EXPECT_FALSE(reports[1].landscape);
+}
+
+struct BadFile {
+  const char* name;
+  const char* xml;
+  const char* where;  // what the description names
+};
+
+class BadDefinitionsTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadDefinitionsTest, Raise2001NamingLineAndColumn) {
+  TempFolder folder;
+  writeText(folder / "R.XML", GetParam().xml);
+  const auto raised =
+      pc::testing::errorRaisedBy([&] { readReportDefinitions((folder / "R.XML").string()); });
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(raised->number(), reperr::DefinitionsInvalid);
+  EXPECT_TRUE(raised->description().starts_with("Failed to load report definitions - "))
+      << raised->description();
+  EXPECT_NE(raised->description().find(GetParam().where), std::string::npos)
+      << raised->description();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadDefinitionsTest,
+    ::testing::Values(
+        BadFile{"NotWellFormed", "<Reports>\n<Report name=\"A\">\n</Reports>", "line 3, column"},
+        BadFile{"WrongRoot", "<Definitions/>", "the root element must be Reports"},
+        BadFile{"UnknownSection",
+                "<Reports>\n<Report name=\"A\"><Section kind=\"Middle\"/></Report></Reports>",
+                "line 2"},
+        BadFile{"NameMissing", "<Reports><Report/></Reports>", "a report has no name"},
+        BadFile{"PositionNotANumber",
+                "<Reports><Report name=\"A\"><Section kind=\"Detail\"><Field left=\"ten\"/>"
+                "</Section></Report></Reports>",
+                "left \"ten\" is not a whole number"},
+        BadFile{"Empty", "", "line 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FormatCase {
+  const char* name;
+  Variant value;
+  const char* format;
+  const char* expected;
+};
+
+class FieldFormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FieldFormatTest, ShowsTheValueInItsFormat) {
+  EXPECT_EQ(formatFieldValue(GetParam().value, GetParam().format), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldFormatTest,
+    ::testing::Values(
+        FormatCase{"Plain", Variant(std::string("published")), "", "published"},
+        FormatCase{"NullShowsNothing", Variant::null(), "0.00", ""},
+        FormatCase{"Grouped", Variant(12345.675), "#,##0.00", "12,345.68"},
+        FormatCase{"Whole", Variant(int32_t(7)), "0", "7"},
+        FormatCase{"Percent", Variant(0.5), "0.00%", "0.50%"},
+        FormatCase{"NumberAsText", Variant(std::string("2.5")), "0.000", "2.500"},
+        FormatCase{"IsoDateText", Variant(std::string("1980-11-24")), "dd mmm yyyy", "24 Nov 1980"},
+        FormatCase{"NotADate", Variant(std::string("soon")), "dd mmm yyyy", "soon"},
+        FormatCase{"NotANumber", Variant(std::string("n/a")), "0.00", "n/a"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pc::reports

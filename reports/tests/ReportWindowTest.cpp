@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPrinter>
+#include <filesystem>
+#include <regex>
+
+#include "common/qt/PreviewWidget.h"
+#include "common/tests/core/ErrorHandlerTestSupport.h"
+#include "common/tests/qt/RecordingServices.h"
+#include "common/tests/support/RunProgram.h"
+#include "reports/frmShowReport.h"
+#include "reports/tests/ReportTestSupport.h"
+
+namespace pc::reports {
+namespace {
+
+using namespace testing;
+using pc::testing::FakeFileDialogs;
+using pc::testing::FakeShellService;
+using pc::testing::RecordingMessageBox;
+using pc::testing::ScopedEnv;
+
+constexpr const char* kVersion = "60(01 Dec 2026)";
+
+// Three reports over the sample data.
+std::string threeReports() {
+  return reportsXml(reportXml("Pensions", "SELECT WeeklyRate FROM StatePension", "WeeklyRate") +
+                    reportXml("Interest", "SELECT Rate FROM CourtInterestRate", "Rate") +
+                    reportXml("Pay", "SELECT WeeklyPay FROM ReferencePay", "WeeklyPay"));
+}
+
+// A report window in a folder of its own, its boxes, dialogs and shell
+// recorded, its log and its window memory in the folder too.
+class ReportWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(samplePensionData(), folder / "PENDATA.MDB");
+  }
+
+  frmShowReport& window(const std::string& definitions = threeReports()) {
+    if (!definitions.empty()) writeText(folder / "ZORIQREP.XML", definitions);
+    window_ = std::make_unique<frmShowReport>(folder.path());
+    window_->setPrinterChooser([this](QPrinter& printer, QWidget*) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString((folder / "printed.pdf").string()));
+      ++printed;
+      return true;
+    });
+    return *window_;
+  }
+
+  bool show(frmShowReport& w, const std::string& password = {}) {
+    return w.ShowReports("QVRPData2.PCData", (folder / "PENDATA.MDB").string(), password, kVersion);
+  }
+
+  // The pages of the preview that hold `text`.
+  std::vector<int> pagesWith(const std::string& text) const {
+    std::vector<int> pages;
+    const preview::PreviewDocument& document = window_->vspPension()->document();
+    for (int i = 0; i < document.pageCount(); ++i)
+      if (pageText(document.page(i)).find(text) != std::string::npos) pages.push_back(i);
+    return pages;
+  }
+
+  TempFolder folder;
+  ScopedEnv logs{"PCALC_LOG_DIR", folder.path().string()};
+  ScopedEnv config{"XDG_CONFIG_HOME", (folder / "config").string()};
+  RecordingMessageBox boxes;
+  ScopedServices services{Services{nullptr, &boxes}};
+  FakeFileDialogs dialogs;
+  FakeShellService shell;
+  ScopedWindowServices windowServices{WindowServices{&dialogs, &shell, nullptr, nullptr, nullptr}};
+  std::unique_ptr<frmShowReport> window_;
+  int printed = 0;
+};
+
+TEST_F(ReportWindowTest, AMissingDefinitionsFileRaises2002BeforeAnyConnection) {
+  frmShowReport& w = window("");
+  // The database is missing too: a connection attempt would raise its own error.
+  const auto raised = pc::testing::errorRaisedBy(
+      [&] { w.ShowReports("QVRPData2.PCData", (folder / "NONE.MDB").string(), "pw", kVersion); });
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(raised->number(), comErrorNumber(2002));
+  EXPECT_EQ(raised->description(),
+            "0x800407D2(2002): Failed to locate report definitions - Could not find report file " +
+                (folder / "ZORIQREP.XML").string());
+  EXPECT_EQ(raised->source(),
+            "frmShowReport:ShowReports->frmShowReport:LoadReportList->frmShowReport:LoadReportList");
+  EXPECT_FALSE(w.isVisible());
+  const std::string log = pc::testing::fileText(w.errorHandler().LogFile());
+  size_t entries = 0;
+  for (size_t at = log.find("Could not find report file"); at != std::string::npos;
+       at = log.find("Could not find report file", at + 1))
+    ++entries;
+  EXPECT_EQ(entries, 3u);
+}
+
+TEST_F(ReportWindowTest, AFailingConnectionKeepsThePasswordOutOfEveryMessage) {
+  frmShowReport& w = window();
+  writeText(folder / "BROKEN.MDB", std::string(4096, 'x'));
+  const auto raised = pc::testing::errorRaisedBy([&] {
+    w.ShowReports("QVRPData2.PCData", (folder / "BROKEN.MDB").string(), "Hush;Secret", kVersion);
+    w.cboReports_Click(1);
+  });
+  ASSERT_TRUE(raised || !boxes.shown.empty());
+  std::string everything = pc::testing::fileText(w.errorHandler().LogFile());
+  if (raised) everything += raised->description() + raised->source();
+  for (const auto& box : boxes.shown) everything += box.prompt + box.title;
+  EXPECT_EQ(everything.find("Hush"), std::string::npos) << everything;
+  EXPECT_EQ(everything.find("Secret"), std::string::npos) << everything;
+}
+
+TEST_F(ReportWindowTest, TheFirstEntryAppendsEveryReportAndSavesThemAsOnePdf) {
+  frmShowReport& w = window();
+  ASSERT_TRUE(show(w));
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(w.cboReports()->count(), 3);
+
+  w.cboReports_Click(0);
+  ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt;
+  const std::vector<int> versionPages = pagesWith(std::string("Data Version: ") + kVersion);
+  ASSERT_EQ(versionPages.size(), 3u);
+  // Each report's first page, in list order.
+  EXPECT_EQ(versionPages, (std::vector<int>{pagesWith("Title Pensions").at(0),
+                                            pagesWith("Title Interest").at(0),
+                                            pagesWith("Title Pay").at(0)}));
+  EXPECT_EQ(w.CurrentReport(), "ZORIQ Pension Data Tables");
+
+  const auto pdf = folder / "tables.pdf";
+  dialogs.answer = {true, {pdf.string()}, 1, 0};
+  w.mnuFileSavePDF_Click();
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].initialFile,
+            "ZORIQ Pension Data Tables - Version 60(01 Dec 2026).pdf");
+  EXPECT_EQ(dialogs.requests[0].title, "Save output to PDF file");
+  EXPECT_TRUE(dialogs.requests[0].overwritePrompt);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const auto info = pc::testing::runProgram({"pdfinfo", pdf.string()}, folder.path());
+  const std::regex title("(^|\n)Title: +ZORIQ Pension Loss Calculator\n");
+  EXPECT_TRUE(std::regex_search(info.out, title)) << info.out;
+  const auto meta = pc::testing::runProgram({"pdfinfo", "-meta", pdf.string()}, folder.path());
+  EXPECT_NE(meta.out.find("<dc:creator><rdf:Seq><rdf:li>Quorvane Limited</rdf:li>"),
+            std::string::npos)
+      << meta.out;
+  const auto text = pc::testing::runProgram({"pdftotext", pdf.string(), "-"}, folder.path());
+  EXPECT_NE(text.out.find("Title Interest"), std::string::npos);
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0].address, pdf.string());
+}
+
+TEST_F(ReportWindowTest, ChoosingTheShownReportAgainDoesNothing) {
+  frmShowReport& w = window();
+  ASSERT_TRUE(show(w));
+  w.cboReports_Click(2);
+  ASSERT_EQ(pagesWith("Title Pay").size(), 1u);
+  // Anything the repeat would do shows in the preview: mark it.
+  preview::PreviewPage marked = w.vspPension()->document().page(0);
+  marked.items.push_back({0, 0, QStringLiteral("marker"), {}});
+  w.vspPension()->document().replacePage(0, marked);
+  w.cboReports_Click(2);
+  EXPECT_EQ(pagesWith("marker").size(), 1u);
+  // Another report replaces the document.
+  w.cboReports_Click(1);
+  EXPECT_TRUE(pagesWith("marker").empty());
+  EXPECT_TRUE(pagesWith("Title Pay").empty());
+  EXPECT_EQ(w.CurrentReport(), "Interest");
+}
+
+TEST_F(ReportWindowTest, PrintAndSaveBeforeAnyReportOnlyExplain) {
+  frmShowReport& w = window();
+  ASSERT_TRUE(show(w));
+  w.mnuFilePrint_Click();
+  w.mnuFileSavePDF_Click();
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[0].prompt, "You must select a report first before you print it");
+  EXPECT_EQ(boxes.shown[0].title, "Print output");
+  EXPECT_EQ(boxes.shown[0].style, mb::Information);
+  EXPECT_EQ(boxes.shown[1].prompt, "You must select a report first before you can save output to PDF");
+  EXPECT_EQ(boxes.shown[1].title, "Save output to PDF");
+  EXPECT_EQ(printed, 0);
+  EXPECT_TRUE(dialogs.requests.empty());
+
+  w.cboReports_Click(1);
+  w.mnuFilePrint_Click();
+  EXPECT_EQ(printed, 1);
+  EXPECT_TRUE(std::filesystem::exists(folder / "printed.pdf"));
+  EXPECT_TRUE(w.vspPension()->isVisibleTo(&w));
+}
+
+struct ShownFailure {
+  const char* name;
+  std::string report;
+  const char* expected;  // in the message shown
+};
+
+class ReportFailureTest : public ReportWindowTest,
+                          public ::testing::WithParamInterface<ShownFailure> {};
+
+TEST_P(ReportFailureTest, IsShownAndTheWindowGoesOn) {
+  frmShowReport& w = window(reportsXml(
+      reportXml("Good", "SELECT WeeklyRate FROM StatePension", "WeeklyRate") + GetParam().report));
+  ASSERT_TRUE(show(w, "Hush"));
+  w.cboReports_Click(1);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].prompt.find(GetParam().expected), std::string::npos)
+      << boxes.shown[0].prompt;
+  EXPECT_NE(boxes.shown[0].prompt.find("frmShowReport:cboReports_Click"), std::string::npos)
+      << boxes.shown[0].prompt;
+  EXPECT_EQ(boxes.shown[0].prompt.find("Hush"), std::string::npos);
+  EXPECT_TRUE(w.isVisible());
+  w.cboReports_Click(0);
+  EXPECT_EQ(pagesWith("Title Good").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportFailureTest,
+    ::testing::Values(
+        ShownFailure{"RefusedRecordSource", reportXml("Bad", "SELECT * FROM NoSuchTable", "X"),
+                     "no such table: NoSuchTable"},
+        ShownFailure{"NoVersionField",
+                     reportXml("Bad", "SELECT 1 AS X", "X", false),
+                     "has no DataVersion field"},
+        ShownFailure{"UnknownColumn", reportXml("Bad", "SELECT 1 AS X", "Y"), "Y"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportWindowTest, ASubReportOfTheHeaderRendersFromItsOwnRecordSource) {
+  frmShowReport& w = window(reportsXml(
+      R"(<Report name="Main"><RecordSource/><Section kind="ReportHeader" height="300">
+         <Field name="DataVersion" width="4000"/>
+         <Field name="Sub" top="400"><SubReport>
+           <RecordSource>SELECT Basis FROM StatePension GROUP BY Basis ORDER BY Basis</RecordSource>
+           <Section kind="Detail" height="200"><Field name="B" column="Basis" width="3000"/></Section>
+         </SubReport></Field></Section>
+         <Section kind="Detail" height="250"><Field name="Fixed" text="no rows of its own"/></Section>
+         </Report>)"));
+  ASSERT_TRUE(show(w));
+  w.cboReports_Click(0);
+  ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt;
+  const preview::PreviewPage& page = w.vspPension()->document().page(0);
+  std::map<std::string, int> tops;
+  for (const auto& item : page.items) tops[item.text.toStdString()] = item.top;
+  ASSERT_TRUE(tops.contains("illustrative") && tops.contains("published") &&
+              tops.contains("no rows of its own"));
+  EXPECT_LT(tops["illustrative"], tops["published"]);
+  // The header grew to hold the sub-report; the detail follows it.
+  EXPECT_GT(tops["no rows of its own"], tops["published"]);
+}
+
+TEST_F(ReportWindowTest, ReopeningReloadsTheListAndForgetsTheCurrentReport) {
+  frmShowReport& w = window();
+  ASSERT_TRUE(show(w));
+  w.cboReports_Click(1);
+  w.close();
+  writeText(folder / "ZORIQREP.XML",
+            reportsXml(reportXml("Only", "SELECT WeeklyRate FROM StatePension", "WeeklyRate")));
+  ASSERT_TRUE(show(w));
+  EXPECT_EQ(w.cboReports()->count(), 1);
+  EXPECT_EQ(w.CurrentReport(), "");
+  EXPECT_TRUE(std::filesystem::exists(w.TempDocument()));
+}
+
+}  // namespace
+}  // namespace pc::reports
