@@ -167,7 +167,12 @@ class Bridge:
         if self.doc is None:
             raise RuntimeError("no workbook is open")
         if not self.headless:
-            self.doc.CurrentController.Frame.ContainerWindow.setVisible(True)
+            window = self.doc.CurrentController.Frame.ContainerWindow
+            window.setVisible(True)
+            # A workbook loaded hidden has no size of its own: give it one
+            # (PosSize.POSSIZE) once it is shown.
+            window.setPosSize(40, 40, 1100, 760, 15)
+            window.toFront()
         self.shown = True
 
     def close(self):

@@ -1,7 +1,9 @@
 // Not a test: a picture of what "Run in Excel" opens, for a reviewer. It
 // needs LibreOffice Calc with its windows, python3-uno and an X display:
-//   PCALC_HOME=build/bin xvfb-run -s "-screen 0 1280x900x24"
+//   SAL_USE_VCLPLUGIN=gen PCALC_HOME=build/bin xvfb-run -s "-screen 0 1280x900x24"
 //     build/app/mainwin/tests/excel_model_shot OUT.png
+// (Xvfb has no window manager, under which the office's default toolkit
+// leaves a shown workbook without a size; its plain X11 one does not.)
 // The main window runs the sample model (app/excel/tests/model.fods) for a
 // claimant; the picture is taken once the workbook is shown.
 #include <QAction>
