@@ -1,14 +1,33 @@
+# Test code is compiled for a short build rather than for speed: unoptimised
+# in every build type (the product code it tests keeps the tree's build type),
+# and each test program's files compiled a batch at a time, so that the
+# headers and the inline code they share are compiled once per batch rather
+# than once per file.
+set(PC_TEST_UNITY_BATCH 8 CACHE STRING
+    "Test files compiled together in one batch (0 compiles each file on its own)")
+
+# pc_test_code(TARGET): compiles a target of test code as every test program is.
+function(pc_test_code target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
+  if(PC_TEST_UNITY_BATCH GREATER 0)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PC_TEST_UNITY_BATCH})
+  endif()
+endfunction()
+
 # Every test program logs into a temporary folder of its own, never into
 # the program folder (see common/tests/support/TestLogFolder.cpp).
 add_library(pc_test_log_folder OBJECT ${PROJECT_SOURCE_DIR}/common/tests/support/TestLogFolder.cpp)
 target_include_directories(pc_test_log_folder PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(pc_test_log_folder PRIVATE GTest::gtest)
+pc_test_code(pc_test_log_folder)
 
 # pc_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable, registered with CTest.
 function(pc_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:pc_test_log_folder>)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  pc_test_code(${name})
   # The folder of the test's sources, for the data files kept beside them
   # (__FILE__ is not enough: a compiler cache may make it relative).
   target_compile_definitions(${name} PRIVATE PC_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

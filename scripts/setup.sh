@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  # a faster linker for the test programs
+  mold
   qt6-base-dev
   libsqlite3-dev sqlite3
   unixodbc-dev libsqliteodbc
@@ -14,6 +16,8 @@ packages=(
   fonts-liberation2
   # the statement tests open what the writer makes: RTF in LibreOffice, HTML in xmllint
   libreoffice-writer-nogui libxml2-utils
+  # the spreadsheet models are run in LibreOffice Calc through its Python bridge
+  libreoffice-calc-nogui python3-uno
   # saved PDFs of the statement are checked with pdfinfo and pdftotext
   poppler-utils
 )

@@ -121,8 +121,12 @@ class DocumentSink : public Sink {
 
 void readDocument(std::string_view rtf, QTextDocument& document) {
   document.clear();
+  // One edit: a document shown in a box is laid out once, not after every run.
+  QTextCursor edit(&document);
+  edit.beginEditBlock();
   DocumentSink sink(document);
   parse(rtf, sink);
+  edit.endEditBlock();
 }
 
 }  // namespace pc::rtf

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/tests/support/OrdinaryUser.h"
 #include "common/tests/support/TempFolder.h"
 #include "engine/tests/PCalcTestSupport.h"
 
@@ -56,6 +57,7 @@ TEST_F(ReleaseMap, NoFileOrAFolderOfThatNameIsNoReleaseMap) {
 }
 
 TEST_F(ReleaseMap, AFileThatCannotBeReadIsAnError) {
+  const pc::testing::AsOrdinaryUser user(folder.path());
   const auto file = write("2.2.0/60 : Spring\n");
   std::filesystem::permissions(file, std::filesystem::perms::none);
   if (std::ifstream(file)) GTEST_SKIP() << "running with rights that read any file";

@@ -23,7 +23,7 @@ const std::vector<DateMember> kDateMembers = dateMembers();
 const std::vector<MarkedMember> kMarkedMembers = markedMembers();
 
 // A value each member accepts, chosen by the kind its read gives.
-Variant sampleFor(const Variant& current) {
+Variant inputValueLike(const Variant& current) {
   switch (current.type()) {
     case Variant::Type::String: return Variant("A");
     case Variant::Type::Double: return Variant(2.5);
@@ -76,7 +76,7 @@ TEST(clsInputMembers, EveryDeclaredNameWritesAndReadsByName) {
       EXPECT_EQ(errorOf([&] { record.setProperty(name, before); }), err::NoSuchMember);
       continue;
     }
-    const Variant sample = sampleFor(before);
+    const Variant sample = inputValueLike(before);
     record.setProperty(text::lower(name), sample);
     EXPECT_EQ(record.getProperty(name), sample);
   }
@@ -129,7 +129,7 @@ TEST(clsInputState, ClearEmptiesTheCaseButKeepsSeparatorAndLimits) {
   for (const auto& e : clsInput::properties().entries()) {
     if (!e.get || !e.set || e.name == "CM" || e.name == "ValidateMsgSeparator") continue;
     const Variant sample =
-        e.name == "OgdenVersion" ? Variant("4") : sampleFor(record.getProperty(e.name));
+        e.name == "OgdenVersion" ? Variant("4") : inputValueLike(record.getProperty(e.name));
     record.setProperty(e.name, sample);
   }
   record.setALLOWALLCALC(true);
@@ -154,7 +154,7 @@ TEST(clsInputState, AWriteSetsTheGivenMark) {
   for (const auto& member : kMarkedMembers) {
     SCOPED_TRACE(member.name);
     const Variant before = record.getProperty(member.name);
-    record.setProperty(member.name, sampleFor(before));
+    record.setProperty(member.name, inputValueLike(before));
     EXPECT_TRUE(member.given(record));
   }
   record.Clear();

@@ -24,7 +24,7 @@ const std::set<std::string> kFixed = {
     "CMCPSENHANCE1DATE", "CMCPSENHANCE2DATE",     "CMCPSENHANCE3DATE"};
 
 // A value of the right kind for a by-name write of each parameter.
-Variant sampleFor(const Variant& current) {
+Variant parameterValueLike(const Variant& current) {
   switch (current.type()) {
     case Variant::Type::Date: return Variant(ymd(2001, 2, 3));
     case Variant::Type::Double: return Variant(2.5);
@@ -65,7 +65,7 @@ TEST(ModelParms, EveryDeclaredNameFollowsTheGivenRule) {
     // The default members read as text; the others need a write to learn their type.
     filled.setProperty(text::lower(name), Variant(int32_t{1}));
     const Variant first = filled.getProperty(name);
-    const Variant sample = sampleFor(first);
+    const Variant sample = parameterValueLike(first);
     filled.setProperty(name, sample);
     EXPECT_EQ(filled.getProperty(name), sample);
   }

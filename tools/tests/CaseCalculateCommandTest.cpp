@@ -13,10 +13,6 @@
 namespace pc::probe {
 namespace {
 
-std::filesystem::path engineCases() {
-  return std::filesystem::path(PC_TEST_SOURCE_DIR) / ".." / ".." / "engine" / "tests" / "cases";
-}
-
 Outcome calculate(const char* file, const std::vector<std::string>& gets) {
   std::vector<std::string> args = {"--today", "2024-06-01", "case",
                                    (engineCases() / file).string(), "--calculate"};

@@ -9,14 +9,10 @@
 
 #include "common/tests/support/TempFolder.h"
 #include "tools/pcprobe/Probe.h"
+#include "tools/tests/ProbeTestSupport.h"
 
 namespace pc::probe {
 namespace {
-
-struct Outcome {
-  int exitCode;
-  std::string out, err;
-};
 
 class CaseCommand : public ::testing::Test {
  protected:

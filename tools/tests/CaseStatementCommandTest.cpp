@@ -28,10 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path engineCases() {
-  return fs::path(PC_TEST_SOURCE_DIR) / ".." / ".." / "engine" / "tests" / "cases";
-}
-
 // The sample cases that validate clean.
 const std::vector<std::string> kCleanCases = {"mps-live",   "mps-deceased", "bcsss-live",
                                               "cmcps-live", "small-mine",   "contractor"};

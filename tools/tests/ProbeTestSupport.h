@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ inline Outcome probe(std::vector<std::string> args) {
   std::ostringstream out, err;
   const int code = run(args, out, err);
   return {code, out.str(), err.str()};
+}
+
+// The engine's realistic case files.
+inline std::filesystem::path engineCases() {
+  return std::filesystem::path(PC_TEST_SOURCE_DIR) / ".." / ".." / "engine" / "tests" / "cases";
 }
 
 }  // namespace pc::probe

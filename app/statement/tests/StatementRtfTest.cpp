@@ -7,8 +7,11 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/statement/StatementBox.h"
@@ -72,21 +75,61 @@ void mutate(std::string& text, std::mt19937& random) {
   }
 }
 
+// The damaged statements of a seeded run, made one after another in the
+// order of the run whichever reader asks for the next.
+class DamagedStatements {
+ public:
+  explicit DamagedStatements(std::vector<std::string> bases) : bases_(std::move(bases)) {}
+
+  // The next run's number and statement; false once every run is handed out.
+  bool next(int& run, std::string& text) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (next_ == kRuns) return false;
+    run = next_++;
+    text = bases_[static_cast<size_t>(run) % bases_.size()];
+    const int changes = 1 + static_cast<int>(random_() % 6);
+    for (int i = 0; i < changes; ++i) mutate(text, random_);
+    return true;
+  }
+
+  static constexpr int kRuns = 2500;
+
+ private:
+  std::vector<std::string> bases_;
+  std::mt19937 random_{20261217};
+  int next_ = 0;
+  std::mutex mutex_;
+};
+
+// A damaged statement still shows text, never the reader's own words; the
+// first run that does not, or -1.
+int readUntilAFailure(DamagedStatements& statements) {
+  QTextDocument document;
+  int run = 0;
+  std::string text;
+  while (statements.next(run, text)) {
+    rtf::readDocument(text, document);
+    for (const rtf::StyledRun& r : rtf::readRuns(text))
+      if (r.text.isEmpty()) return run;
+    if (document.characterCount() < 1) return run;
+  }
+  return -1;
+}
+
 TEST(StatementRtf, DamagedStatementsAreReadWithoutFailing) {
   std::vector<std::string> bases = sampleStatements(OM_RTFBox);
   for (std::string& tabs : sampleStatements(OM_RTFTabs)) bases.push_back(std::move(tabs));
   ASSERT_FALSE(bases.empty());
-  std::mt19937 random(20261217);
-  QTextDocument document;
-  for (int run = 0; run < 2500; ++run) {
-    std::string text = bases[static_cast<size_t>(run) % bases.size()];
-    const int changes = 1 + static_cast<int>(random() % 6);
-    for (int i = 0; i < changes; ++i) mutate(text, random);
-    rtf::readDocument(text, document);
-    for (const rtf::StyledRun& r : rtf::readRuns(text)) ASSERT_FALSE(r.text.isEmpty()) << run;
-    // A damaged statement still shows text, never the reader's own words.
-    ASSERT_GE(document.characterCount(), 1) << run;
-  }
+  DamagedStatements statements(std::move(bases));
+  // Readers on several threads, each with a document of its own: the reader
+  // keeps nothing between documents, and the run takes a fraction of the time.
+  const unsigned readers = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
+  std::vector<int> failedRun(readers, -1);
+  std::vector<std::thread> threads;
+  for (unsigned i = 0; i < readers; ++i)
+    threads.emplace_back([&, i] { failedRun[i] = readUntilAFailure(statements); });
+  for (std::thread& thread : threads) thread.join();
+  for (const int run : failedRun) EXPECT_EQ(run, -1) << "damaged statement " << run;
 }
 
 }  // namespace

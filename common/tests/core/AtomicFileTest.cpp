@@ -15,6 +15,7 @@
 #include "common/core/Error.h"
 #include "common/tests/support/FileText.h"
 #include "common/tests/support/RaisedError.h"
+#include "common/tests/support/OrdinaryUser.h"
 #include "common/tests/support/TempFolder.h"
 
 namespace pc {
@@ -76,8 +77,8 @@ TEST(AtomicFile, APathThatCannotBeWrittenFailsAtOpening) {
 
 // Root may write any file, so only another user sees the refusal.
 TEST(AtomicFile, AReadOnlyTargetIsRefusedOnlyWhenItMustBeWritable) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
   pc::testing::TempFolder folder;
+  const pc::testing::AsOrdinaryUser user(folder.path());
   const fs::path target = folder / "statement.rtf";
   writeFile(target, "old");
   ::chmod(target.c_str(), 0444);
