@@ -1,18 +1,7 @@
 # Test code is compiled for a short build rather than for speed: unoptimised
-# in every build type (the product code it tests keeps the tree's build type),
-# and each test program's files compiled a batch at a time, so that the
-# headers and the inline code they share are compiled once per batch rather
-# than once per file.
-set(PC_TEST_UNITY_BATCH 8 CACHE STRING
-    "Test files compiled together in one batch (0 compiles each file on its own)")
-
-# pc_test_code(TARGET): compiles a target of test code as every test program is.
+# in every build type; the product code it tests keeps the tree's build type.
 function(pc_test_code target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
-  if(PC_TEST_UNITY_BATCH GREATER 0)
-    set_target_properties(${target} PROPERTIES
-      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PC_TEST_UNITY_BATCH})
-  endif()
 endfunction()
 
 # Every test program logs into a temporary folder of its own, never into

@@ -26,10 +26,6 @@ namespace {
 constexpr int32_t kRowNotStored = claimantdb::dberr::RowNotStored;
 constexpr int32_t kRecordTooLarge = 524;
 
-int ask(std::string_view prompt, int style, std::string_view title) {
-  return messageBox().show(prompt, style, title, {}, 0);
-}
-
 void letEventsRun() { QApplication::processEvents(); }
 
 constexpr const char* kDoELTick = "chkDoEL";

@@ -23,10 +23,6 @@ using controls::QCombo;
 
 namespace {
 
-int ask(std::string_view prompt, int style, std::string_view title = kAppTitle) {
-  return messageBox().show(prompt, style, title, {}, 0);
-}
-
 // A doubtful date: Yes keeps it, anything else sends the user back.
 bool refusedOnQuestion(const std::string& prompt) {
   return ask(prompt, mb::YesNo | mb::Question | mb::DefaultButton2, "Date check") != mb::AnswerYes;
@@ -161,16 +157,16 @@ bool checkNumber(QLineEdit& box, const NumberCheck& c) {
   const std::string text = box.text().toStdString();
   const std::optional<double> value = locale::parseNumber(text);
   if (!value) {
-    ask(c.notNumber, mb::OkOnly);
+    ask(c.notNumber, mb::OkOnly, kAppTitle);
     if (c.blankBecomes && text::trim(text).empty()) box.setText(QString::fromLatin1(c.blankBecomes));
     return true;
   }
   if (c.aboveHundred && *value > 100) {
-    ask(c.aboveHundred, mb::OkOnly);
+    ask(c.aboveHundred, mb::OkOnly, kAppTitle);
     return true;
   }
   if (*value < 0) {
-    ask(c.negative, mb::OkOnly);
+    ask(c.negative, mb::OkOnly, kAppTitle);
     return true;
   }
   return false;
@@ -178,7 +174,7 @@ bool checkNumber(QLineEdit& box, const NumberCheck& c) {
 
 bool checkDate(controls::DatePick& field, const DateCheck& c) {
   if (!field.ValidDate()) {
-    ask("Invalid Date", mb::OkOnly);
+    ask("Invalid Date", mb::OkOnly, kAppTitle);
     return true;
   }
   const Variant value = field.Value();
@@ -236,7 +232,7 @@ void FieldChecks::watchYesNo() {
       bool cancel = false;
       try {
         if (box->ListIndex() == -1) {
-          ask(c.message, mb::OkOnly | mb::Information);
+          ask(c.message, mb::OkOnly | mb::Information, kAppTitle);
           cancel = true;
         }
       } catch (...) {

@@ -9,10 +9,6 @@ namespace {
 
 constexpr const char* kCalculatingError = "An error occurred while calculating - ";
 
-int ask(std::string_view prompt, int style, std::string_view title) {
-  return messageBox().show(prompt, style, title, {}, 0);
-}
-
 }  // namespace
 
 bool CalculationRun::DoCalculation(bool silent) {

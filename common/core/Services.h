@@ -55,6 +55,10 @@ struct PC_EXPORT Services {
 
 inline Clock& clock() { return *Services::current().clock; }
 inline MessageBox& messageBox() { return *Services::current().messageBox; }
+// A message box without help; the answer (mb::AnswerOk, ...).
+inline int ask(std::string_view prompt, int style, std::string_view title) {
+  return messageBox().show(prompt, style, title, {}, 0);
+}
 
 // A clock that stands still, for tests and for a given "today".
 class PC_EXPORT FixedClock : public Clock {

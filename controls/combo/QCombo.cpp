@@ -14,17 +14,17 @@
 namespace pc::controls {
 namespace {
 
-constexpr char kSource[] = "QCombo";
+constexpr char kQComboSource[] = "QCombo";
 
 }  // namespace
 
 QCombo::QCombo(ListOrder order, QWidget* parent)
-    : ComboControl(parent, true, kSource), order_(order) {
+    : ComboControl(parent, true, kQComboSource), order_(order) {
   connectInnerBox();
 }
 
 void QCombo::connectInnerBox() {
-  new KeyRelay(*box_, kSource, {
+  new KeyRelay(*box_, kQComboSource, {
       .keyDown = [this](int16_t& code, int16_t& shift) {
         specialKeyPending_ = true;
         emit KeyDown(&code, &shift);
@@ -226,7 +226,7 @@ void QCombo::editTextChanged(const QString& text) {
     else edit->setCursorPosition(cursor);
     adjusting_ = false;
   }
-  runGuarded(kSource, [this] { emit Change(); });
+  runGuarded(kQComboSource, [this] { emit Change(); });
 }
 
 }  // namespace pc::controls

@@ -12,7 +12,8 @@
 namespace pc::controls {
 namespace {
 
-constexpr char kSource[] = "DatePick";
+// The calendar's errors are reported as the date picker's.
+constexpr char kCalendarSource[] = "DatePick";
 
 QDate toQDate(Date date) { return QDate(date.year(), date.month(), date.day()); }
 Date fromQDate(QDate date) { return Date::fromYmd(date.year(), date.month(), date.day()); }
@@ -31,7 +32,7 @@ CalendarPopup::CalendarPopup(QWidget* owner)
   calendar_->installEventFilter(this);
 
   connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
-    runGuarded(kSource, [this] { emit DateScroll(selected()); });
+    runGuarded(kCalendarSource, [this] { emit DateScroll(selected()); });
   });
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
     finishWith([this, date] { emit DateClick(fromQDate(date)); });
@@ -56,7 +57,7 @@ Date CalendarPopup::selected() const { return fromQDate(calendar_->selectedDate(
 void CalendarPopup::finishWith(const std::function<void()>& raise) {
   if (finished_) return;
   finished_ = true;
-  runGuarded(kSource, raise);
+  runGuarded(kCalendarSource, raise);
   done(QDialog::Accepted);
 }
 
@@ -93,7 +94,7 @@ void CalendarPopup::showEvent(QShowEvent* event) {
 void CalendarPopup::closeEvent(QCloseEvent* event) {
   if (!finished_) {
     finished_ = true;
-    runGuarded(kSource, [this] { emit FormGone(); });
+    runGuarded(kCalendarSource, [this] { emit FormGone(); });
   }
   QDialog::closeEvent(event);
 }

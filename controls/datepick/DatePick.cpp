@@ -19,7 +19,7 @@
 namespace pc::controls {
 namespace {
 
-constexpr char kSource[] = "DatePick";
+constexpr char kDatePickSource[] = "DatePick";
 constexpr int kDay = 0, kMonth = 1, kYear = 2;
 
 // A date, or text that reads as one.
@@ -67,7 +67,7 @@ DatePick::DatePick(QWidget* parent)
     connect(box, &QLineEdit::textChanged, this, &DatePick::boxTextChanged);
   }
   connect(pick_, &QPushButton::clicked, this,
-          [this] { runGuarded(kSource, [this] { setCalendarShowing(true); }); });
+          [this] { runGuarded(kDatePickSource, [this] { setCalendarShowing(true); }); });
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &DatePick::focusMoved);
   fitToFont();
 }
@@ -144,7 +144,7 @@ void DatePick::showDate(const Variant& value) {
 
 void DatePick::boxTextChanged() {
   if (updating_) return;
-  runGuarded(kSource, [this] {
+  runGuarded(kDatePickSource, [this] {
     commitDate();
     emit Change();
   });
@@ -167,7 +167,7 @@ bool DatePick::filterKey(int box, QKeyEvent& event) {
   const int16_t c = *ascii;
   if (c == key::Backspace || (c >= '0' && c <= '9')) return false;
   if (c == ' ') {
-    runGuarded(kSource, [this] { setCalendarShowing(true); });
+    runGuarded(kDatePickSource, [this] { setCalendarShowing(true); });
   } else if ((c == '-' || c == '.' || c == '/') && box < kYear) {
     boxes_[box + 1]->setFocus(Qt::TabFocusReason);
   }
@@ -177,7 +177,7 @@ bool DatePick::filterKey(int box, QKeyEvent& event) {
 // Leaving the control for a widget outside it commits what was typed.
 void DatePick::focusMoved(QWidget* old, QWidget* now) {
   if (!old || !isInside(old, this) || (now && isInside(now, this))) return;
-  runGuarded(kSource, [this] { commitDate(); });
+  runGuarded(kDatePickSource, [this] { commitDate(); });
 }
 
 }  // namespace pc::controls

@@ -10,16 +10,16 @@
 namespace pc::controls {
 namespace {
 
-constexpr char kSource[] = "BoolYN";
+constexpr char kBoolYNSource[] = "BoolYN";
 constexpr char kDefaultListText[] = "Yes|No";
 constexpr int kYes = 0, kNo = 1, kNotAnswered = 2;
 
 }  // namespace
 
-BoolYN::BoolYN(QWidget* parent) : ComboControl(parent, false, kSource) {
+BoolYN::BoolYN(QWidget* parent) : ComboControl(parent, false, kBoolYNSource) {
   box_->addItems({"Yes", "No"});
   box_->setCurrentIndex(-1);
-  new KeyRelay(*box_, kSource, {
+  new KeyRelay(*box_, kBoolYNSource, {
       .keyDown = [this](int16_t& code, int16_t& shift) {
         if (code == key::Delete) box_->setCurrentIndex(-1);
         emit KeyDown(&code, &shift);

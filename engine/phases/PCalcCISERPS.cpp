@@ -5,15 +5,10 @@
 #include "common/core/Checked.h"
 #include "engine/core/Trap.h"
 #include "engine/pcalc/PCalc.h"
+#include "engine/phases/LostYearsShare.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
-namespace {
-
-// Half of the lost pension goes on the claimant's own living expenses.
-constexpr double kLostYearsShare = 0.5;
-
-}  // namespace
 
 std::optional<Date> PCalc::ciSchemeLeavingDate() const {
   if (MCMCPS()) return DoLCMCE();

@@ -4,14 +4,9 @@
 #include "common/core/Checked.h"
 #include "engine/core/Discounting.h"
 #include "engine/pcalc/PCalc.h"
+#include "engine/phases/LostYearsShare.h"
 
 namespace pc::engine {
-namespace {
-
-// The claimant's own living expenses take half of the lost years' pension.
-constexpr double kLostYearsShare = 0.5;
-
-}  // namespace
 
 void PCalc::CalcLostYears() {
   // One pound a year over the lost years, deferred to their start.

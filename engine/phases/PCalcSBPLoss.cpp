@@ -5,14 +5,13 @@
 #include "engine/core/Discounting.h"
 #include "engine/core/Trap.h"
 #include "engine/pcalc/PCalc.h"
+#include "engine/phases/LostYearsShare.h"
 #include "engine/util/clsPenUtil.h"
 #include "pensiondata/api/PCData.h"
 
 namespace pc::engine {
 namespace {
 
-// Half of the lost pension goes on the claimant's own living expenses.
-constexpr double kLostYearsShare = 0.5;
 // The spouse's share of the claimant's pension, the four-place decimal
 // the statement has always used rather than two thirds.
 constexpr double kDependencyShare = 0.6667;

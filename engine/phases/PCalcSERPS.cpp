@@ -11,6 +11,7 @@
 #include "engine/core/Trap.h"
 #include "engine/modelparms/clsModelParms.h"
 #include "engine/pcalc/PCalc.h"
+#include "engine/phases/LostYearsShare.h"
 #include "engine/util/clsPenUtil.h"
 #include "pensiondata/api/PCData.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 // The oldest effective age the accrual tables give rates for.
 constexpr int16_t kOldestAccrualAge = 63;
-// Half of the lost pension goes on the claimant's own living expenses.
-constexpr double kLostYearsShare = 0.5;
 // A contractor would have joined other work six months after leaving.
 constexpr int16_t kContractorDelayMonths = 6;
 
