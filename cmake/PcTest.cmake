@@ -4,6 +4,16 @@ function(pc_test_code target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
 endfunction()
 
+# pc_picture_tool(TARGET): a program that takes pictures of windows for a
+# reviewer, run from the Release tree; the sanitizer tree builds it only
+# when asked by name.
+function(pc_picture_tool target)
+  pc_test_code(${target})
+  if(PC_SANITIZE)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
+
 # Every test program logs into a temporary folder of its own, never into
 # the program folder (see common/tests/support/TestLogFolder.cpp).
 add_library(pc_test_log_folder OBJECT ${PROJECT_SOURCE_DIR}/common/tests/support/TestLogFolder.cpp)
@@ -17,6 +27,10 @@ function(pc_add_test name)
   add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:pc_test_log_folder>)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   pc_test_code(${name})
+  # Every test runs in a process of its own: a test program at a fixed
+  # address starts without relocating its data first, which under the
+  # sanitizers costs a tenth of a second a start.
+  target_link_options(${name} PRIVATE -no-pie)
   # The folder of the test's sources, for the data files kept beside them
   # (__FILE__ is not enough: a compiler cache may make it relative).
   target_compile_definitions(${name} PRIVATE PC_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

@@ -4,6 +4,8 @@
 
 namespace pc::engine {
 
+PC_DEFINE_MEMBERS(clsCMCPS, PC_CMCPS_MEMBERS)
+
 // The four dates that carry members derived from them.
 void clsCMCPS::setDPLC(Date value) {
   storeDPLC(value);

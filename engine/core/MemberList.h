@@ -39,6 +39,7 @@
 //
 // A class gains everything from its list with one line in its body,
 //   PC_DECLARE_MEMBERS(TheClass, LIST)
+// and one in its own source file, PC_DEFINE_MEMBERS(TheClass, LIST) (below),
 // which gives, for every member: the getter `name()`, the storage `name_`,
 // `store<name>(value)` (the one place the rule is applied), the setter as
 // `access` says, `<name>Given()` where the rule keeps a given mark, its
@@ -307,19 +308,10 @@ bool givenMark(const S& slot) {
   LIST(PC_MEMBER_PUBLIC_SETTER)                                                              \
   LIST(PC_MEMBER_GIVEN)                                                                      \
   /* Every member in declaration order, by name; names compare without regard to case. */    \
-  static const ::pc::PropertyTable<Class>& properties() {                                    \
-    using Self = Class;                                                                      \
-    using Entry = ::pc::PropertyTable<Self>::Entry;                                          \
-    static const ::pc::PropertyTable<Self> table(std::vector<Entry>{LIST(PC_MEMBER_ENTRY)}); \
-    return table;                                                                            \
-  }                                                                                          \
+  static const ::pc::PropertyTable<Class>& properties();                                     \
   /* Unknown names, and reads or writes the member's access refuses, raise 438. */           \
-  ::pc::Variant getProperty(std::string_view name) const override {                          \
-    return properties().get(*this, name);                                                    \
-  }                                                                                          \
-  void setProperty(std::string_view name, const ::pc::Variant& value) override {             \
-    properties().set(*this, name, value);                                                    \
-  }                                                                                          \
+  ::pc::Variant getProperty(std::string_view name) const override;                           \
+  void setProperty(std::string_view name, const ::pc::Variant& value) override;              \
                                                                                              \
  private:                                                                                    \
   /* Every stored member back to its initial value. */                                       \
@@ -329,3 +321,20 @@ bool givenMark(const S& slot) {
   }                                                                                          \
   LIST(PC_MEMBER_PRIVATE_SETTER)                                                             \
   LIST(PC_MEMBER_STORAGE)
+
+// The by-name table of a class, compiled once in the class's own source
+// file rather than in every file that reads a member by name:
+//   PC_DEFINE_MEMBERS(TheClass, LIST)
+#define PC_DEFINE_MEMBERS(Class, LIST)                                                       \
+  const ::pc::PropertyTable<Class>& Class::properties() {                                    \
+    using Self = Class;                                                                      \
+    using Entry = ::pc::PropertyTable<Self>::Entry;                                          \
+    static const ::pc::PropertyTable<Self> table(std::vector<Entry>{LIST(PC_MEMBER_ENTRY)}); \
+    return table;                                                                            \
+  }                                                                                          \
+  ::pc::Variant Class::getProperty(std::string_view name) const {                            \
+    return properties().get(*this, name);                                                    \
+  }                                                                                          \
+  void Class::setProperty(std::string_view name, const ::pc::Variant& value) {               \
+    properties().set(*this, name, value);                                                    \
+  }

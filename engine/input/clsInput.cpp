@@ -5,6 +5,8 @@
 
 namespace pc::engine {
 
+PC_DEFINE_MEMBERS(clsInput, PC_INPUT_ALL_MEMBERS)
+
 clsInput::clsInput() {
   ValidateMsgSeparator_ = "\r\n";
   Clear();

@@ -4,6 +4,8 @@
 
 namespace pc::engine {
 
+PC_DEFINE_MEMBERS(clsModelParms, PC_MODEL_PARMS)
+
 // Given, even as empty text, wins over the default question.
 std::string clsModelParms::EXPECTSTRIKETEXT() const {
   return EXPECTSTRIKETEXT_.given ? EXPECTSTRIKETEXT_.value : std::string(kDefaultExpectStrikeText);

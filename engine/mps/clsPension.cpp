@@ -4,6 +4,8 @@
 
 namespace pc::engine {
 
+PC_DEFINE_MEMBERS(clsPension, PC_PENSION_MEMBERS)
+
 // The four dates that carry members derived from them.
 void clsPension::setDPLM(Date value) {
   storeDPLM(value);

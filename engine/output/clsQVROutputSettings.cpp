@@ -8,6 +8,8 @@
 #include "engine/output/clsQVROutput.h"
 
 namespace pc::engine {
+
+PC_DEFINE_MEMBERS(clsQVROutput, PC_QVROUTPUT_ALL_MEMBERS)
 namespace {
 
 // A4 in twips.

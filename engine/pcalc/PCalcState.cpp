@@ -11,6 +11,8 @@
 
 namespace pc::engine {
 
+PC_DEFINE_MEMBERS(PCalc, PC_PCALC_MEMBERS)
+
 PCData& PCalc::dataLinkRef() const { return checkedRef(dataLink_.get()); }
 clsModelParms& PCalc::modelParmRef() const { return checkedRef(modelParm_.get()); }
 

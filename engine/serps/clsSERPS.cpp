@@ -5,6 +5,8 @@
 #include "engine/errors/ErrorHandler.h"
 
 namespace pc::engine {
+
+PC_DEFINE_MEMBERS(clsSERPS, PC_SERPS_MEMBERS)
 // Mode 1 values lost standard SERPS, 2 actual standard SERPS, 3 lost
 // coal-industry SERPS, 4 and 5 actual coal-industry SERPS; any other value
 // is kept and leaves the derived pair as it was.

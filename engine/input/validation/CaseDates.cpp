@@ -1,6 +1,7 @@
 #include "engine/input/validation/CaseDates.h"
 
 #include "common/core/Locale.h"
+#include "engine/input/clsInput.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine::validation {
@@ -10,6 +11,8 @@ constexpr int kFirstYear = 100;
 constexpr int kLastYear = 9999;
 
 }  // namespace
+
+std::optional<Date> death(const clsInput& record) { return dateIn(record.DoD()); }
 
 Anniversary::Anniversary(Date from, int years) {
   const long long year = static_cast<long long>(from.year()) + years;

@@ -7,7 +7,15 @@
 #include "common/core/Variant.h"
 #include "engine/core/CaseDate.h"
 
+namespace pc::engine {
+class clsInput;
+}
+
 namespace pc::engine::validation {
+
+// A deceased miner's date of death; read only for one, since the record
+// refuses DoD otherwise.
+std::optional<Date> death(const clsInput& record);
 
 // The day `years` calendar years after a date, keeping day and month
 // (29 Feb becomes 28 Feb in a common year), as the miner's birthdays are

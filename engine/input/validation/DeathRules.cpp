@@ -11,8 +11,6 @@
 namespace pc::engine::validation {
 namespace {
 
-// Read only for a deceased miner: the record refuses DoD otherwise.
-std::optional<Date> death(const clsInput& r) { return dateIn(r.DoD()); }
 
 bool leftBCSSSByDeath(const clsInput& r) { return r.MBCSSS() && r.RfLBA() == PC_LeaveDeath; }
 

@@ -16,8 +16,6 @@ constexpr double kMaxTotalImpairment = 30.0;
 constexpr int kUsualLeavingAge = 65;
 
 std::optional<Date> born(const clsInput& r) { return dateIn(r.DoB()); }
-// Read only for a deceased miner: the record refuses DoD otherwise.
-std::optional<Date> death(const clsInput& r) { return dateIn(r.DoD()); }
 
 bool leftAfter65(const clsInput& r, const Variant& leaving) {
   return later(dateIn(leaving), birthday(born(r), kUsualLeavingAge));
