@@ -14,8 +14,8 @@
 
 #include "common/core/Error.h"
 #include "common/tests/support/FileText.h"
-#include "common/tests/support/RaisedError.h"
 #include "common/tests/support/OrdinaryUser.h"
+#include "common/tests/support/RaisedError.h"
 #include "common/tests/support/TempFolder.h"
 
 namespace pc {

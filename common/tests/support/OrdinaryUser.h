@@ -2,7 +2,6 @@
 // Root reads and writes any file whatever its mode, so a test of what a
 // refused read or write does runs its refused step as an ordinary account
 // when the tests run as root (as they do in CI).
-#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -14,10 +13,11 @@
 namespace pc::testing {
 
 // For the scope, the process acts as the account "nobody" when it runs as
-// root (real and effective, since access() asks of the real user; root is
-// kept as the saved user to come back to), and `folder` (a test's own temporary folder) is handed to it first,
-// so that what the test makes there belongs to the account that uses it.
-// Elsewhere it changes nothing. The tests run one to a process.
+// root, and `folder` (the test's own temporary folder) is handed to that
+// account first, so that what the test makes there belongs to it. Both the
+// real and the effective user change, since access() asks of the real one;
+// root stays the saved user to come back to. Elsewhere it changes nothing.
+// The tests run one to a process.
 class AsOrdinaryUser {
  public:
   explicit AsOrdinaryUser(const std::filesystem::path& folder) {

@@ -11,7 +11,6 @@
 namespace pc::engine::validation {
 namespace {
 
-
 bool leftBCSSSByDeath(const clsInput& r) { return r.MBCSSS() && r.RfLBA() == PC_LeaveDeath; }
 
 // A deceased miner with a date of death. Leaving on the day of death is
