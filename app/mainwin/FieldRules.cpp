@@ -142,11 +142,12 @@ void arrangePanels(QWidget& tab) {
 
 FieldRules::FieldRules(frmMAIN& window) : QObject(&window), window_(window) {
   connectTriggers();
-  connect(window_.datClaimant(), &RecordNavigator::reposition, this, [this] {
-    // A new row takes its values from the defaults, whose changes run the rules.
-    if (window_.datClaimant()->editState() != claimantdb::Recordset::EditMode::Adding)
-      runRule(&FieldRules::afterMove, "datClaimant_Reposition");
-  });
+}
+
+void FieldRules::ApplyAfterMove() {
+  // A new row takes its values from the defaults, whose changes run the rules.
+  if (window_.datClaimant()->editState() != claimantdb::Recordset::EditMode::Adding)
+    runRule(&FieldRules::afterMove, "datClaimant_Reposition");
 }
 
 QWidget* FieldRules::control(const char* name) const {

@@ -26,8 +26,12 @@ class FieldRules : public QObject {
   // Last-employer layouts of the Pension Data tab.
   enum Layout { kBritishCoal = 1, kSmallMine = 2, kContractor = 3 };
 
-  // Connects the rules to their controls and to the navigator's moves.
+  // Connects the rules to their controls.
   explicit FieldRules(frmMAIN& window);
+
+  // After a move to another stored record: the rules that follow it, in
+  // their order; nothing while the navigator adds a row.
+  void ApplyAfterMove();
 
   // The layout the Pension Data tab shows now.
   int EmployerLayout() const { return employerLayout_; }

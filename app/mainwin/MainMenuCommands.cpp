@@ -1,11 +1,13 @@
 // The main window's menu commands that belong to no other part: the view
 // settings, refresh, options with the update check, the settings file,
-// help, the support pages, the pension data reports and the About window.
+// help, the support pages, the pension data reports, the About window and
+// another claimant database.
 #include <QAction>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/db/setup/ClaimantDatabaseConnection.h"
 #include "app/mainwin/EngineBinding.h"
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmAbout.h"
@@ -15,16 +17,21 @@
 #include "common/core/Services.h"
 #include "common/core/Text.h"
 #include "common/qt/HelpContext.h"
+#include "common/qt/clsFileDialog.h"
 #include "reports/api/ReportsApplication.h"
 
 namespace pc::app {
 namespace {
 
-constexpr int kCalculationTab = 2;
 constexpr int kShowAndClear = 3;
 // Help commands and keys of the help link.
 constexpr int32_t kHelpContext = 1, kHelpContents = 3;
 constexpr int32_t kContentsKey = 1001, kSupportTopic = 9000;
+
+// The Open dialog of another claimant database; the dialog reads ":" and "|" alike.
+constexpr std::string_view kClaimantDatabaseTitle = "Claimant Data Database";
+constexpr std::string_view kClaimantDatabaseFilter =
+    "Claimant Data (ZORIQ.MDB; ZORIQPC.MDB)|ZORIQ.MDB;ZORIQPC.MDB:All Access databases (*.mdb)|*.mdb";
 
 constexpr std::string_view kRestartQuestion =
     "You must exit and restart the program for changes to take effect, exit now ?";
@@ -58,6 +65,7 @@ void frmMAIN::connectMenuCommands() {
   on("mnuHelpQuorvane", &frmMAIN::mnuHelpQuorvane_Click);
   on("mnuHelpDataReports", &frmMAIN::mnuHelpDataReports_Click);
   on("mnuHelpAbout", &frmMAIN::mnuHelpAbout_Click);
+  on("mnuFileOpenDatabase", &frmMAIN::mnuFileOpenDatabase_Click);
 }
 
 void frmMAIN::mnuViewScreen_Click() { setOutputMode(0, "mnuViewScreen_Click"); }
@@ -184,6 +192,29 @@ void frmMAIN::mnuHelpAbout_Click() {
     about.exec();
   } catch (...) {
     report("Showing the About screen");
+  }
+}
+
+void frmMAIN::mnuFileOpenDatabase_Click() {
+  try {
+    std::string file = state_.Settings.Database;
+    std::string title;
+    std::string filter(kClaimantDatabaseFilter);
+    int32_t filterIndex = 1;
+    int32_t flags = 0;
+    clsFileDialog dialog;
+    if (!dialog.DialogGetOpenFileName(file, title, false, false, filter, filterIndex, {}, kClaimantDatabaseTitle,
+                                      "mdb", this, flags))
+      return;
+    // The choice is kept for the next start whatever the opening says.
+    state_.Settings.Database = file;
+    // A file that cannot be opened has been reported and leaves the records shown before.
+    if (!connection_.SetupDatabase(state_.Settings.Database)) return;
+    BindClaimantRecordset();
+    EditMode(EditModes::Browse);
+    SetCaption(true);
+  } catch (...) {
+    report(MainErrorSource("mnuFileOpenDatabase_Click"));
   }
 }
 

@@ -31,6 +31,7 @@
 #include "app/mail/modOutlook.h"
 #include "app/testrun/TestRun.h"
 #include "app/shell/CaseLists.h"
+#include "app/shell/SettingsFile.h"
 #include "app/statement/CalculationRun.h"
 #include "app/statement/PrinterChoice.h"
 #include "app/statement/StatementOutput.h"
@@ -39,6 +40,7 @@
 #include "common/core/ScopeExit.h"
 #include "common/core/Services.h"
 #include "common/qt/FormSize.h"
+#include "common/qt/HelpContext.h"
 #include "common/qt/PreviewWidget.h"
 #include "controls/combo/QCombo.h"
 
@@ -52,14 +54,23 @@ namespace {
 // The window's own messages: OK button, the program's title.
 void tell(std::string_view text) { messageBox().show(text, mb::OkOnly, kAppTitle, {}, 0); }
 
-// The help line of each tab.
-constexpr std::string_view kTabHelp[] = {
-    "Enter the basic details about the claimant - while this is not needed for the pension loss "
-    "model calculation it identifies the claimant in the output.",
-    "Enter the information required to perform the pension loss calculation",
-    "Tick the box if you want the detailed (Debug) output option and choose how you want the information to be "
-    "displayed",
+// What the tab strip's help gives for each tab: its F1 topic and its help line.
+struct TabHelp {
+  int32_t context;
+  std::string_view line;
 };
+constexpr TabHelp kTabHelp[] = {
+    {2064,
+     "Enter the basic details about the claimant - while this is not needed for the pension loss "
+     "model calculation it identifies the claimant in the output."},
+    {2009, "Enter the information required to perform the pension loss calculation"},
+    {2002,
+     "Tick the box if you want the detailed (Debug) output option and choose how you want the information to be "
+     "displayed"},
+};
+
+// The navigator's data error that it reports on its own and the window passes over.
+constexpr int kSilentDataError = 383;
 
 // Key codes and Shift bits as the keyboard rules name them.
 constexpr int kKeyTab = 9, kKeyPageUp = 33, kKeyPageDown = 34;
@@ -86,6 +97,7 @@ int keyCode(int qtKey) {
 
 // The fixed lists of the load: text and, for lists bound by number, the code.
 struct FixedList {
+  const char* step;  // the load's step text while the list is filled
   const char* control;
   std::span<const CodedItem> items;
   bool byCode;
@@ -98,15 +110,32 @@ constexpr CodedItem kMarried[] = {{"Yes", 1}, {"No", 2}, {"Children on record", 
 constexpr CodedItem kSpouseAlive[] = {{"Yes", 1}, {"No - Known DoD", 2}, {"No - Assumed DoD", 3}};
 constexpr CodedItem kSmallMineLeaving[] = {
     {"Age 62", 1}, {"Closure of Small Mine", 2}, {"Other rebuttal", 3}, {"", 0}};
-const FixedList kFixedLists[] = {
-    {"qcboBCSSSReason", kBCSSSReasons, false},
-    {"qcboSex", kSexes, false},
-    {"qcboLEAdj", kLEAdjustments, false},
-    {"qcboJurisdiction", kJurisdictions, true},
-    {"qcboMarried", kMarried, true},
-    {"qcboSpAlive", kSpouseAlive, true},
-    {"qcboSmallMineERL", kSmallMineLeaving, true},
+// The lists filled before the last employers, then those filled after them.
+const FixedList kListsBeforeEmployers[] = {
+    {"Loading BCSSS combo", "qcboBCSSSReason", kBCSSSReasons, false},
+    {"Loading Sex combo", "qcboSex", kSexes, false},
+    {"Loading Life expectancy adjustment combo", "qcboLEAdj", kLEAdjustments, false},
 };
+const FixedList kListsAfterEmployers[] = {
+    {"Loading jurisdiction combo", "qcboJurisdiction", kJurisdictions, true},
+    {"Loading married combo", "qcboMarried", kMarried, true},
+    {"Loading spouse alive combo", "qcboSpAlive", kSpouseAlive, true},
+    {"Loading Small Mine leaving reasons", "qcboSmallMineERL", kSmallMineLeaving, true},
+};
+
+// Fills each list in turn, its step text naming it.
+void loadFixedLists(const frmMAIN& window, std::span<const FixedList> lists, std::string& step) {
+  for (const auto& list : lists) {
+    step = list.step;
+    auto* combo = static_cast<controls::QCombo*>(window.bound(list.control)->widget());
+    for (const auto& item : list.items) {
+      if (list.byCode)
+        combo->AddItemExtended(item.text, item.code);
+      else
+        combo->AddItem(item.text);
+    }
+  }
+}
 
 }  // namespace
 
@@ -187,6 +216,7 @@ void frmMAIN::buildWindow() {
   connect(datClaimant_, &RecordNavigator::reposition, this, [this] { datClaimant_Reposition(); });
   connect(datClaimant_, &RecordNavigator::validate, this,
           [this](NavigatorAction* action, bool* save) { datClaimant_Validate(action, save); });
+  connect(tbCoal_, &QTabWidget::currentChanged, this, [this] { tbCoal_Click(); });
   connect(datClaimant_, &RecordNavigator::error, this,
           [this](int number, int* response) { datClaimant_Error(number, response); });
 
@@ -256,10 +286,10 @@ void frmMAIN::Form_Load() {
     engine_->LoadGrades(*grade, *gradeMLW);
     step = "Loading available Ogden versions";
     engine_->LoadOgden(*static_cast<controls::QCombo*>(bound("qcboOgden")->widget()));
-    step = "Loading fixed lists";
-    loadFixedLists();
+    loadFixedLists(*this, kListsBeforeEmployers, step);
     step = "Loading Last Employer combo";
     EngineBinding::LoadLastEmployers(*static_cast<controls::QCombo*>(bound("qcboLastEmployer")->widget()));
+    loadFixedLists(*this, kListsAfterEmployers, step);
     step = "Loading available standard periods";
     engine_->LoadSP(*static_cast<controls::QCombo*>(bound("qcboSP")->widget()));
 
@@ -277,6 +307,7 @@ void frmMAIN::Form_Load() {
     static_cast<QLineEdit*>(quantum)->setReadOnly(false);
     quantum->setPalette(bound("txtSurname")->widget()->palette());
     quantum->setFocusPolicy(Qt::StrongFocus);
+    step.clear();
     state_.EngineSetupFailed = false;
     state_.QuitRequested = false;
   } catch (...) {
@@ -293,18 +324,6 @@ void frmMAIN::applyOutputOptions() {
   findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen"))->setChecked(!preview);
   rtfBox_->setVisible(!preview);
   vsP_->setVisible(preview);
-}
-
-void frmMAIN::loadFixedLists() {
-  for (const auto& list : kFixedLists) {
-    auto* combo = static_cast<controls::QCombo*>(bound(list.control)->widget());
-    for (const auto& item : list.items) {
-      if (list.byCode)
-        combo->AddItemExtended(item.text, item.code);
-      else
-        combo->AddItem(item.text);
-    }
-  }
 }
 
 void frmMAIN::BindClaimantRecordset() {
@@ -380,18 +399,41 @@ bool frmMAIN::IsSafeToExit() const {
 }
 
 void frmMAIN::datClaimant_Reposition() {
+  // A statement belongs to the record it was calculated for.
+  calcSucceeded_ = false;
   if (repositioning_) return;
   repositioning_ = true;
+  const ScopeExit release([this] { repositioning_ = false; });
   try {
     QApplication::restoreOverrideCursor();
+  } catch (...) {
+    ShowErrorMessage("An error occurred while the claimant recordset repositioned itself", true);
+  }
+  // From here on the move stands and every step runs whatever fails before it;
+  // SetCaption and the rules report their own failures.
+  try {
     SetCaption(false);
   } catch (...) {
-    // A move stands even when its caption cannot be written.
   }
-  repositioning_ = false;
+  try {
+    rules_->ApplyAfterMove();
+  } catch (...) {
+  }
+  try {
+    if (tbCoal_->currentIndex() == kCalculationTab) cmdCalc_Click();
+  } catch (...) {
+  }
 }
 
 void frmMAIN::datClaimant_Validate(NavigatorAction* action, bool* save) {
+  try {
+    validateNavigatorAction(action, save);
+  } catch (...) {
+    ShowErrorMessage("An error occurred in the claimant record control valication routine", true);
+  }
+}
+
+void frmMAIN::validateNavigatorAction(NavigatorAction* action, bool* save) {
   switch (*action) {
     case NavigatorAction::MoveFirst:
     case NavigatorAction::MovePrevious:
@@ -400,6 +442,9 @@ void frmMAIN::datClaimant_Validate(NavigatorAction* action, bool* save) {
     case NavigatorAction::AddNew:
     case NavigatorAction::Update:
       *save = false;  // only Save writes a row
+      break;
+    case NavigatorAction::Close:
+      QApplication::restoreOverrideCursor();
       break;
     case NavigatorAction::Unload:
       if (currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add) {
@@ -414,7 +459,7 @@ void frmMAIN::datClaimant_Validate(NavigatorAction* action, bool* save) {
 }
 
 void frmMAIN::datClaimant_Error(int number, int* response) {
-  tell("Data error event hit err:" + runtimeErrorText(number));
+  if (number != kSilentDataError) tell("Data error event hit err:" + runtimeErrorText(number));
   *response = 0;
 }
 
@@ -476,23 +521,40 @@ void frmMAIN::mnuFileExit_Click() {
 }
 
 bool frmMAIN::RequestTab(int newTab) {
-  const bool editing = currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add;
-  auto* lastEmployer = static_cast<controls::QCombo*>(bound("qcboLastEmployer")->widget());
-  if (newTab != 0 && editing && lastEmployer->Text().empty()) {
-    tell("You must enter a Last Employer before you can proceed");
-    tbCoal_->setCurrentIndex(0);
-    lastEmployer->setFocus();
-    return false;
+  try {
+    const bool editing = currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add;
+    auto* lastEmployer = static_cast<controls::QCombo*>(bound("qcboLastEmployer")->widget());
+    if (newTab != 0 && editing && lastEmployer->Text().empty()) {
+      tell("You must enter a Last Employer before you can proceed");
+      tbCoal_->setCurrentIndex(0);
+      lastEmployer->setFocus();
+      return false;
+    }
+    for (auto* panel : pages_.panels) panel->setEnabled(false);
+    if (newTab == kCalculationTab)
+      pages_.panels[kCalculationTab]->setEnabled(true);
+    else if (editing)
+      pages_.panels[newTab]->setEnabled(true);
+    if (newTab == kCalculationTab && tbCoal_->currentIndex() != kCalculationTab) rtfBox_->clear();
+    showTabHelp(newTab);
+  } catch (...) {
+    ShowErrorMessage("An error occurred while changing tabs", true);
   }
-  for (auto* panel : pages_.panels) panel->setEnabled(false);
-  if (newTab == 2)
-    pages_.panels[2]->setEnabled(true);
-  else if (editing)
-    pages_.panels[newTab]->setEnabled(true);
-  if (newTab == 2 && tbCoal_->currentIndex() != 2) rtfBox_->clear();
-  showTabHelp(newTab);
   tbCoal_->setCurrentIndex(newTab);
   return true;
+}
+
+void frmMAIN::tbCoal_Click() {
+  // A tab set during the load is no click: only a shown window calculates.
+  if (tbCoal_->currentIndex() != kCalculationTab || !isVisible()) return;
+  try {
+    if (state_.Settings.AutoCalc) cmdCalc_Click();
+    QWidget* statement = state_.Settings.OutputMode == 1 ? static_cast<QWidget*>(vsP_) : rtfBox_;
+    statement->show();
+    statement->setFocus();
+  } catch (...) {
+    report(MainErrorSource("tbCoal_Click"));
+  }
 }
 
 bool frmMAIN::SetupDataInput() {
@@ -506,7 +568,14 @@ bool frmMAIN::SetupDataInput() {
   }
 }
 
-void frmMAIN::showTabHelp(int tab) { lblHelp_->setText(toQString(kTabHelp[tab])); }
+void frmMAIN::showTabHelp(int tab) {
+  const TabHelp& help = kTabHelp[tab];
+  setHelpContextId(tbCoal_, help.context);
+  if (help_)
+    help_->ShowHelpText(std::string(help.line));
+  else
+    lblHelp_->setText(toQString(help.line));
+}
 
 void frmMAIN::cycleTabs(bool backwards) {
   const int current = tbCoal_->currentIndex();
@@ -569,9 +638,13 @@ bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMAIN::closeEvent(QCloseEvent* event) {
-  if (!IsSafeToExit()) {
-    event->ignore();
-    return;
+  try {
+    if (!IsSafeToExit()) {
+      event->ignore();
+      return;
+    }
+  } catch (...) {
+    ShowErrorMessage("An error occurred while preparing to unload the form", true);
   }
   Form_Unload();
   event->accept();
@@ -589,11 +662,15 @@ void frmMAIN::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
   try {
+    // The engine holds the link to the pension data: both go together.
     if (engine_) engine_->ReleaseObjects();
     engine_.reset();
     if (state_.Outlook) state_.Outlook->ReleaseOutlook();
     if (formSize_) formSize_->SavePosition();
     UnloadAllForms(this);
+    // What changed in the session (views, ticks, warnings put off, the
+    // database chosen) is kept; the writer reports its own failure.
+    WriteIniSettings(state_);
     QApplication::restoreOverrideCursor();
   } catch (...) {
     ShowErrorMessage("An error occurred while unloading the form", true);

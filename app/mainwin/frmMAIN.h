@@ -43,6 +43,9 @@ class StatementSource;
 // "Main Form", a colon and the procedure: the source of the window's error reports.
 std::string MainErrorSource(std::string_view procedure);
 
+// The tab that holds the statement.
+inline constexpr int kCalculationTab = 2;
+
 // What the window shows and allows.
 enum class EditModes {
   Browse = 0,
@@ -87,8 +90,13 @@ class frmMAIN : public QMainWindow {
   void mnuHelpQuorvane_Click();
   void mnuHelpDataReports_Click();
   void mnuHelpAbout_Click();
+  // Another claimant database, chosen in the Open dialog, in place of this one.
+  void mnuFileOpenDatabase_Click();
   // Changes tab under the rules of the tab strip; false when refused.
   bool RequestTab(int newTab);
+  // After the tab changed: on the Calculation tab of the shown window, the
+  // statement, calculated first when calculation is automatic.
+  void tbCoal_Click();
   // Copies the current claimant into the engine's case input. False after
   // one message naming the step that failed: the case is then half filled
   // and a calculation, save or export must not go on with it.
@@ -152,11 +160,12 @@ class frmMAIN : public QMainWindow {
   // statement again when it is shown; errors reported with `procedure`.
   void setOutputMode(int32_t mode, std::string_view procedure);
   void applyOutputOptions();
-  void loadFixedLists();
   void BindClaimantRecordset();
   void SetEditFocus();
   void datClaimant_Reposition();
   void datClaimant_Validate(NavigatorAction* action, bool* save);
+  // What the validate event decides for each action.
+  void validateNavigatorAction(NavigatorAction* action, bool* save);
   void datClaimant_Error(int number, int* response);
   // Sets the query's search parameters from the search texts and runs it again.
   void requery();

@@ -37,8 +37,6 @@ void frmMAIN::connectStatement() {
                         checkedRef(engine_->objPCalc()));
       }});
 
-  // A statement belongs to the record it was calculated for.
-  connect(datClaimant_, &RecordNavigator::reposition, this, [this] { calcSucceeded_ = false; });
   connect(cmdCalc_, &QPushButton::clicked, this, [this] { cmdCalc_Click(); });
   connect(vsP_, &preview::PreviewWidget::notification, this,
           [this](int code) { statement_->PreviewNotification(code); });

@@ -43,41 +43,49 @@ bool ClaimantDatabaseConnection::SetupDatabase(const std::string& databasePath) 
                   {}, 0, 3);
     return false;
   }
+  // Opened beside the handles in use: a file that fails leaves the database
+  // bound before in place.
+  std::unique_ptr<Database> database;
   try {
     currentStep_ = "Opening database " + databasePath;
-    closeHandles();
-    ClaimantDatabase = Database::open(databasePath, Database::Mode::Shared);
+    database = Database::open(databasePath, Database::Mode::Shared);
     upgrade_.ResetUpdateConfirmed();
     int16_t version = -1;  // non-zero: the check only
-    if (upgrade_.UpdateDataBase(version, *ClaimantDatabase)) {
+    if (upgrade_.UpdateDataBase(version, *database)) {
       // Closed while the user is asked and the file copied, then opened for the upgrade alone.
-      ClaimantDatabase.reset();
+      database.reset();
       if (!upgrade_.ConfirmDatabaseUpdate()) raiseUpdateFailed();
-      ClaimantDatabase = Database::open(databasePath, Database::Mode::Exclusive);
+      database = Database::open(databasePath, Database::Mode::Exclusive);
       int16_t upgradeMode = 0;
-      if (!upgrade_.UpdateDataBase(upgradeMode, *ClaimantDatabase)) raiseUpdateFailed();
-      ClaimantDatabase.reset();
-      ClaimantDatabase = Database::open(databasePath, Database::Mode::Shared);
+      if (!upgrade_.UpdateDataBase(upgradeMode, *database)) raiseUpdateFailed();
+      database.reset();
+      database = Database::open(databasePath, Database::Mode::Shared);
     }
 
     currentStep_ = "Setting claimant & pension data query";
-    ClaimantPensionQuery = ClaimantDatabase->queryDef("qdClaimantPension2");
+    auto pensionQuery = database->queryDef("qdClaimantPension2");
     currentStep_ = "Setting claimant append results data query";
-    AppendResultsQuery = ClaimantDatabase->queryDef("qAppendPensionResults");
+    auto appendQuery = database->queryDef("qAppendPensionResults");
     currentStep_ = "Setting claimant update results data query";
-    UpdateResultsQuery = ClaimantDatabase->queryDef("qUpdatePensionResults");
+    auto updateQuery = database->queryDef("qUpdatePensionResults");
 
     currentStep_ = "Setting claimant information query initial parameters";
     for (const char* parameter : {"WHATNAME", "WHATREF", "WHATVORNA", "WHATID"})
-      ClaimantPensionQuery->setParameter(parameter, "");
-    for (std::string* text : {&search_.SearchName, &search_.SearchRef, &search_.SearchVornaRef, &search_.SearchID})
-      text->clear();
+      pensionQuery->setParameter(parameter, "");
 
     currentStep_ = "Initialising claimant information records";
-    ClaimantRecords = ClaimantPensionQuery->openRecordset(RecordsetType::Dynaset);
+    auto records = pensionQuery->openRecordset(RecordsetType::Dynaset);
+
+    closeHandles();
+    ClaimantDatabase = std::move(database);
+    ClaimantPensionQuery = std::move(pensionQuery);
+    AppendResultsQuery = std::move(appendQuery);
+    UpdateResultsQuery = std::move(updateQuery);
+    ClaimantRecords = std::move(records);
+    for (std::string* text : {&search_.SearchName, &search_.SearchRef, &search_.SearchVornaRef, &search_.SearchID})
+      text->clear();
     return true;
   } catch (...) {
-    closeHandles();
     errors_.Raise(0, std::string(kSource), "While: " + currentStep_, {}, 0, 3);
     return false;
   }

@@ -35,7 +35,7 @@ class ClaimantDatabaseConnection {
 
   // Opens the file (the setting Data/Database), replacing the handles; True
   // when they are ready, False after a failure that has been shown (the
-  // handles are then closed). A missing file is error 807; a layout the
+  // handles in use before stay as they were). A missing file is error 807; a layout the
   // user did not let update is 806; every error is shown once with the step
   // text, "While: Opening database <path>" during the check and upgrade.
   bool SetupDatabase(const std::string& databasePath);

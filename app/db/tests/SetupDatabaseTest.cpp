@@ -202,6 +202,28 @@ TEST_F(SetupDatabase, OpeningAnotherFileReplacesTheHandlesAndClearsTheSearch) {
   EXPECT_TRUE(setup(second));
 }
 
+TEST_F(SetupDatabase, AFileThatCannotBeOpenedLeavesTheOpenDatabaseAndTheSearchInPlace) {
+  createFileAtStep(file_, kCurrentSchemaStep);
+  runSql(file_, "INSERT INTO CLAIMANT (SURNAME) VALUES ('Smith'), ('Jones')");
+  ASSERT_TRUE(setup(file_));
+  connection_.ClaimantRecords->MoveNext();
+  const auto noQuery = folder_ / "NOQUERY.MDB";
+  createFileAtStep(noQuery, kCurrentSchemaStep);
+  runSql(noQuery, "DELETE FROM StoredQuery WHERE Name = 'qUpdatePensionResults'");
+  const auto notADatabase = folder_ / "NOTES.MDB";
+  std::ofstream(notADatabase) << "not a database";
+  searchName_ = "J*";
+
+  for (const auto& refused : {noQuery, notADatabase, folder_ / "MISSING.MDB"}) {
+    box_.shown.clear();
+    EXPECT_FALSE(setup(refused)) << refused;
+    EXPECT_EQ(errorsShown().size(), 1u) << refused;
+    ASSERT_TRUE(handlesReady()) << refused;
+    EXPECT_EQ(connection_.ClaimantRecords->field("SURNAME").toString(), "Jones") << refused;
+    EXPECT_EQ(searchName_, "J*") << refused;
+  }
+}
+
 TEST_F(SetupDatabase, AMissingStoredQueryIsReportedWithItsStep) {
   createFileAtStep(file_, kCurrentSchemaStep);
   runSql(file_, "DELETE FROM StoredQuery WHERE Name = 'qUpdatePensionResults'");

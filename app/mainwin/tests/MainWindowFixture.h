@@ -27,6 +27,7 @@ class MainWindowFixture : public ProgramFixture {
  public:
   MainWindowFixture() : hostControls_(Services{&clock, &messages}, WindowServices{}) {
     ComponentRegistry::instance().setSearchPath({programFolder()});
+    state.IniPath = inFolder("ZORIQPC.INI");  // the window keeps its settings there at exit
     state.Settings.Database = inFolder("ZORIQ.MDB");
     state.Settings.DataLinkClass = "QVRPData2.PCData";
     state.Settings.PensionDatabase = (programFolder() / "PENDATA.MDB").string();
@@ -53,6 +54,17 @@ class MainWindowFixture : public ProgramFixture {
         "OTHERWORKSTANDARD, STDPERIODPCT, DEFAULTSTRIKE, STRIKE, BCSSSSERVICE, CMCPSSERVICE) "
         "VALUES (1, '1948-03-14', '2024-05-01', 1, 'Face Worker', 0, 1, 1, '1950-07-02', -1, "
         "'1964-04-06', '1993-10-29', -1, 0, 4, 1.5, '8', 0, 100, -1, -1, '50', -1, -1, 0, 0);");
+  }
+
+  // Claimant 2, Brenda Moss: Arthur Pitt's case under another name, after him.
+  void addSecondCalculableClaimant() {
+    runSql(
+        "INSERT INTO CLAIMANT (ID, TITLE, SURNAME, FIRSTNAME, REF, SEX, JURISDICTION, RECOVERABLEQUANTUM, "
+        "CALCDATE) SELECT 2, 'Mrs', 'Moss', 'Brenda', 'SOL/2024/0002', SEX, JURISDICTION, RECOVERABLEQUANTUM, "
+        "CALCDATE FROM CLAIMANT WHERE ID = 1;"
+        "CREATE TEMP TABLE copied AS SELECT * FROM PENSIONDATA WHERE CLAIMANTID = 1;"
+        "UPDATE copied SET ID = (SELECT MAX(ID) + 1 FROM PENSIONDATA), CLAIMANTID = 2;"
+        "INSERT INTO PENSIONDATA SELECT * FROM copied;");
   }
 
   // Opens the database and loads the window; false when either failed.

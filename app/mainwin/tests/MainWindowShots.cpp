@@ -7,8 +7,9 @@
 // calculation-tab.png, search.png, old-data.png, about.png; while a new
 // claimant is being added, the Pension Data tab in each last-employer layout:
 // editing-british-coal.png, editing-small-mine.png, editing-contractor.png;
-// and calculated-box.png and calculated-preview.png (a calculated claimant's
-// statement in the box and in the preview).
+// calculated-box.png and calculated-preview.png (a calculated claimant's
+// statement in the box and in the preview); and calculated-after-move.png
+// (the second claimant's statement after ">" on the Calculation tab).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -134,5 +135,17 @@ int main(int argc, char** argv) {
     calculated.window->cmdCalc_Click();
     saveScreen(out + file);
   }
+  calculated.window->hide();
+
+  MainWindowFixture moved;
+  moved.addCalculableClaimant();
+  moved.addSecondCalculableClaimant();
+  moved.state.Settings.OutputMode = pc::OM_RTFBox;
+  if (!moved.load()) return 1;
+  show(*moved.window);
+  moved.window->RequestTab(2);
+  moved.window->cmdCalc_Click();
+  moved.window->datClaimant()->moveNext();
+  saveScreen(out + "/calculated-after-move.png");
   return 0;
 }
