@@ -9,7 +9,16 @@ namespace pc {
 // A Qt widget as window position memory sees it.
 class QtFormWindow : public FormWindow {
  public:
-  explicit QtFormWindow(QWidget& widget) : widget_(&widget) {}
+  // What the left and top of the bounds are.
+  enum class Corner {
+    Frame,       // the frame's, as the window was placed when it first opened
+    ClientArea,  // the client area's: a window closed and opened again is put
+                 // back exactly, also where the window manager does not say
+                 // how wide the frame it took away was
+  };
+
+  explicit QtFormWindow(QWidget& widget, Corner corner = Corner::Frame)
+      : widget_(&widget), corner_(corner) {}
 
   bool exists() const override { return !widget_.isNull(); }
   std::string name() const override;
@@ -23,6 +32,7 @@ class QtFormWindow : public FormWindow {
 
  private:
   QPointer<QWidget> widget_;
+  Corner corner_;  // whose corner left and top are
 };
 
 }  // namespace pc
