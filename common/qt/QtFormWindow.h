@@ -11,10 +11,11 @@ class QtFormWindow : public FormWindow {
  public:
   // What the left and top of the bounds are.
   enum class Corner {
-    Frame,       // the frame's, as the window was placed when it first opened
-    ClientArea,  // the client area's: a window closed and opened again is put
-                 // back exactly, also where the window manager does not say
-                 // how wide the frame it took away was
+    Frame,       // the frame's, where the user sees the window's corner
+    ClientArea,  // the client area's, which the window system always reports
+                 // exactly: a window closed and opened again goes back to the
+                 // same place also where the window manager does not tell the
+                 // size of the frame it took away on closing
   };
 
   explicit QtFormWindow(QWidget& widget, Corner corner = Corner::Frame)
