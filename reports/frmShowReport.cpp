@@ -15,6 +15,7 @@
 #include "common/qt/PreviewDocumentFile.h"
 #include "common/qt/PreviewPainter.h"
 #include "common/qt/PreviewWidget.h"
+#include "common/qt/QtFormWindow.h"
 #include "common/qt/QtText.h"
 #include "common/qt/ShellOpen.h"
 #include "common/qt/WindowServices.h"
@@ -280,7 +281,14 @@ void frmShowReport::vspPension_Notification(int code) {
 void frmShowReport::restorePosition() {
   try {
     formSize_ = std::make_unique<FormSize>(std::string(kComponentTitle));
-    formSize_->Form(*this, kFormName);
+    // Kept by its client area: the window manager takes the frame away when
+    // the window closes, and a place kept by the frame drifted by the
+    // frame's width and title bar at each reopening. Until a place is kept,
+    // the window opens centred at its own size, its title bar on screen.
+    int32_t left = 0;
+    int32_t top = 0;
+    formSize_->SetDefaultSizeInPixels(left, top, width(), height(), true);
+    formSize_->Form(std::make_unique<QtFormWindow>(*this, QtFormWindow::Corner::ClientArea), kFormName);
   } catch (...) {
     // The window opens where it is when its place cannot be read.
   }

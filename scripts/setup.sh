@@ -20,6 +20,9 @@ packages=(
   libreoffice-calc-nogui python3-uno
   # saved PDFs of the statement are checked with pdfinfo and pdftotext
   poppler-utils
+  # window placement is checked on a virtual X screen under a window manager
+  # that frames windows; twm draws its title bars with the base X fonts
+  xvfb twm xfonts-base
 )
 
 missing=()

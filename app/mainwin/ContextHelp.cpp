@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -14,6 +13,7 @@
 #include "common/core/Error.h"
 #include "common/qt/HelpContext.h"
 #include "common/qt/HelpEngine.h"
+#include "common/qt/HelpKey.h"
 #include "common/qt/QtText.h"
 #include "common/qt/clsHelpDialog.h"
 
@@ -177,7 +177,7 @@ ContextHelp::ContextHelp(frmMAIN& window) : QObject(&window), window_(window) {
   SetMyHelp();
   setToolTips();
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
-  qApp->installEventFilter(this);
+  new HelpKey(window, [this](int32_t context) { showTopic(context); }, this);
 }
 
 void ContextHelp::SetMyHelp() {
@@ -247,23 +247,15 @@ void ContextHelp::focusChanged(QWidget* now) {
   }
 }
 
-void ContextHelp::showFocusedHelp() {
-  QWidget* focus = QApplication::focusWidget();
-  const int32_t context = helpContextOf(focus && focus->window() == &window_ ? focus : &window_);
+void ContextHelp::showFocusedHelp() { showTopic(focusedHelpContext(window_)); }
+
+void ContextHelp::showTopic(int32_t context) {
   if (!window_.state_.HelpInterface) return;
   try {
     window_.state_.HelpInterface->ShowHelp(helpcmd::Context, context);
   } catch (...) {
     window_.report(MainErrorSource("ShowHelp"));
   }
-}
-
-bool ContextHelp::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != &window_ || QApplication::activeModalWidget()) return false;
-  showFocusedHelp();
-  return true;
 }
 
 }  // namespace pc::app

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <cstdint>
 #include <string>
 
 class QWidget;
@@ -25,10 +26,8 @@ class ContextHelp : public QObject {
   // Opens the help page of the focused control.
   void showFocusedHelp();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
+  void showTopic(int32_t context);
   void SetMyHelp();
   void setToolTips();
   void focusChanged(QWidget* now);

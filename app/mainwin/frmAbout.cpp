@@ -9,6 +9,7 @@
 #include "app/mainwin/EngineBinding.h"
 #include "app/shell/ProgramFiles.h"
 #include "app/shell/ProgramVersion.h"
+#include "app/shell/WindowHelp.h"
 #include "app/shell/modDataEntry.h"
 #include "common/core/Services.h"
 #include "common/qt/HelpContext.h"
@@ -85,8 +86,15 @@ frmAbout::frmAbout(modDataEntry& state, const EngineBinding* engine, QWidget* ow
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   cmdOK_->setGeometry(place(5895, 3375, 1245, 345));
   cmdOK_->setDefault(true);
+  // The logo takes the focus by Tab, after the buttons, so F1 can reach its
+  // help topic; the window opens with the focus on OK.
+  picLogo_->setFocusPolicy(Qt::TabFocus);
+  setTabOrder(cmdOK_, cmdSysInfo_);
+  setTabOrder(cmdSysInfo_, picLogo_);
+  cmdOK_->setFocus();
   connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdSysInfo_, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+  answerHelpKey(*this, state_, "About screen help");
   Form_Load(engine);
 }
 

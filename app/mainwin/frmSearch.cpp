@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/shell/WindowHelp.h"
 #include "common/qt/HelpContext.h"
 
 namespace pc::app {
@@ -72,6 +73,8 @@ frmSearch::frmSearch(modDataEntry& state, QWidget* parent)
   setTabOrder(boxes_[3], cmdOkay_);
   setTabOrder(cmdOkay_, cmdClear_);
   setTabOrder(cmdClear_, cmdCancel_);
+
+  answerHelpKey(*this, state_, "Search screen help");
 
   // Esc and the close box reject the dialog, as Cancel does.
   state_.SearchCancelled = true;

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,11 +11,11 @@
 
 #include "app/shell/CaseLists.h"
 #include "app/shell/SettingsFile.h"
+#include "app/shell/WindowHelp.h"
 #include "common/qt/QtText.h"
 #include "common/core/Checked.h"
 #include "common/core/Text.h"
 #include "common/qt/HelpContext.h"
-#include "common/qt/WindowServices.h"
 #include "controls/combo/QCombo.h"
 #include "controls/core/FieldValidation.h"
 
@@ -123,6 +122,7 @@ frmOptions::frmOptions(modDataEntry& state, QWidget* parent)
   });
   for (QLineEdit* box : {txtData_, txtPen_, txtSysIni_, txtHTMLFile_})
     connect(box, &QLineEdit::textChanged, box, [box] { box->setToolTip(box->text()); });
+  answerHelpKey(*this, state_, "Options screen help");
 
   Form_Load();
 }
@@ -213,24 +213,6 @@ void frmOptions::browse(QLineEdit* box, std::string_view title, std::string_view
   if (fileDialog_.DialogGetOpenFileName(fileName, fileTitle, fileMustExist, false, filterText,
                                         filterIndex, {}, title, defaultExtension, this, flags))
     fillPathBox(box, fileName);
-}
-
-void frmOptions::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    showHelp();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void frmOptions::showHelp() {
-  try {
-    const QWidget* focus = focusWidget();
-    const int32_t context = helpContextOf(focus ? focus : this);
-    helpEngine().call(this, state_.HelpFile, helpcmd::Context, HelpData(context));
-  } catch (...) {
-    checkedRef(state_.AppErrorHandler.get()).Raise(0, "Options screen help", {}, {}, 0, 3);
-  }
 }
 
 void QtOptionsWindow::ShowOptions(bool modal) {

@@ -44,9 +44,6 @@ class frmOptions : public QDialog {
   QPushButton* cmdOK() const { return cmdOK_; }
   QPushButton* cmdCancel() const { return cmdCancel_; }
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void Form_Load();
   void cmdOK_Click();
@@ -56,7 +53,6 @@ class frmOptions : public QDialog {
   // Browse for the file of a path box.
   void browse(QLineEdit* box, std::string_view title, std::string_view defaultExtension,
               std::string_view filter, bool fileMustExist);
-  void showHelp();
 
   modDataEntry& state_;
   clsFileDialog fileDialog_;

@@ -15,7 +15,8 @@ inline constexpr int32_t Maximised = 2;
 }  // namespace windowstate
 
 // What window position memory needs of a window, in pixels: a Qt window in
-// the program, a fake in tests. Left and top are those of the frame.
+// the program, a fake in tests. Left and top are those of the frame, or of
+// the client area for a window that is kept by it.
 class FormWindow {
  public:
   virtual ~FormWindow() = default;

@@ -11,6 +11,10 @@ std::string QtFormWindow::name() const {
 }
 
 PixelRect QtFormWindow::bounds() const {
+  if (corner_ == Corner::ClientArea) {
+    const QRect client = widget_->geometry();
+    return {client.x(), client.y(), client.width(), client.height()};
+  }
   // The frame's position (what move() takes) with the client's size (what
   // resize() takes), so that what is read back is what is set.
   return {widget_->x(), widget_->y(), widget_->width(), widget_->height()};
@@ -18,6 +22,10 @@ PixelRect QtFormWindow::bounds() const {
 
 PixelRect QtFormWindow::normalBounds() const {
   if (!widget_->isMaximized() && !widget_->isFullScreen()) return bounds();
+  if (corner_ == Corner::ClientArea) {
+    const QRect normal = widget_->normalGeometry();
+    return {normal.x(), normal.y(), normal.width(), normal.height()};
+  }
   // normalGeometry() is the client's; the frame sits where it sits now.
   const QRect normal = widget_->normalGeometry();
   const QPoint frame = widget_->geometry().topLeft() - widget_->pos();
@@ -39,6 +47,10 @@ void QtFormWindow::setState(int32_t state) {
 }
 
 void QtFormWindow::setBounds(const PixelRect& bounds) {
+  if (corner_ == Corner::ClientArea) {
+    widget_->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    return;
+  }
   widget_->move(bounds.left, bounds.top);
   widget_->resize(bounds.width, bounds.height);
 }

@@ -9,7 +9,17 @@ namespace pc {
 // A Qt widget as window position memory sees it.
 class QtFormWindow : public FormWindow {
  public:
-  explicit QtFormWindow(QWidget& widget) : widget_(&widget) {}
+  // What the left and top of the bounds are.
+  enum class Corner {
+    Frame,       // the frame's, where the user sees the window's corner
+    ClientArea,  // the client area's, which the window system always reports
+                 // exactly: a window closed and opened again goes back to the
+                 // same place also where the window manager does not tell the
+                 // size of the frame it took away on closing
+  };
+
+  explicit QtFormWindow(QWidget& widget, Corner corner = Corner::Frame)
+      : widget_(&widget), corner_(corner) {}
 
   bool exists() const override { return !widget_.isNull(); }
   std::string name() const override;
@@ -23,6 +33,7 @@ class QtFormWindow : public FormWindow {
 
  private:
   QPointer<QWidget> widget_;
+  Corner corner_;  // whose corner left and top are
 };
 
 }  // namespace pc

@@ -1,5 +1,7 @@
 #include "QtHelpEngine.h"
 
+#include <QApplication>
+
 #include "HelpTopics.h"
 #include "common/core/Error.h"
 
@@ -14,6 +16,16 @@ int32_t numberOf(const HelpData& data) {
 std::string textOf(const HelpData& data) {
   const std::string* text = std::get_if<std::string>(&data);
   return text ? *text : std::string();
+}
+
+// True when a modal window is open that `window` does not belong to: the
+// window can be seen then but not scrolled or clicked.
+bool blockedByModal(const QWidget& window) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return false;
+  for (const QWidget* w = &window; w; w = w->parentWidget())
+    if (w == modal) return false;
+  return true;
 }
 
 }  // namespace
@@ -64,6 +76,8 @@ void QtHelpEngine::call(QWidget* owner, const std::string& helpFile, int32_t com
 
 void QtHelpEngine::show(QWidget* owner, const std::string& helpFile, const std::string& page) {
   if (!window_) window_ = new HelpWindow(owner);
+  // Help asked for from a modal window moves to that window, so it can be used.
+  if (owner && blockedByModal(*window_)) window_->setParent(owner, window_->windowFlags());
   try {
     window_->setContentsPage(QUrl::fromLocalFile(QString::fromStdString(contentsPage(helpFile))));
   } catch (const Error&) {

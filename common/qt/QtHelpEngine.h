@@ -9,7 +9,8 @@
 namespace pc {
 
 // Shows the program's HTML help pages in one help window, owned by the
-// window that asked first, so it closes with it.
+// window that asked first, so it closes with it; a modal window that asks
+// later takes it over for as long as it lives.
 class QtHelpEngine : public HelpEngine {
  public:
   void call(QWidget* owner, const std::string& helpFile, int32_t command,

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPrinter>
+#include <QTest>
 #include <filesystem>
 #include <regex>
 
@@ -9,6 +11,7 @@
 #include "common/tests/core/ErrorHandlerTestSupport.h"
 #include "common/tests/qt/RecordingServices.h"
 #include "common/tests/support/RunProgram.h"
+#include "common/tests/support/ScreenServer.h"
 #include "reports/frmShowReport.h"
 #include "reports/tests/ReportTestSupport.h"
 
@@ -258,6 +261,74 @@ TEST_F(ReportWindowTest, ReopeningReloadsTheListAndForgetsTheCurrentReport) {
   EXPECT_EQ(w.cboReports()->count(), 1);
   EXPECT_EQ(w.CurrentReport(), "");
   EXPECT_TRUE(std::filesystem::exists(w.TempDocument()));
+}
+
+// Where a window is on the screen: its frame's top left corner and its
+// client area's size, as a user sees it placed.
+struct Placement {
+  QPoint frame;
+  QSize client;
+  friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Placement& p) {
+  return out << "frame at " << p.frame.x() << "," << p.frame.y() << ", client " << p.client.width()
+             << "x" << p.client.height();
+}
+
+// The window as the window manager has placed it: once it is exposed and,
+// with a window manager, framed.
+Placement placed(QWidget& w) {
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+  if (qEnvironmentVariableIsSet("PC_SCREEN_MANAGED")) {
+    // Not every manager tells the frame's size; the place is checked all the same.
+    (void)QTest::qWaitFor([&w] { return w.frameGeometry() != w.geometry(); }, 1000);
+  }
+  // Let the manager's configure events settle.
+  for (int i = 0; i < 3; ++i) QTest::qWait(10);
+  return {w.frameGeometry().topLeft(), w.size()};
+}
+
+// On a real X screen with a window manager, closing and reopening the report
+// window puts it back exactly where it was, however often, frame and size;
+// the first opening, with no place kept, shows the whole frame. The
+// offscreen platform has no frames, so this test runs itself again on a
+// virtual X server.
+TEST_F(ReportWindowTest, ReopensExactlyWhereItWasClosedOnARealScreen) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    pc::testing::ScreenServer screen(folder.path());
+    if (!screen.display()) GTEST_SKIP() << "no X server (Xvfb) could be started";
+    ScopedEnv display{"DISPLAY", *screen.display()};
+    ScopedEnv platform{"QT_QPA_PLATFORM", "xcb"};
+    ScopedEnv managed{"PC_SCREEN_MANAGED",
+                      screen.managed() ? std::optional<std::string>("1") : std::optional<std::string>()};
+    const auto self = std::filesystem::read_symlink("/proc/self/exe");
+    const pc::testing::ProgramRun run = pc::testing::runProgram(
+        {self.string(), "--gtest_filter=ReportWindowTest.ReopensExactlyWhereItWasClosedOnARealScreen"},
+        folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out << run.err;
+    return;
+  }
+  frmShowReport& w = window();
+  ASSERT_TRUE(show(w));
+  const Placement first = placed(w);
+  EXPECT_GE(first.frame.x(), 0);
+  EXPECT_GE(first.frame.y(), 0);
+  // A place of the user's choosing, away from where the window first opened.
+  w.move(137, 91);
+  w.resize(w.width() + 23, w.height() + 17);
+  const Placement chosen = placed(w);
+  ASSERT_EQ(chosen.frame, QPoint(137, 91));
+  for (int reopening = 1; reopening <= 3; ++reopening) {
+    w.close();
+    ASSERT_TRUE(show(w));
+    EXPECT_EQ(placed(w), chosen) << "at reopening " << reopening;
+  }
+  // The window manager framed it: the case where the place could drift.
+  if (qEnvironmentVariableIsSet("PC_SCREEN_MANAGED")) {
+    EXPECT_NE(w.frameGeometry(), w.geometry());
+  }
 }
 
 }  // namespace

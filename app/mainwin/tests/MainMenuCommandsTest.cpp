@@ -2,20 +2,30 @@
 // help, the support pages, the data reports and the About window.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
+#include <QTest>
 
 #include "app/mainwin/EngineBinding.h"
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmAbout.h"
 #include "app/mainwin/frmSearch.h"
 #include "app/mainwin/tests/MainWindowFixture.h"
+#include "app/shell/frmOptions.h"
 #include "common/qt/HelpContext.h"
 #include "common/tests/qt/RecordingServices.h"
+#include "common/tests/support/DocumentReaders.h"
+#include "common/tests/support/FileText.h"
+#include "controls/combo/QCombo.h"
 #include "reports/api/ReportsApplication.h"
 
 namespace pc::app {
@@ -265,6 +275,146 @@ TEST_F(MainMenuCommands, TheAboutCommandShowsTheWindowModallyWithItsHelpNumbers)
   });
   item("mnuHelpAbout")->trigger();
   EXPECT_EQ(contexts, (std::vector<int32_t>{1600, 1601, 1602, 1603}));
+}
+
+// F1 in the small windows the menus open: each control's help topic, or
+// the window's own when the focus is on none of its controls.
+struct HelpKeyCase {
+  const char* name;     // the window, as the test is named
+  const char* command;  // the menu item that opens it
+  std::vector<std::pair<const char*, int32_t>> topics;  // control (null: none) -> topic
+};
+
+class SmallWindowHelpKey : public MainMenuCommands, public ::testing::WithParamInterface<HelpKeyCase> {};
+
+TEST_P(SmallWindowHelpKey, F1OpensTheTopicOfTheFocusedControl) {
+  ASSERT_TRUE(load());
+  state.HelpFile = inFolder("help");
+  window->show();
+  prompts();
+  std::vector<int32_t> asked;
+  bool stayedOpen = false;
+  onModal([&](QWidget& dialog) {
+    QApplication::setActiveWindow(&dialog);
+    for (const auto& [control, topic] : GetParam().topics) {
+      QWidget* target = &dialog;
+      if (control) {
+        target = dialog.findChild<QWidget*>(QString::fromLatin1(control));
+        EXPECT_NE(target, nullptr) << control;
+        if (!target) continue;
+        target->setFocus();
+      } else if (QApplication::focusWidget()) {
+        QApplication::focusWidget()->clearFocus();
+      }
+      QTest::keyClick(target, Qt::Key_F1);
+      asked.push_back(topic);
+    }
+    // A topic that cannot be shown is reported and the window goes on.
+    help.failure = Error(53, "QtHelpEngine", "Help topic not found");
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    stayedOpen = dialog.isVisible();
+    static_cast<QDialog&>(dialog).reject();
+  });
+  item(GetParam().command)->trigger();
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(help.calls.size(), asked.size() + 1);
+  for (size_t i = 0; i < asked.size(); ++i) {
+    EXPECT_EQ(help.calls[i].command, helpcmd::Context) << i;
+    EXPECT_EQ(help.calls[i].helpFile, inFolder("help")) << i;
+    EXPECT_EQ(help.calls[i].data, HelpData(asked[i])) << GetParam().topics[i].first;
+    EXPECT_NE(help.calls[i].owner, window.get()) << "the help belongs to the small window";
+  }
+  const auto shown = prompts();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("Help topic not found"), std::string::npos) << shown[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SmallWindowHelpKey,
+    ::testing::Values(
+        HelpKeyCase{"Search",
+                    "mnuToolsSearch",
+                    {{"txtSearch(0)", 1707},
+                     {"txtSearch(1)", 1706},
+                     {"txtSearch(2)", 1705},
+                     {"txtSearch(3)", 1701},
+                     {"cmdOkay", 1703},
+                     {"cmdCancel", 1702},
+                     {"cmdClear", 1704},
+                     {nullptr, 1700}}},
+        HelpKeyCase{"About",
+                    "mnuHelpAbout",
+                    {{"cmdOK", 1601}, {"cmdSysInfo", 1602}, {"picLogo", 1603}, {nullptr, 1600}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The numbers a window and its controls and menu items carry.
+std::set<int32_t> helpNumbersOf(const QWidget& window) {
+  std::set<int32_t> numbers{helpContextOf(&window)};
+  for (const QObject* child : window.findChildren<QObject*>())
+    if (const int32_t n = child->property("HelpContextID").toInt()) numbers.insert(n);
+  return numbers;
+}
+
+// What a help page says about its topic: its paragraphs, without the links
+// at its foot, as plain text.
+std::string helpPageDescription(const std::filesystem::path& page) {
+  const QString html = QString::fromStdString(fileText(page));
+  static const QRegularExpression paragraph(QStringLiteral("<p>(.*?)</p>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+  QStringList said;
+  for (auto match = paragraph.globalMatch(html); match.hasNext();) {
+    const QString text = match.next().captured(1);
+    if (!text.contains(QStringLiteral("contents.html")))
+      said << QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
+  }
+  return said.join(QLatin1Char(' ')).toStdString();
+}
+
+// Every help number a window of the program hands out opens a page of the
+// shipped help, and each page says what its control is for in words of its
+// own, not a placeholder that many pages share.
+TEST_F(MainMenuCommands, EveryWindowsHelpNumberHasAPageSayingWhatItsControlIsFor) {
+  ASSERT_TRUE(load());
+  window->show();
+  std::map<int32_t, std::string> used;  // number -> the window that uses it
+  const auto collect = [&used](const QWidget& w, const char* name) {
+    for (const int32_t n : helpNumbersOf(w)) used.emplace(n, name);
+  };
+  collect(*window, "main window");
+  // The leaving dates change their numbers with the last employer's layout.
+  auto* lastEmployer = window->findChild<controls::QNSCombo*>(QStringLiteral("qcboLastEmployer"));
+  ASSERT_NE(lastEmployer, nullptr);
+  lastEmployer->setBoundID(3);
+  collect(*window, "main window, contractor layout");
+  collect(frmSearch(state, window.get()), "Search");
+  collect(frmOptions(state, window.get()), "Options");
+  onModal([&collect](QWidget& about) {
+    collect(about, "About");
+    static_cast<QDialog&>(about).accept();
+  });
+  item("mnuHelpAbout")->trigger();
+  for (const int32_t n : {1500, 1520, 1600, 1603, 1700, 1707, 2000, 2134, 2212, 2213})
+    EXPECT_TRUE(used.contains(n)) << n;
+
+  const auto help = programFolder() / "help";
+  std::vector<std::string> lint{"xmllint", "--html", "--noout"};
+  std::map<std::string, int32_t> saidBy;  // description -> the first number saying it
+  for (const auto& [number, where] : used) {
+    const auto page = help / (std::to_string(number) + ".html");
+    ASSERT_TRUE(std::filesystem::is_regular_file(page)) << number << " of the " << where;
+    lint.push_back(page.string());
+    const std::string said = helpPageDescription(page);
+    EXPECT_GE(QString::fromStdString(said).split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 6)
+        << number << " of the " << where << " says only: " << said;
+    const auto [first, unique] = saidBy.emplace(said, number);
+    EXPECT_TRUE(unique) << number << " says what " << first->second << " says: " << said;
+  }
+  const auto linted = pc::testing::runProgram(lint, folder.path());
+  EXPECT_EQ(linted.out + linted.err, "");
+  // A page of the small windows, as the list of topics writes it.
+  EXPECT_NE(fileText(help / "1705.html").find("<title>Claimant Surname</title>"), std::string::npos);
+  EXPECT_EQ(helpPageDescription(help / "1603.html"),
+            "Click the logo to open the maker's web page in your web browser.");
 }
 
 }  // namespace

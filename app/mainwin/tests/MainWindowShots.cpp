@@ -4,7 +4,8 @@
 //   PCALC_HOME=build/bin xvfb-run -s "-screen 0 1280x1200x24"
 //     build/app/mainwin/tests/main_window_shots OUTDIR
 // It saves no-records.png, claimant-tab.png, pension-tab.png,
-// calculation-tab.png, search.png, old-data.png, about.png; while a new
+// calculation-tab.png, search.png, search-help.png (F1 on the surname box),
+// old-data.png, about.png, about-help.png (F1 in the About window); while a new
 // claimant is being added, the Pension Data tab in each last-employer layout:
 // editing-british-coal.png, editing-small-mine.png, editing-contractor.png;
 // calculated-box.png and calculated-preview.png (a calculated claimant's
@@ -12,6 +13,7 @@
 // (the second claimant's statement after ">" on the Calculation tab).
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
@@ -23,6 +25,8 @@
 #include "app/mainwin/frmOldData.h"
 #include "app/mainwin/frmSearch.h"
 #include "app/mainwin/tests/MainWindowFixture.h"
+#include "common/qt/QtHelpEngine.h"
+#include "common/qt/WindowServices.h"
 #include "controls/combo/QCombo.h"
 #include "controls/datepick/DatePick.h"
 
@@ -33,6 +37,19 @@ using pc::app::testing::MainWindowFixture;
 void saveScreen(const QString& file) {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   QApplication::primaryScreen()->grabWindow(0).save(file);
+}
+
+// F1 in `window` with the focus on `control` (on none when null); the help
+// window it opens is put below the window.
+void pressF1(QWidget& window, QWidget* control) {
+  QApplication::setActiveWindow(&window);
+  if (control) control->setFocus();
+  else if (QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(control ? control : &window, &press);
+  if (auto* help = dynamic_cast<pc::QtHelpEngine*>(pc::WindowServices::current().help);
+      help && help->window())
+    help->window()->move(window.x(), window.y() + window.frameGeometry().height() + 20);
 }
 
 void show(QWidget& window) {
@@ -83,6 +100,9 @@ int main(int argc, char** argv) {
   search.move(200, 160);
   search.show();
   saveScreen(out + "/search.png");
+  three.state.HelpFile = (pc::app::testing::programFolder() / "help").string();
+  pressF1(search, search.txtSearch(2));
+  saveScreen(out + "/search-help.png");
   search.hide();
 
   {
@@ -103,6 +123,8 @@ int main(int argc, char** argv) {
     about.move(200, 160);
     about.show();
     saveScreen(out + "/about.png");
+    pressF1(about, nullptr);
+    saveScreen(out + "/about-help.png");
   }
 
   // A new claimant on the Pension Data tab, in each last-employer layout.

@@ -11,6 +11,7 @@
 #include "common/core/clsINI2.h"
 #include "common/qt/FormSize.h"
 #include "common/qt/QtDesktop.h"
+#include "common/qt/QtFormWindow.h"
 
 namespace pc {
 namespace {
@@ -100,6 +101,37 @@ TEST_F(FormSizeQtTest, ANormalWindowKeepsItsPlace) {
   QApplication::processEvents();
   EXPECT_EQ(window.pos(), QPoint(70, 60));
   EXPECT_EQ(window.size(), QSize(320, 240));
+}
+
+// A window kept by its client area stores and restores the client area's
+// bounds, also those under a maximised window.
+TEST_F(FormSizeQtTest, AWindowKeptByItsClientAreaComesBackOverTheSameArea) {
+  const auto keep = [this](QWidget& window, FormSize& formSize) {
+    formSize.UseIniFile(iniPath);
+    formSize.Form(std::make_unique<QtFormWindow>(window, QtFormWindow::Corner::ClientArea), "Screen");
+  };
+  {
+    QWidget window;
+    FormSize formSize("Pension Loss Calculator");
+    keep(window, formSize);
+    window.show();
+    window.setGeometry(70, 60, 320, 240);
+    window.showMaximized();
+    QApplication::processEvents();
+    formSize.SavePosition();
+  }
+  EXPECT_EQ(stored("WindowState"), "2");
+  EXPECT_EQ(stored("Left"), std::to_string(twips(70)));
+  EXPECT_EQ(stored("Top"), std::to_string(twips(60)));
+  EXPECT_EQ(stored("Width"), std::to_string(twips(320)));
+
+  QWidget window;
+  FormSize formSize("Pension Loss Calculator");
+  keep(window, formSize);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.isMaximized());
+  EXPECT_EQ(window.normalGeometry(), QRect(70, 60, 320, 240));
 }
 
 TEST_F(FormSizeQtTest, AChildWindowIsKeptInsideItsParent) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QWidget>
 #include <fstream>
 
@@ -142,6 +143,30 @@ TEST_F(QtHelpEngineTest, ReleasingTheHelpObjectClosesTheWindow) {
   }
   ASSERT_NE(engine.window(), nullptr);
   EXPECT_FALSE(engine.window()->isVisible());
+}
+
+// Help asked for from a modal window must be usable while that window is open.
+TEST_F(QtHelpEngineTest, AModalWindowAskingTakesTheHelpWindowOver) {
+  engine.call(&owner, folder.path().string(), helpcmd::Context, HelpData(2000));
+  ASSERT_NE(engine.window(), nullptr);
+  HelpWindow* window = engine.window();
+  {
+    QWidget modal(&owner, Qt::Dialog);
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &modal);
+    engine.call(&modal, folder.path().string(), helpcmd::Context, HelpData(2001));
+    EXPECT_EQ(engine.window(), window);  // the same window, not a second one
+    EXPECT_EQ(window->parentWidget(), &modal);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(shownPage(), (folder / "2001.html").string());
+  }
+  // It closed with the modal window; the next request opens a new one.
+  EXPECT_EQ(engine.window(), nullptr);
+  engine.call(&owner, folder.path().string(), helpcmd::Context, HelpData(9000));
+  ASSERT_NE(engine.window(), nullptr);
+  EXPECT_EQ(engine.window()->parentWidget(), &owner);
 }
 
 TEST(ShippedHelpPages, HoldTheContentsAndTheSupportTopic) {
