@@ -111,12 +111,15 @@ TEST_F(ContextHelpTest, EveryContextNumberHasAHelpPage) {
   combo("qcboLastEmployer")->setBoundID(3);
   for (const char* name : {"dtpDoLCIA", "dtpDoLCIE"}) numbers.insert(helpContextOf(control(name)));
   EXPECT_GE(numbers.size(), 140u);
+  // One reader for every page: its words name the page it stumbled on.
+  std::vector<std::string> lint{"xmllint", "--html", "--noout"};
   for (int32_t n : numbers) {
     const auto page = programFolder() / "help" / (std::to_string(n) + ".html");
     ASSERT_TRUE(std::filesystem::is_regular_file(page)) << n;
-    const auto lint = pc::testing::xmllintHtml(page, folder.path());
-    EXPECT_EQ(lint.out + lint.err, "") << page;
+    lint.push_back(page.string());
   }
+  const auto linted = pc::testing::runProgram(lint, folder.path());
+  EXPECT_EQ(linted.out + linted.err, "");
   // A page as the list of topics writes it, quotes and all.
   const auto salutation = fileText(programFolder() / "help" / "2067.html");
   EXPECT_NE(salutation.find("<title>Salutation</title>"), std::string::npos) << salutation;
