@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <map>
@@ -82,6 +83,24 @@ QGroupBox* makePanel(const char* name, const QString& title, QWidget* parent) {
   return panel;
 }
 
+// A page's panel in a scroll area of its own, without a frame of its own.
+QScrollArea* scrolled(QWidget* panel, int tab) {
+  auto* area = new QScrollArea(panel->parentWidget());
+  area->setObjectName(QStringLiteral("scrTab(%1)").arg(tab));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(panel);
+  return area;
+}
+
+// A form whose long captions wrap and whose fields go below their caption
+// when the two do not fit side by side.
+QFormLayout* makeForm(QWidget* panel) {
+  auto* form = new QFormLayout(panel);
+  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  return form;
+}
+
 }  // namespace
 
 MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
@@ -95,7 +114,13 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
     frameLayout->setContentsMargins(4, 4, 4, 4);
     pages.panels[i] = new QWidget(frames[i]);
     pages.panels[i]->setObjectName(QStringLiteral("elTab(%1)").arg(i));
-    frameLayout->addWidget(pages.panels[i]);
+    if (i < 2) {
+      // The fields' pages scroll in a window smaller than their fields, so
+      // that the window fits a small screen and every field stays reachable.
+      frameLayout->addWidget(scrolled(pages.panels[i], i));
+    } else {
+      frameLayout->addWidget(pages.panels[i]);
+    }
     tabs.addTab(frames[i], QString::fromLatin1(tabNames[i]));
   }
 
@@ -108,12 +133,12 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
   for (const char* name : {"elBase", "elDeceased", "elExtra"}) {
     auto* panel = makePanel(name, QString(), miner);
     minerLayout->addWidget(panel);
-    forms[name] = new QFormLayout(panel);
+    forms[name] = makeForm(panel);
   }
   minerLayout->addStretch();
   auto* claimant = makePanel("elClaimant", QString(), pages.panels[0]);
   tab0->addWidget(claimant, 3);
-  forms["elClaimant"] = new QFormLayout(claimant);
+  forms["elClaimant"] = makeForm(claimant);
 
   // Pension Data: the groups in two columns.
   auto* tab1 = new QGridLayout(pages.panels[1]);
@@ -122,7 +147,7 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
   int slot = 0;
   for (const char* name : groups) {
     auto* panel = makePanel(name, QString(), pages.panels[1]);
-    forms[name] = new QFormLayout(panel);
+    forms[name] = makeForm(panel);
     tab1->addWidget(panel, slot / 2, slot % 2);
     ++slot;
   }
@@ -137,10 +162,11 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
       form->addRow(label);
     }
     QWidget* control = makeControl(f, parent);
-    if (f.kind == ControlKind::Tick || f.control == "dtpDoECE")
+    if (f.kind == ControlKind::Tick || f.control == "dtpDoECE") {
       form->addRow(control);
-    else
+    } else {
       form->addRow(toQString(f.caption), control);
+    }
     pages.bound.push_back(new BoundControl(control, f.kind, std::string(f.field), &owner));
 
     // The controls that are not bound sit with the group they belong to.

@@ -5,7 +5,9 @@ namespace pc::engine {
 
 // Rows for the program's print preview: cells joined by "|" and ended by
 // ";", the table's format (each column's flags and width) as the table
-// start, values as they are, no styles and no document texts.
+// start, values as they are, no styles and no document texts. A cell of a
+// line with inline marks is one RTF group in 7-bit ASCII, as the RTF
+// statement writes it.
 class PreviewFormat : public DocumentFormat {
  public:
   LayoutTexts layout(const ColumnLayout& layout, const PageGeometry& page) const override;

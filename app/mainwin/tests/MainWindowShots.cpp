@@ -7,13 +7,18 @@
 // calculation-tab.png, search.png, old-data.png, about.png; while a new
 // claimant is being added, the Pension Data tab in each last-employer layout:
 // editing-british-coal.png, editing-small-mine.png, editing-contractor.png;
-// and calculated-box.png and calculated-preview.png (a calculated claimant's
-// statement in the box and in the preview).
+// calculated-box.png and calculated-preview.png (a calculated claimant's
+// statement in the box and in the preview); and for a small screen
+// (-screen 0 1024x768x24) opened-<tab>-tab.png at the size the window opens
+// with, opened-pension-tab-end.png scrolled to its end, and
+// maximised-<tab>-tab.png, <tab> being claimant, pension and calculation.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "app/mainwin/ClaimantEditing.h"
@@ -75,6 +80,34 @@ int main(int argc, char** argv) {
     window.RequestTab(tab);
     saveScreen(out + "/" + tabs[tab]);
   }
+  window.RequestTab(0);
+
+  // On a small screen (run it with "-screen 0 1024x768x24"): each tab at the
+  // size the window opens with, the long Pension Data tab also scrolled to
+  // its end, and each tab maximised (the screen's work area when no window
+  // manager maximises it).
+  const char* names[] = {"claimant", "pension", "calculation"};
+  for (int tab = 0; tab < 3; ++tab) {
+    window.RequestTab(tab);
+    saveScreen(out + "/opened-" + names[tab] + "-tab.png");
+  }
+  window.RequestTab(1);
+  if (auto* pension = window.findChild<QScrollArea*>(QStringLiteral("scrTab(1)"))) {
+    pension->verticalScrollBar()->setValue(pension->verticalScrollBar()->maximum());
+    saveScreen(out + "/opened-pension-tab-end.png");
+    pension->verticalScrollBar()->setValue(0);
+  }
+  const QRect normal = window.geometry();
+  window.showMaximized();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  if (!window.isMaximized() || window.geometry() == normal)
+    window.setGeometry(QApplication::primaryScreen()->availableGeometry());
+  for (int tab = 0; tab < 3; ++tab) {
+    window.RequestTab(tab);
+    saveScreen(out + "/maximised-" + names[tab] + "-tab.png");
+  }
+  window.showNormal();
+  window.setGeometry(normal);
   window.RequestTab(0);
 
   pc::app::frmSearch search(three.state, &window);
