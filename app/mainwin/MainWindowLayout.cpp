@@ -128,7 +128,7 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
   auto* tab0 = new QHBoxLayout(pages.panels[0]);
   auto* miner = makePanel("elMinerDetail", QStringLiteral("Miner's Details:"), pages.panels[0]);
   auto* minerLayout = new QVBoxLayout(miner);
-  tab0->addWidget(miner, 2);
+  tab0->addWidget(miner, 1);
   std::map<std::string_view, QFormLayout*> forms;
   for (const char* name : {"elBase", "elDeceased", "elExtra"}) {
     auto* panel = makePanel(name, QString(), miner);
@@ -137,7 +137,7 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
   }
   minerLayout->addStretch();
   auto* claimant = makePanel("elClaimant", QString(), pages.panels[0]);
-  tab0->addWidget(claimant, 3);
+  tab0->addWidget(claimant, 1);
   forms["elClaimant"] = makeForm(claimant);
 
   // Pension Data: the groups in two columns.
@@ -166,6 +166,8 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
       form->addRow(control);
     } else {
       form->addRow(toQString(f.caption), control);
+      // A long caption wraps rather than widening its column.
+      if (auto* label = qobject_cast<QLabel*>(form->labelForField(control))) label->setWordWrap(true);
     }
     pages.bound.push_back(new BoundControl(control, f.kind, std::string(f.field), &owner));
 

@@ -8,7 +8,8 @@
 // claimant is being added, the Pension Data tab in each last-employer layout:
 // editing-british-coal.png, editing-small-mine.png, editing-contractor.png;
 // calculated-box.png and calculated-preview.png (a calculated claimant's
-// statement in the box and in the preview); and for a small screen
+// statement in the box and in the preview), calculated-preview-summary.png
+// (its summary of loss in the preview, maximised); and for a small screen
 // (-screen 0 1024x768x24) opened-<tab>-tab.png at the size the window opens
 // with, opened-pension-tab-end.png scrolled to its end, and
 // maximised-<tab>-tab.png, <tab> being claimant, pension and calculation.
@@ -27,6 +28,7 @@
 #include "app/mainwin/frmOldData.h"
 #include "app/mainwin/frmSearch.h"
 #include "app/mainwin/tests/MainWindowFixture.h"
+#include "common/qt/PreviewWidget.h"
 #include "controls/combo/QCombo.h"
 #include "controls/datepick/DatePick.h"
 
@@ -166,6 +168,14 @@ int main(int argc, char** argv) {
     calculated.window->RequestTab(2);
     calculated.window->cmdCalc_Click();
     saveScreen(out + file);
+  }
+  // The preview's summary of loss, its bold total among it, in a maximised window.
+  calculated.window->setGeometry(QApplication::primaryScreen()->availableGeometry());
+  if (auto* preview = calculated.window->findChild<pc::preview::PreviewWidget*>(QStringLiteral("vsP"))) {
+    preview->setZoom(0.8);  // the landscape page's width in the window
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    preview->verticalScrollBar()->setValue(240);
+    saveScreen(out + "/calculated-preview-summary.png");
   }
   return 0;
 }
