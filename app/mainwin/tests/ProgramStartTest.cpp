@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QProcess>
 #include <QTabWidget>
 #include <filesystem>
@@ -46,6 +47,22 @@ TEST_F(ProgramStartTest, MainShowsTheMainWindowOverTheClaimantDatabase) {
   EXPECT_FALSE(part->window()->tbCoal()->isTabEnabled(2));
   EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
   EXPECT_TRUE(options.openings.empty());
+}
+
+// The settings file the build lays out names no database: a first start
+// opens those of the program folder without a word and writes their paths.
+TEST_F(ProgramStartTest, TheDefaultSettingsFileStartsOnTheProgramFoldersDatabases) {
+  fs::copy_file(fs::path(PC_SOURCE_DIR) / "app/shell/ZORIQPC.INI", folder / "ZORIQPC.INI",
+                fs::copy_options::overwrite_existing);
+  Main(state, {});
+  ASSERT_NE(part->window(), nullptr);
+  EXPECT_TRUE(part->window()->isVisible());
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+  EXPECT_EQ(state.Settings.DataLinkClass, "QVRPData2.PCData");
+  EXPECT_EQ(state.Settings.Jurisdiction, 1);
+  const auto lines = settingsLines();
+  for (const std::string& expected : {"PensionDatabase=" + inFolder("PENDATA.MDB"), "Database=" + inFolder("ZORIQ.MDB")})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 }
 
 TEST_F(ProgramStartTest, DataTheEngineRefusesGiveTheEngineBoxAndTheOptions) {
