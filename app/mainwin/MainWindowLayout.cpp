@@ -83,6 +83,31 @@ QGroupBox* makePanel(const char* name, const QString& title, QWidget* parent) {
   return panel;
 }
 
+// A caption longer than a line is shown over several, broken between words
+// (at its double space first), rather than widening its column. The lines
+// are fixed: a label that wraps by itself is given too little height by a
+// form's row, and shows cut off.
+constexpr size_t kCaptionLine = 40;
+
+QString brokenCaption(std::string_view caption) {
+  QString text = toQString(caption);
+  if (text.size() <= static_cast<qsizetype>(kCaptionLine)) return text;
+  if (const qsizetype twoParts = text.indexOf(QStringLiteral("  ")); twoParts > 0)
+    return text.left(twoParts) + QChar('\n') + text.mid(twoParts + 2);
+  QString lines;
+  qsizetype lineStart = 0;
+  for (const QString& word : text.split(QChar(' '))) {
+    if (!lines.isEmpty() && lines.size() - lineStart + 1 + word.size() > static_cast<qsizetype>(kCaptionLine)) {
+      lines += QChar('\n');
+      lineStart = lines.size();
+    } else if (!lines.isEmpty()) {
+      lines += QChar(' ');
+    }
+    lines += word;
+  }
+  return lines;
+}
+
 // A page's panel in a scroll area of its own, without a frame of its own.
 QScrollArea* scrolled(QWidget* panel, int tab) {
   auto* area = new QScrollArea(panel->parentWidget());
@@ -165,9 +190,7 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
     if (f.kind == ControlKind::Tick || f.control == "dtpDoECE") {
       form->addRow(control);
     } else {
-      form->addRow(toQString(f.caption), control);
-      // A long caption wraps rather than widening its column.
-      if (auto* label = qobject_cast<QLabel*>(form->labelForField(control))) label->setWordWrap(true);
+      form->addRow(brokenCaption(f.caption), control);
     }
     pages.bound.push_back(new BoundControl(control, f.kind, std::string(f.field), &owner));
 
