@@ -33,6 +33,31 @@ const std::map<std::string_view, std::string_view> kNotInListTexts = {
     {"qcboLEAdj", "You can only choose between 0,1 and -1"},
 };
 
+// A caption or tick text longer than a line is shown over several, broken
+// between words (at its double space first), rather than widening its
+// column. The lines are fixed: a label that wraps by itself is given too
+// little height by a form's row, and shows cut off.
+constexpr size_t kCaptionLine = 40;
+
+QString brokenCaption(std::string_view caption) {
+  QString text = toQString(caption);
+  if (text.size() <= static_cast<qsizetype>(kCaptionLine)) return text;
+  if (const qsizetype twoParts = text.indexOf(QStringLiteral("  ")); twoParts > 0)
+    return text.left(twoParts) + QChar('\n') + text.mid(twoParts + 2);
+  QString lines;
+  qsizetype lineStart = 0;
+  for (const QString& word : text.split(QChar(' '))) {
+    if (!lines.isEmpty() && lines.size() - lineStart + 1 + word.size() > static_cast<qsizetype>(kCaptionLine)) {
+      lines += QChar('\n');
+      lineStart = lines.size();
+    } else if (!lines.isEmpty()) {
+      lines += QChar(' ');
+    }
+    lines += word;
+  }
+  return lines;
+}
+
 QWidget* makeControl(const BoundField& f, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (f.kind) {
@@ -70,7 +95,7 @@ QWidget* makeControl(const BoundField& f, QWidget* parent) {
       widget = new controls::QCombo(controls::ListOrder::Sorted, parent);
       break;
     case ControlKind::Tick:
-      widget = new QCheckBox(toQString(f.caption), parent);
+      widget = new QCheckBox(brokenCaption(f.caption), parent);
       break;
   }
   widget->setObjectName(toQString(f.control));
@@ -83,30 +108,6 @@ QGroupBox* makePanel(const char* name, const QString& title, QWidget* parent) {
   return panel;
 }
 
-// A caption longer than a line is shown over several, broken between words
-// (at its double space first), rather than widening its column. The lines
-// are fixed: a label that wraps by itself is given too little height by a
-// form's row, and shows cut off.
-constexpr size_t kCaptionLine = 40;
-
-QString brokenCaption(std::string_view caption) {
-  QString text = toQString(caption);
-  if (text.size() <= static_cast<qsizetype>(kCaptionLine)) return text;
-  if (const qsizetype twoParts = text.indexOf(QStringLiteral("  ")); twoParts > 0)
-    return text.left(twoParts) + QChar('\n') + text.mid(twoParts + 2);
-  QString lines;
-  qsizetype lineStart = 0;
-  for (const QString& word : text.split(QChar(' '))) {
-    if (!lines.isEmpty() && lines.size() - lineStart + 1 + word.size() > static_cast<qsizetype>(kCaptionLine)) {
-      lines += QChar('\n');
-      lineStart = lines.size();
-    } else if (!lines.isEmpty()) {
-      lines += QChar(' ');
-    }
-    lines += word;
-  }
-  return lines;
-}
 
 // A page's panel in a scroll area of its own, without a frame of its own.
 QScrollArea* scrolled(QWidget* panel, int tab) {
@@ -201,7 +202,7 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
       form->addRow(serps);
     } else if (f.control == "bynLCOPD") {
       auto* tick = new QCheckBox(
-          QStringLiteral("Was loss of earnings paid from a different date to date of leaving mining?"), parent);
+          brokenCaption("Was loss of earnings paid from a different date to date of leaving mining?"), parent);
       tick->setObjectName(QStringLiteral("chkDoEL"));
       form->addRow(tick);
     } else if (f.control == "dtpDoEL") {
