@@ -14,6 +14,8 @@ packages=(
   python3 openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  # names in Chinese, Japanese or Korean on the statement's pages and in its PDF
+  fonts-droid-fallback
   # the statement tests open what the writer makes: RTF in LibreOffice, HTML in xmllint
   libreoffice-writer-nogui libxml2-utils
   # the spreadsheet models are run in LibreOffice Calc through its Python bridge

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <map>
@@ -31,6 +32,31 @@ const std::map<std::string_view, std::string_view> kNotInListTexts = {
     {"qcboSpAlive", "%T is not one of the available options"},
     {"qcboLEAdj", "You can only choose between 0,1 and -1"},
 };
+
+// A caption or tick text longer than a line is shown over several, broken
+// between words (at its double space first), rather than widening its
+// column. The lines are fixed: a label that wraps by itself is given too
+// little height by a form's row, and shows cut off.
+constexpr size_t kCaptionLine = 40;
+
+QString brokenCaption(std::string_view caption) {
+  QString text = toQString(caption);
+  if (text.size() <= static_cast<qsizetype>(kCaptionLine)) return text;
+  if (const qsizetype twoParts = text.indexOf(QStringLiteral("  ")); twoParts > 0)
+    return text.left(twoParts) + QChar('\n') + text.mid(twoParts + 2);
+  QString lines;
+  qsizetype lineStart = 0;
+  for (const QString& word : text.split(QChar(' '))) {
+    if (!lines.isEmpty() && lines.size() - lineStart + 1 + word.size() > static_cast<qsizetype>(kCaptionLine)) {
+      lines += QChar('\n');
+      lineStart = lines.size();
+    } else if (!lines.isEmpty()) {
+      lines += QChar(' ');
+    }
+    lines += word;
+  }
+  return lines;
+}
 
 QWidget* makeControl(const BoundField& f, QWidget* parent) {
   QWidget* widget = nullptr;
@@ -69,7 +95,7 @@ QWidget* makeControl(const BoundField& f, QWidget* parent) {
       widget = new controls::QCombo(controls::ListOrder::Sorted, parent);
       break;
     case ControlKind::Tick:
-      widget = new QCheckBox(toQString(f.caption), parent);
+      widget = new QCheckBox(brokenCaption(f.caption), parent);
       break;
   }
   widget->setObjectName(toQString(f.control));
@@ -80,6 +106,25 @@ QGroupBox* makePanel(const char* name, const QString& title, QWidget* parent) {
   auto* panel = new QGroupBox(title, parent);
   panel->setObjectName(QString::fromLatin1(name));
   return panel;
+}
+
+
+// A page's panel in a scroll area of its own, without a frame of its own.
+QScrollArea* scrolled(QWidget* panel, int tab) {
+  auto* area = new QScrollArea(panel->parentWidget());
+  area->setObjectName(QStringLiteral("scrTab(%1)").arg(tab));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(panel);
+  return area;
+}
+
+// A form whose long captions wrap and whose fields go below their caption
+// when the two do not fit side by side.
+QFormLayout* makeForm(QWidget* panel) {
+  auto* form = new QFormLayout(panel);
+  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  return form;
 }
 
 }  // namespace
@@ -95,7 +140,13 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
     frameLayout->setContentsMargins(4, 4, 4, 4);
     pages.panels[i] = new QWidget(frames[i]);
     pages.panels[i]->setObjectName(QStringLiteral("elTab(%1)").arg(i));
-    frameLayout->addWidget(pages.panels[i]);
+    if (i < 2) {
+      // The fields' pages scroll in a window smaller than their fields, so
+      // that the window fits a small screen and every field stays reachable.
+      frameLayout->addWidget(scrolled(pages.panels[i], i));
+    } else {
+      frameLayout->addWidget(pages.panels[i]);
+    }
     tabs.addTab(frames[i], QString::fromLatin1(tabNames[i]));
   }
 
@@ -103,17 +154,17 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
   auto* tab0 = new QHBoxLayout(pages.panels[0]);
   auto* miner = makePanel("elMinerDetail", QStringLiteral("Miner's Details:"), pages.panels[0]);
   auto* minerLayout = new QVBoxLayout(miner);
-  tab0->addWidget(miner, 2);
+  tab0->addWidget(miner, 1);
   std::map<std::string_view, QFormLayout*> forms;
   for (const char* name : {"elBase", "elDeceased", "elExtra"}) {
     auto* panel = makePanel(name, QString(), miner);
     minerLayout->addWidget(panel);
-    forms[name] = new QFormLayout(panel);
+    forms[name] = makeForm(panel);
   }
   minerLayout->addStretch();
   auto* claimant = makePanel("elClaimant", QString(), pages.panels[0]);
-  tab0->addWidget(claimant, 3);
-  forms["elClaimant"] = new QFormLayout(claimant);
+  tab0->addWidget(claimant, 1);
+  forms["elClaimant"] = makeForm(claimant);
 
   // Pension Data: the groups in two columns.
   auto* tab1 = new QGridLayout(pages.panels[1]);
@@ -122,7 +173,7 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
   int slot = 0;
   for (const char* name : groups) {
     auto* panel = makePanel(name, QString(), pages.panels[1]);
-    forms[name] = new QFormLayout(panel);
+    forms[name] = makeForm(panel);
     tab1->addWidget(panel, slot / 2, slot % 2);
     ++slot;
   }
@@ -137,10 +188,11 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
       form->addRow(label);
     }
     QWidget* control = makeControl(f, parent);
-    if (f.kind == ControlKind::Tick || f.control == "dtpDoECE")
+    if (f.kind == ControlKind::Tick || f.control == "dtpDoECE") {
       form->addRow(control);
-    else
-      form->addRow(toQString(f.caption), control);
+    } else {
+      form->addRow(brokenCaption(f.caption), control);
+    }
     pages.bound.push_back(new BoundControl(control, f.kind, std::string(f.field), &owner));
 
     // The controls that are not bound sit with the group they belong to.
@@ -150,7 +202,7 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
       form->addRow(serps);
     } else if (f.control == "bynLCOPD") {
       auto* tick = new QCheckBox(
-          QStringLiteral("Was loss of earnings paid from a different date to date of leaving mining?"), parent);
+          brokenCaption("Was loss of earnings paid from a different date to date of leaving mining?"), parent);
       tick->setObjectName(QStringLiteral("chkDoEL"));
       form->addRow(tick);
     } else if (f.control == "dtpDoEL") {

@@ -7,6 +7,7 @@
 #include "app/mainwin/MainWindowPart.h"
 #include "app/mainwin/OfficeLinksPart.h"
 #include "app/shell/ClaimantDatabaseOpening.h"
+#include "app/shell/SessionEnd.h"
 #include "app/shell/Startup.h"
 #include "app/shell/frmOptions.h"
 #include "app/update/UpdateWindow.h"
@@ -28,6 +29,7 @@ bool anyWindowShowing() {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  pc::app::SessionEnd sessionEnd;
   pc::QtMessageBox messageBox;
   pc::Services::adopt({.clock = nullptr, .messageBox = &messageBox});
   // The controls library keeps its own copy of the services: the same ones.
@@ -49,5 +51,6 @@ int main(int argc, char** argv) {
   pc::app::Main(state, arguments);
   if (!anyWindowShowing()) return 0;
   application.setQuitOnLastWindowClosed(true);
+  sessionEnd.listen([] { QApplication::closeAllWindows(); });
   return application.exec();
 }

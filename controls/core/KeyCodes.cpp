@@ -53,8 +53,9 @@ int16_t keyCodeOf(const QKeyEvent& event) {
   return 0;
 }
 
-int16_t shiftStateOf(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers m = event.modifiers();
+int16_t shiftStateOf(const QKeyEvent& event) { return shiftStateOf(event.modifiers()); }
+
+int16_t shiftStateOf(Qt::KeyboardModifiers m) {
   int16_t state = 0;
   if (m & Qt::ShiftModifier) state |= key::ShiftMask;
   if (m & Qt::ControlModifier) state |= key::CtrlMask;

@@ -1,4 +1,6 @@
 #pragma once
+#include <QtCore/qnamespace.h>
+
 #include <cstdint>
 #include <optional>
 
@@ -19,8 +21,10 @@ inline constexpr int16_t ShiftMask = 1, CtrlMask = 2, AltMask = 4;
 // The key code of a pressed or released key (A-Z 65-90, digits 48-57,
 // Delete 46, ...); 0 for a key that has none.
 PC_EXPORT int16_t keyCodeOf(const QKeyEvent& event);
-// Shift 1, Ctrl 2 and Alt 4, added together.
+// Shift 1, Ctrl 2 and Alt 4, added together: of a key event, or of the
+// modifiers held during a mouse event.
 PC_EXPORT int16_t shiftStateOf(const QKeyEvent& event);
+PC_EXPORT int16_t shiftStateOf(Qt::KeyboardModifiers modifiers);
 // The character a key press types, when it types one: a printable character
 // (32 or more), Backspace 8, Enter 13, Esc 27, or Ctrl with a letter 1 to 26
 // (Ctrl+V is 22). Arrows, Delete, Home, function keys and the modifiers alone

@@ -17,6 +17,7 @@ QPalette::ColorRole systemRole(uint32_t index) {
     case 8: return QPalette::Text;          // window text
     case 15: return QPalette::Button;       // button face
     case 18: return QPalette::ButtonText;   // button text
+    case 2:                                 // active title bar: the bar of a progress control
     case 13: return QPalette::Highlight;    // selected item
     case 14: return QPalette::HighlightedText;
     case 24: return QPalette::ToolTipBase;

@@ -18,11 +18,14 @@ namespace ole {
 inline constexpr uint32_t WindowBackground = 0x80000005u;
 inline constexpr uint32_t WindowText = 0x80000008u;
 inline constexpr uint32_t ButtonFace = 0x8000000Fu;
+inline constexpr uint32_t ActiveTitleBar = 0x80000002u;
+inline constexpr uint32_t HighlightText = 0x8000000Eu;
 }  // namespace ole
 
 // The colour an OLE colour stands for: system colours come from the
 // application's palette (window background Base, window text Text, button
-// face Button), others from their red, green and blue bytes.
+// face Button, active title bar and selected item Highlight, highlighted
+// text HighlightedText), others from their red, green and blue bytes.
 PC_EXPORT QColor colorFromOle(uint32_t oleColor);
 
 // Paints one palette role of a widget in an OLE colour, in every colour group,

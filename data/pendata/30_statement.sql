@@ -55,27 +55,33 @@ INSERT INTO OutputLine (Scheme, LineNo, InSummary, InDetailed, Label, Flags, "Re
   (1, 150, -1, -1, 'Basis of that interest|%RateBasis%', NULL, NULL, NULL, NULL, 0, 0),
   (1, 160, -1, -1, 'Ogden tables used|%OgdenVersion%', NULL, NULL, NULL, NULL, 0, 0);
 
--- Summary of loss (summary and detailed)
+-- Summary of loss (summary and detailed). A reader adds it up: the total
+-- before the adjustments holds every loss in full; the co-morbidity and
+-- recoverable quantum percentages follow; then each loss after them, and
+-- those lines add up to the total after adjustment.
 INSERT INTO OutputLine (Scheme, LineNo, InSummary, InDetailed, Label, Flags, "Repeat", "Columns", Style, Heading, InlineChange) VALUES
   (1, 170, -1, -1, 'Summary of loss', NULL, NULL, '100', 'Heading', 0, 0),
   (1, 180, -1, -1, '|Amount', NULL, NULL, '70|> 30', 'Normal', -1, 0),
-  (1, 190, -1, -1, 'Past loss of the claimant, or of the estate%PLADJUSTEDTEXT%|%PASTLOSS%', NULL, NULL, NULL, NULL, 0, 0),
-  (1, 200, -1, -1, 'Past loss of the spouse%SPLADJUSTEDTEXT%|%PASTLOSSSPOUSE%', NULL, NULL, NULL, NULL, 0, 0),
-  (1, 210, -1, -1, 'Future loss%FLADJUSTEDTEXT%|%FUTURELOSS%', NULL, NULL, NULL, NULL, 0, 0),
-  (1, 220, -1, -1, 'Spouse''s future loss%SFLADJUSTEDTEXT%|%TFLS%', NULL, NULL, NULL, NULL, 0, 0),
-  (1, 230, -1, -1, 'Total loss before the adjustments below|%TOTALLOSS%', NULL, NULL, NULL, NULL, 0, 0),
-  (1, 240, -1, -1, 'Co-morbidity|%CoMorbidPct%', NULL, NULL, NULL, NULL, 0, 0),
-  (1, 250, -1, -1, 'Recoverable quantum from the dust assessment|%RecoverableQuantum%', 'DustEntered', NULL, NULL, NULL, 0, 0),
-  (1, 260, -1, -1, '<b>Total loss after adjustment</b>|<b>%TOTALLOSSA%</b>', NULL, NULL, NULL, NULL, 0, -1);
+  (1, 190, -1, -1, 'Total loss before co-morbidity and recoverable quantum: every loss listed below, in full|%TOTALLOSS%', NULL, NULL, NULL, NULL, 0, 0),
+  (1, 200, -1, -1, 'Of which the spouse''s future loss, in full%SFLADJUSTEDTEXT%|%TFLS%', NULL, NULL, NULL, NULL, 0, 0),
+  (1, 210, -1, -1, 'Co-morbidity percentage, applied to the past and future losses (not to lost years, dependency or a pre-1983 death)|%CoMorbidPct%', NULL, NULL, NULL, NULL, 0, 0),
+  (1, 220, -1, -1, 'Recoverable quantum from the dust assessment, applied to every loss|%RecoverableQuantum%', 'DustEntered', NULL, NULL, NULL, 0, 0),
+  (1, 230, -1, -1, 'Past loss of the claimant, or of the estate, after co-morbidity and recoverable quantum%PLADJUSTEDTEXT%|%PASTLOSS%', NULL, NULL, NULL, NULL, 0, 0),
+  (1, 240, -1, -1, 'Past loss of the spouse, after co-morbidity and recoverable quantum%SPLADJUSTEDTEXT%|%PASTLOSSSPOUSE%', NULL, NULL, NULL, NULL, 0, 0),
+  (1, 250, -1, -1, 'Future loss with the lost years (the spouse''s, once the miner has died), after co-morbidity and recoverable quantum%FLADJUSTEDTEXT%|%FUTURELOSS%', NULL, NULL, NULL, NULL, 0, 0),
+  (1, 253, -1, -1, 'Loss due to dependency, after recoverable quantum|%DEPLOSS%', NULL, NULL, NULL, NULL, 0, 0),
+  (1, 256, -1, -1, 'Loss due to a pre-1983 death, after recoverable quantum|%POSTLOSS%', NULL, NULL, NULL, NULL, 0, 0),
+  (1, 260, -1, -1, '<b>Total loss after adjustment: the five losses above</b>|<b>%TOTALLOSSA%</b>', NULL, NULL, NULL, NULL, 0, -1);
 
--- Figures allowing for the lump sum offset (summary and detailed)
+-- Figures allowing for the lump sum offset (summary and detailed): the
+-- claimant's own losses again; the others are those of the summary above.
 INSERT INTO OutputLine (Scheme, LineNo, InSummary, InDetailed, Label, Flags, "Repeat", "Columns", Style, Heading, InlineChange) VALUES
   (1, 270, -1, -1, 'Figures allowing for the lump sum offset', 'LumpSumIssue', NULL, '100', 'Heading', 0, 0),
   (1, 280, -1, -1, '|Amount', 'LumpSumIssue', NULL, '70|> 30', 'Normal', -1, 0),
-  (1, 290, -1, -1, 'Past loss of the claimant, or of the estate%PLADJUSTEDTEXTadj%|%PASTLOSSadj%', 'LumpSumIssue', NULL, NULL, NULL, 0, 0),
-  (1, 300, -1, -1, 'Future loss%FLADJUSTEDTEXTadj%|%FUTURELOSSadj%', 'LumpSumIssue', NULL, NULL, NULL, 0, 0),
-  (1, 310, -1, -1, 'Total loss before adjustment|%TOTALLOSSadj%', 'LumpSumIssue', NULL, NULL, NULL, 0, 0),
-  (1, 320, -1, -1, '<b>Total loss after adjustment</b>|<b>%TOTALLOSSAadj%</b>', 'LumpSumIssue', NULL, NULL, NULL, 0, -1);
+  (1, 290, -1, -1, 'Total loss before co-morbidity and recoverable quantum, every loss in full|%TOTALLOSSadj%', 'LumpSumIssue', NULL, NULL, NULL, 0, 0),
+  (1, 300, -1, -1, 'Past loss of the claimant, or of the estate, after co-morbidity and recoverable quantum%PLADJUSTEDTEXTadj%|%PASTLOSSadj%', 'LumpSumIssue', NULL, NULL, NULL, 0, 0),
+  (1, 310, -1, -1, 'Future loss with the lost years, after co-morbidity and recoverable quantum%FLADJUSTEDTEXTadj%|%FUTURELOSSadj%', 'LumpSumIssue', NULL, NULL, NULL, 0, 0),
+  (1, 320, -1, -1, '<b>Total loss after adjustment: the two losses above, with the spouse''s past loss and the dependency and pre-1983 losses of the summary</b>|<b>%TOTALLOSSAadj%</b>', 'LumpSumIssue', NULL, NULL, NULL, 0, -1);
 
 -- Notes (summary and detailed)
 INSERT INTO OutputLine (Scheme, LineNo, InSummary, InDetailed, Label, Flags, "Repeat", "Columns", Style, Heading, InlineChange) VALUES
@@ -710,8 +716,6 @@ INSERT INTO OutputLine (Scheme, LineNo, InSummary, InDetailed, Label, Flags, "Re
   (1, 5770, 0, -1, 'Total ''other'' loss|%TLOTHER%', NULL, NULL, NULL, NULL, 0, 0),
   (1, 5780, 0, -1, 'Total loss due to the dependency claim|%TLDEPEND%', NULL, NULL, NULL, NULL, 0, 0),
   (1, 5790, 0, -1, 'Total loss due to the pre-1983 deceased claim|%TLPRE1983%', NULL, NULL, NULL, NULL, 0, 0),
-  (1, 5800, 0, -1, 'Loss due to dependency|%DEPLOSS%', NULL, NULL, NULL, NULL, 0, 0),
-  (1, 5810, 0, -1, 'Loss due to a pre-1983 death|%POSTLOSS%', NULL, NULL, NULL, NULL, 0, 0),
   (1, 5820, 0, -1, 'Miner''s total future loss|%TFL%', NULL, NULL, NULL, NULL, 0, 0),
   (1, 5830, 0, -1, 'Miner''s total future loss adjusted for negatives|%TFLA%', NULL, NULL, NULL, NULL, 0, 0),
   (1, 5840, 0, -1, 'Total future SERPS loss due to lost earnings|%TSFL%', NULL, NULL, NULL, NULL, 0, 0),

@@ -16,7 +16,8 @@ std::string cleanValue(std::string_view value);
 // A value as the mode writes it. RTF: "\", "{" and "}" escaped, a line feed
 // "\par ", a tab "\tab ", carriage returns removed. HTML: "&", "<", ">" and
 // '"' as entities, a line feed "<br>", carriage returns removed. The print
-// preview takes values unchanged.
+// preview takes values unchanged (but for its cells with inline marks,
+// which are RTF: PreviewFormat).
 std::string value(OutputModes mode, std::string_view value);
 
 // A document title as the mode writes it: escaped as a value, but a line

@@ -1,5 +1,7 @@
 #include "engine/output/PreviewFormat.h"
 
+#include "engine/output/Escaping.h"
+
 namespace pc::engine {
 
 LayoutTexts PreviewFormat::layout(const ColumnLayout& layout, const PageGeometry&) const {
@@ -18,7 +20,20 @@ LayoutTexts PreviewFormat::layout(const ColumnLayout& layout, const PageGeometry
 std::string PreviewFormat::cell(const LineText* text, const OutputStyle&, bool inlineChange,
                                 const FontSizeTable& sizes) const {
   if (!text) return {};
-  return joined(inlineChange ? inlineChanges(*text, sizes) : *text);
+  // The preview reads a cell that starts with a brace as RTF, which is 7-bit
+  // and gives "\", "{" and "}" a meaning: such a cell's values are escaped
+  // as in the RTF statement and every other character is written as \uN?,
+  // so "£" or "Zoë" in a bold cell reads back as it was given. A plain cell
+  // whose text starts with a brace becomes one RTF group for the same reason.
+  const std::string plain = joined(*text);
+  if (!inlineChange && !plain.starts_with('{')) return plain;
+  LineText escaped;
+  for (const TextPiece& piece : *text)
+    appendPiece(escaped, piece.kind,
+                piece.kind == TextPiece::Value || !inlineChange ? escaping::value(OM_RTFBox, piece.text)
+                                                                : piece.text);
+  if (!inlineChange) return escaping::rtfAscii("{" + joined(escaped) + "}");
+  return escaping::rtfAscii(joined(inlineChanges(escaped, sizes)));
 }
 
 LineText PreviewFormat::inlineChanges(const LineText& text, const FontSizeTable& sizes) const {

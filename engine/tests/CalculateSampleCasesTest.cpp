@@ -3,6 +3,7 @@
 // finite figures whose totals hang together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -26,6 +27,45 @@ TEST_F(CalculateSampleCases, EveryKindOfCaseCalculates) {
                                         number("DEPLOSS") + number("POSTLOSS") +
                                         number("PASTLOSSSPOUSE"));
     EXPECT_GT(number("TOTALLOSS"), 0);
+  }
+}
+
+// The amount tag of a summary line: the one in its last cell.
+std::string amountTag(const std::string& text) {
+  const std::string cell = text.substr(text.rfind('|') + 1);
+  const size_t open = cell.find('%');
+  const size_t close = cell.find('%', open + 1);
+  return open == std::string::npos || close == std::string::npos ? std::string()
+                                                                  : cell.substr(open + 1, close - open - 1);
+}
+
+// The summary as a solicitor reads it: the total before the adjustments
+// comes first, then the adjustments' percentages, then the losses after
+// them, each always shown, which are the five that make the bold total
+// after adjustment (EveryKindOfCaseCalculates checks that sum).
+TEST_F(CalculateSampleCases, TheSummaryListsTheLossesThatMakeItsTotal) {
+  const std::vector<std::string> kAddends = {"PASTLOSS", "PASTLOSSSPOUSE", "FUTURELOSS", "DEPLOSS",
+                                             "POSTLOSS"};
+  for (const Scheme scheme : {PC_SchemeMPS, PC_SchemeBCSSS, PC_SchemeCMCPS}) {
+    const OutputDefinitionRows rows = link->OutputDefinition(false, scheme);
+    std::vector<std::string> tags;
+    std::vector<std::string> flags;
+    for (const auto& row : rows) {
+      tags.push_back(amountTag(row[0]));
+      flags.push_back(row[1]);
+    }
+    const auto at = [&](const char* tag) {
+      return static_cast<size_t>(std::find(tags.begin(), tags.end(), tag) - tags.begin());
+    };
+    const size_t before = at("TOTALLOSS"), quantum = at("RecoverableQuantum"), after = at("TOTALLOSSA");
+    ASSERT_LT(after, rows.size()) << "scheme " << scheme;
+    EXPECT_LT(before, at("CoMorbidPct"));
+    EXPECT_LT(at("CoMorbidPct"), quantum);
+    ASSERT_LT(quantum, after);
+    std::vector<std::string> addends(tags.begin() + static_cast<std::ptrdiff_t>(quantum) + 1,
+                                     tags.begin() + static_cast<std::ptrdiff_t>(after));
+    EXPECT_EQ(addends, kAddends);
+    for (size_t r = quantum + 1; r < after; ++r) EXPECT_EQ(flags[r], "") << rows[r][0];
   }
 }
 

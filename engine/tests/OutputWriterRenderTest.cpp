@@ -173,6 +173,8 @@ TEST_F(ValueEscaping, ValuesAreEscapedForTheirMode) {
            Case{OM_HTML, "", "&nbsp;"},
            Case{OM_HTML, "a  b ", "a  b "},
            Case{OM_VSView, "a\\b{c}<i>&\n" + nul, "a\\b{c}<i>&\n" + nul},
+           // The preview reads a cell that starts with a brace as RTF.
+           Case{OM_VSView, "{J} \\ \xC2\xA3", "{\\{J\\} \\\\ \\u163?}"},
        }) {
     EXPECT_EQ(cellOf(c.mode, c.value), c.written) << c.mode << ": " << c.value;
   }
@@ -213,6 +215,10 @@ TEST_F(ValueEscaping, InlineMarks) {
            Case{OM_HTML, "<fs2>small</fs> <b>b</b>", "", "<font size=\"2\">small</font> <b>b</b>"},
            Case{OM_HTML, "<B>x</B>", "", "<B>x</B>"},
            Case{OM_VSView, "<b>%V%</b>", "<i>", "{{\\b <i>}}"},
+           // A cell with marks reaches the preview as RTF: 7-bit, values escaped.
+           Case{OM_VSView, "<b>%V%</b>", "\xC2\xA3" "159,179", "{{\\b \\u163?159,179}}"},
+           Case{OM_VSView, "<fs3>%V%</fs> \xC3\x93", "Zo\xC3\xAB {O}\\", "{{\\fs24 Zo\\u235? \\{O\\}\\\\} \\u211?}"},
+           Case{OM_VSView, "<i>%V%</i>", "\xE7\x8E\x8B \xF0\x9F\x98\x80", "{{\\i \\u29579? \\u-10179?\\u-8704?}}"},
        }) {
     source_->values["V"] = std::string(c.value);
     start(c.mode);

@@ -9,14 +9,21 @@
 // claimant is being added, the Pension Data tab in each last-employer layout:
 // editing-british-coal.png, editing-small-mine.png, editing-contractor.png;
 // calculated-box.png and calculated-preview.png (a calculated claimant's
-// statement in the box and in the preview); and calculated-after-move.png
-// (the second claimant's statement after ">" on the Calculation tab).
+// statement in the box and in the preview), calculated-preview-summary.png
+// (its summary of loss in the preview, maximised), calculated-after-move.png
+// (the second claimant's statement after ">" on the Calculation tab); and
+// for a small screen (-screen 0 1024x768x24) opened-<tab>-tab.png at the
+// size the window opens with, opened-pension-tab-end.png scrolled to its
+// end, and maximised-<tab>-tab.png, <tab> being claimant, pension and
+// calculation.
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "app/mainwin/ClaimantEditing.h"
@@ -25,6 +32,7 @@
 #include "app/mainwin/frmOldData.h"
 #include "app/mainwin/frmSearch.h"
 #include "app/mainwin/tests/MainWindowFixture.h"
+#include "common/qt/PreviewWidget.h"
 #include "common/qt/QtHelpEngine.h"
 #include "common/qt/WindowServices.h"
 #include "controls/combo/QCombo.h"
@@ -95,6 +103,34 @@ int main(int argc, char** argv) {
   }
   window.RequestTab(0);
 
+  // On a small screen (run it with "-screen 0 1024x768x24"): each tab at the
+  // size the window opens with, the long Pension Data tab also scrolled to
+  // its end, and each tab maximised (the screen's work area when no window
+  // manager maximises it).
+  const char* names[] = {"claimant", "pension", "calculation"};
+  for (int tab = 0; tab < 3; ++tab) {
+    window.RequestTab(tab);
+    saveScreen(out + "/opened-" + names[tab] + "-tab.png");
+  }
+  window.RequestTab(1);
+  if (auto* pension = window.findChild<QScrollArea*>(QStringLiteral("scrTab(1)"))) {
+    pension->verticalScrollBar()->setValue(pension->verticalScrollBar()->maximum());
+    saveScreen(out + "/opened-pension-tab-end.png");
+    pension->verticalScrollBar()->setValue(0);
+  }
+  const QRect normal = window.geometry();
+  window.showMaximized();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  if (!window.isMaximized() || window.geometry() == normal)
+    window.setGeometry(QApplication::primaryScreen()->availableGeometry());
+  for (int tab = 0; tab < 3; ++tab) {
+    window.RequestTab(tab);
+    saveScreen(out + "/maximised-" + names[tab] + "-tab.png");
+  }
+  window.showNormal();
+  window.setGeometry(normal);
+  window.RequestTab(0);
+
   pc::app::frmSearch search(three.state, &window);
   search.txtSearch(2)->setText(QStringLiteral("Sm*"));
   search.move(200, 160);
@@ -156,6 +192,14 @@ int main(int argc, char** argv) {
     calculated.window->RequestTab(2);
     calculated.window->cmdCalc_Click();
     saveScreen(out + file);
+  }
+  // The preview's summary of loss, its bold total among it, in a maximised window.
+  calculated.window->setGeometry(QApplication::primaryScreen()->availableGeometry());
+  if (auto* preview = calculated.window->findChild<pc::preview::PreviewWidget*>(QStringLiteral("vsP"))) {
+    preview->setZoom(0.8);  // the landscape page's width in the window
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    preview->verticalScrollBar()->setValue(240);
+    saveScreen(out + "/calculated-preview-summary.png");
   }
   calculated.window->hide();
 

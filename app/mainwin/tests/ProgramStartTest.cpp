@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QProcess>
 #include <QTabWidget>
 #include <filesystem>
@@ -48,6 +49,22 @@ TEST_F(ProgramStartTest, MainShowsTheMainWindowOverTheClaimantDatabase) {
   EXPECT_TRUE(options.openings.empty());
 }
 
+// The settings file the build lays out names no database: a first start
+// opens those of the program folder without a word and writes their paths.
+TEST_F(ProgramStartTest, TheDefaultSettingsFileStartsOnTheProgramFoldersDatabases) {
+  fs::copy_file(fs::path(PC_SOURCE_DIR) / "app/shell/ZORIQPC.INI", folder / "ZORIQPC.INI",
+                fs::copy_options::overwrite_existing);
+  Main(state, {});
+  ASSERT_NE(part->window(), nullptr);
+  EXPECT_TRUE(part->window()->isVisible());
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+  EXPECT_EQ(state.Settings.DataLinkClass, "QVRPData2.PCData");
+  EXPECT_EQ(state.Settings.Jurisdiction, 1);
+  const auto lines = settingsLines();
+  for (const std::string& expected : {"PensionDatabase=" + inFolder("PENDATA.MDB"), "Database=" + inFolder("ZORIQ.MDB")})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+}
+
 TEST_F(ProgramStartTest, DataTheEngineRefusesGiveTheEngineBoxAndTheOptions) {
   claimantdb::testing::runSql(folder / "PENDATA.MDB",
                               "UPDATE ModelParameter SET ParmValue = '45' WHERE ParmName = 'VERSION'");
@@ -62,35 +79,56 @@ TEST_F(ProgramStartTest, DataTheEngineRefusesGiveTheEngineBoxAndTheOptions) {
   EXPECT_EQ(part->window(), nullptr);
 }
 
-// The real program, started offscreen from a program folder of its own:
-// it comes up with the sample data and keeps running without an error.
-TEST(ProgramSmokeTest, TheProgramStartsFromItsOwnFolder) {
+// The real program, started offscreen from a copy of the program folder as
+// the build lays it out (its default settings file included), by a user
+// with no files of their own: it reaches the main window, which stores its
+// size when the session ends, and it leaves no error behind.
+TEST(ProgramSmokeTest, AFreshProgramFolderStartsIntoTheMainWindow) {
   TempFolder folder;
+  const fs::path copy = folder / "program";
   const fs::path built = programFolder();
+  ASSERT_TRUE(fs::is_regular_file(built / "ZORIQPC.INI")) << "the build lays out the settings file";
+  fs::create_directory(copy);
   for (const auto& entry : fs::directory_iterator(built)) {
     const std::string name = entry.path().filename().string();
-    if (name.ends_with("_Error.log") || name == "ZORIQPC.INI") continue;
-    fs::copy(entry.path(), folder / name, fs::copy_options::recursive);
+    if (name.ends_with("_Error.log") || name.ends_with(".lock")) continue;
+    fs::copy(entry.path(), copy / name, fs::copy_options::recursive);
   }
-  // An installation starts from an empty settings file; start-up fills it.
-  std::ofstream(folder / "ZORIQPC.INI").close();
+  // The default settings, not whatever an earlier run wrote into the build's.
+  fs::copy_file(fs::path(PC_SOURCE_DIR) / "app/shell/ZORIQPC.INI", copy / "ZORIQPC.INI",
+                fs::copy_options::overwrite_existing);
   QProcess program;
   auto environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((folder / "config").string()));
-  environment.insert(QStringLiteral("PCALC_LOG_DIR"), QString::fromStdString(folder.path().string()));
+  for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
+    const fs::path empty = folder / variable;
+    fs::create_directory(empty);
+    environment.insert(QString::fromLatin1(variable), QString::fromStdString(empty.string()));
+  }
+  environment.remove(QStringLiteral("PCALC_LOG_DIR"));
   environment.remove(QStringLiteral("PCALC_HOME"));
   program.setProcessEnvironment(environment);
-  program.start(QString::fromStdString((folder / "ZORIQPC").string()), {});
+  program.setWorkingDirectory(QString::fromStdString(folder.path().string()));
+  program.start(QString::fromStdString((copy / "ZORIQPC").string()), {});
   ASSERT_TRUE(program.waitForStarted(10000));
-  // Start-up writes the settings back before it loads the main window.
-  for (int i = 0; i < 100 && fs::file_size(folder / "ZORIQPC.INI") == 0; ++i) program.waitForFinished(100);
-  program.waitForFinished(3000);
-  EXPECT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
-  program.kill();
-  program.waitForFinished(5000);
-  EXPECT_GT(fs::file_size(folder / "ZORIQPC.INI"), 0u);
-  for (const auto& entry : fs::directory_iterator(folder.path()))
+  // Start-up writes the settings back, then loads and shows the main window.
+  const auto written = [&] { return fileText(copy / "ZORIQPC.INI").find("PensionDatabase=") != std::string::npos; };
+  for (int i = 0; i < 200 && !written() && program.state() == QProcess::Running; ++i) program.waitForFinished(50);
+  ASSERT_TRUE(written()) << program.readAllStandardError().toStdString();
+  program.waitForFinished(1500);
+  ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+  // The end of the session closes the windows as the user would.
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(10000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+
+  const std::string settings = fileText(copy / "ZORIQPC.INI");
+  EXPECT_NE(settings.find("PensionDatabase=" + (copy / "PENDATA.MDB").string()), std::string::npos) << settings;
+  EXPECT_NE(settings.find("Database=" + (copy / "ZORIQ.MDB").string()), std::string::npos) << settings;
+  // Only the main window keeps its size there: it was loaded, shown and closed.
+  EXPECT_NE(settings.find("[Screen]"), std::string::npos) << settings;
+  for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
     EXPECT_FALSE(entry.path().filename().string().ends_with("_Error.log")) << fileText(entry.path());
 }
 

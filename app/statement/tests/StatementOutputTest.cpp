@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QTextEdit>
 #include <filesystem>
+#include <map>
 
 #include "app/statement/StatementOutput.h"
 #include "app/statement/tests/SampleStatements.h"
@@ -205,6 +206,26 @@ TEST_F(StatementCommands, ThePdfHasThePreviewsPagesInTheirOrientation) {
     EXPECT_NE(text.out.find("Smith"), std::string::npos) << text.out;
   }
   EXPECT_TRUE(box_.shown.empty());
+}
+
+// The summary's amounts, plain and bold, keep their pound signs on paper.
+TEST_F(StatementCommands, ThePdfShowsEveryAmountWithItsPoundSign) {
+  const auto link = engine::openSampleData();
+  ASSERT_TRUE(link);
+  const auto values = sampleValues(*link);
+  const std::map<std::string, std::string> amounts = {
+      {"TOTALLOSS", "\xC2\xA3" "170,250"}, {"PASTLOSS", "\xC2\xA3" "12,345"},
+      {"FUTURELOSS", "\xC2\xA3" "146,834"}, {"TOTALLOSSA", "\xC2\xA3" "159,179"}};
+  for (const auto& [tag, amount] : amounts) values->values[tag] = amount;
+  source_.writer().setSubstituteObject(values);
+  state_.Settings.Detail = false;
+  state_.Settings.Navigate = false;
+  const std::string file = answerSave("amounts.pdf");
+  output_.mnuFileSavePDF_Click();
+  ASSERT_TRUE(box_.shown.empty()) << box_.shown.front().prompt;
+  const auto text = runProgram({"pdftotext", file, "-"}, folder_.path());
+  for (const auto& [tag, amount] : amounts) EXPECT_NE(text.out.find(amount), std::string::npos) << tag << "\n" << text.out;
+  EXPECT_EQ(text.out.find("\xC3\x82"), std::string::npos) << text.out;
 }
 
 TEST_F(StatementCommands, APdfThatCannotBeWrittenIsReportedAndLeavesNoFile) {

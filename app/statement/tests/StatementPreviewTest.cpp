@@ -12,6 +12,9 @@
 #include "app/statement/StatementPreview.h"
 #include "app/statement/tests/WriterSupport.h"
 #include "common/qt/PreviewFonts.h"
+#include "common/qt/PreviewPainter.h"
+#include "common/tests/support/RunProgram.h"
+#include "common/tests/support/TempFolder.h"
 
 namespace pc::app {
 namespace {
@@ -120,6 +123,80 @@ TEST_F(StatementPreview, AValueHoldingABarOrSemicolonStaysInItsCell) {
   ASSERT_EQ(vsP_.page(0).items.size(), 2u);
   EXPECT_EQ(vsP_.page(0).items[0].text, "a|b;c");
   EXPECT_EQ(vsP_.page(0).items[1].text, "next");
+}
+
+// Names and amounts beyond ASCII read back as the statement has them in
+// every kind of cell: plain, bold or sized by inline marks, or in a bold
+// style; on the preview's pages and in the PDF saved from them.
+TEST_F(StatementPreview, EveryCharacterShowsInPlainBoldAndSizedCellsAndInThePdf) {
+  const std::vector<std::string> values = {"\xC2\xA3" "159,179", "Zo\xC3\xAB \xC3\x93'Brien",
+                                           "\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E", "{Smith} \\ \xC2\xA3" "5"};
+  struct Case {
+    const char* cell;      // the definition's cell around the value
+    bool inlineChange;
+    const char* style;
+    bool bold;
+    double points;         // 0: the style's own size
+  };
+  const Case cases[] = {
+      {"%V%", false, "Plain", false, 0},
+      {"<b>%V%</b>", true, "Plain", true, 0},
+      {"<fs3><b>%V%</b></fs>", true, "Plain", true, 12},
+      {"%V%", false, "Strong", true, 0},
+  };
+  writer_.setCurrentFontFontName("Arial");
+  writer_.AddCurrentFont();
+  for (const bool bold : {false, true}) {
+    writer_.setCurrentStyleName(bold ? "Strong" : "Plain");
+    writer_.setCurrentStyleBold(bold);
+    writer_.AddCurrentStyle();
+  }
+  std::vector<OutputLine> definition;
+  for (const std::string& value : values) {
+    for (size_t c = 0; c < std::size(cases); ++c) {
+      const std::string name = "V" + std::to_string(definition.size());
+      values_->values[name] = value;
+      std::string text = std::string(cases[c].cell).replace(std::string(cases[c].cell).find("%V%"), 3, "%" + name + "%");
+      OutputLine l = line("x|" + text, definition.empty() ? "< 30|< 70" : "", cases[c].style);
+      l.InlineChange = cases[c].inlineChange;
+      definition.push_back(l);
+    }
+  }
+  build(definition, false);
+  ASSERT_EQ(vsP_.pageCount(), 1);
+  const auto& items = vsP_.page(0).items;
+  // Each row: "x", then the value's pieces.
+  size_t row = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].text != "x") continue;
+    QString shown;
+    size_t j = i + 1;
+    for (; j < items.size() && items[j].text != "x"; ++j) shown += items[j].text;
+    ASSERT_LT(row, values.size() * std::size(cases));
+    const std::string& value = values[row / std::size(cases)];
+    const Case& c = cases[row % std::size(cases)];
+    EXPECT_EQ(shown.toStdString(), value) << "cell " << c.cell << " style " << c.style;
+    for (size_t k = i + 1; k < j; ++k) {
+      EXPECT_EQ(items[k].font.bold, c.bold) << value << " in " << c.cell;
+      if (c.points > 0) {
+        EXPECT_EQ(items[k].font.points, c.points) << value << " in " << c.cell;
+      }
+    }
+    ++row;
+  }
+  EXPECT_EQ(row, values.size() * std::size(cases));
+
+  pc::testing::TempFolder folder;
+  const std::string pdf = (folder / "statement.pdf").string();
+  preview::writePdf(vsP_, pdf, "test");
+  const auto text = pc::testing::runProgram({"pdftotext", "-layout", pdf, "-"}, folder.path());
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  for (const std::string& value : values) {
+    size_t seen = 0;
+    for (size_t at = 0; (at = text.out.find(value, at)) != std::string::npos; at += value.size()) ++seen;
+    EXPECT_EQ(seen, std::size(cases)) << value << " in\n" << text.out;
+  }
+  EXPECT_EQ(text.out.find("\xC3\x82"), std::string::npos) << "no \"\xC3\x82\" before a pound sign";
 }
 
 TEST_F(StatementPreview, ALineTheWriterRefusesStopsTheBuildWhereItGot) {
