@@ -25,12 +25,15 @@ class PC_EXPORT FileUpdaterEvents {
 };
 
 // Limits of every transfer: a server that does not answer within the
-// connect time-out, or sends less than lowSpeedBytes a second for
-// lowSpeedSeconds, fails the transfer.
+// connect time-out, sends less than lowSpeedBytes a second for
+// lowSpeedSeconds, or has not finished within totalMilliseconds (five
+// minutes: a release of the pension data takes seconds on any working
+// line), fails the transfer.
 struct TransferLimits {
   int32_t connectTimeoutSeconds = 30;
   int32_t lowSpeedBytes = 1;
   int32_t lowSpeedSeconds = 60;
+  int32_t totalMilliseconds = 5 * 60 * 1000;
 };
 
 // The download-and-update component ("QVRDL.FileUpdater"): fetches a newer
