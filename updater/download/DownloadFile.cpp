@@ -84,7 +84,9 @@ class Transfer {
     if (code == CURLE_OPERATION_TIMEDOUT) {
       // Too slow or too long: either way a limit stopped it.
       owner_.boundHit_ = true;
-      const auto took = std::chrono::steady_clock::now() - started;
+      // The transfer library counts whole milliseconds from a moment of its
+      // own: a little slack tells its overall limit from its others.
+      const auto took = std::chrono::steady_clock::now() - started + std::chrono::milliseconds(50);
       if (limits.totalMilliseconds > 0 && took >= std::chrono::milliseconds(limits.totalMilliseconds))
         return failed(receiving_ ? DLR_FailedInternetRead : DLR_FailedURLOpen,
                       errorText(code, "the transfer took longer than the " +

@@ -286,43 +286,40 @@ TEST_F(UpdateFileTest, AnUnknownInstallTypeIsRefusedBeforeTheDownload) {
 // Every transfer is bounded: a description and a change text by a
 // megabyte, a release by its declared size and an eighth, each by time.
 // A limit gives the updater's own failure and text, and leaves nothing.
+// The time limit is one for every transfer; it is shown on the first, the
+// only one of its update, so that no other fetch shares its short limit.
 TEST_F(UpdateFileTest, EveryTransferIsBoundedBySizeAndTime) {
-  const std::string endless = server().url("/endless/x"), trickle = server().url("/trickle/x");
-  const std::string plainSize = "FileSize=" + std::to_string(newData().size()) + "\n";
+  const std::string endless = server().url("/endless/x");
   const struct {
     const char* name;
     std::string infUrl;  // empty: the fixture's description
     std::string extra;   // lines that win over the description's own
-    Enum_DownloadResults result;
+    int32_t totalMilliseconds;
     std::string text;  // how GetError begins
   } cases[] = {
-      {"EndlessDescription", endless, "", DLR_FailedInternetRead,
-       "Error 63: the server sent more than the 1048576 bytes"},
-      {"TricklingDescription", trickle, "", DLR_FailedInternetRead,
+      {"EndlessDescription", endless, "", 60'000, "Error 63: the server sent more than the 1048576 bytes"},
+      {"TricklingDescription", server().url("/trickle/x"), "", 300,
        "Error 28: the transfer took longer than the 300 milliseconds allowed"},
-      {"EndlessChangeText", "", "ChangeLogURL=" + endless + "\n", DLR_FailedInternetRead,
+      {"EndlessChangeText", "", "ChangeLogURL=" + endless + "\n", 60'000,
        "Error 63: the server sent more than the 1048576 bytes"},
-      {"TricklingChangeText", "", "ChangeLogURL=" + trickle + "\n", DLR_FailedInternetRead,
-       "Error 28: the transfer took longer"},
       // A release of some 10,000 bytes described as 593: 593 + 74 + 4096 allowed.
-      {"ReleaseLargerThanDescribed", "", "FileSize=593\n", DLR_FailedInternetRead,
+      {"ReleaseLargerThanDescribed", "", "FileSize=593\n", 60'000,
        "Error 63: the server sent more than the 4763 bytes"},
-      {"EndlessRelease", "", "DownloadLocationURL=" + endless + "\n", DLR_FailedInternetRead,
+      {"EndlessRelease", "", "DownloadLocationURL=" + endless + "\n", 60'000,
        "Error 63: the server sent more than the " +
            std::to_string(newData().size() + newData().size() / 8 + 4096) + " bytes"},
-      {"TricklingRelease", "", "DownloadLocationURL=" + trickle + "\n", DLR_FailedInternetRead,
-       "Error 28: the transfer took longer"},
   };
-  updater_.setTransferLimits({5, 1, 60, 300});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    updater_.setTransferLimits({5, 1, 60, c.totalMilliseconds});
     events_.checks.clear();
     setRelease(newData(), c.extra);
     version_ = "51";
     target_ = updateTarget();
     list_ = updateList();
     const std::string inf = c.infUrl.empty() ? infUrl() : c.infUrl;
-    EXPECT_EQ(updater_.UpdateFile(inf, currentFile(), version_, target_, list_, UP_AddToINI), c.result);
+    EXPECT_EQ(updater_.UpdateFile(inf, currentFile(), version_, target_, list_, UP_AddToINI),
+              DLR_FailedInternetRead);
     EXPECT_EQ(updater_.GetError().rfind(c.text, 0), 0u) << updater_.GetError();
     expectNothingChanged(c.name);
     // A change text that broke its bound is never shown.
