@@ -7,6 +7,7 @@
 #include "common/core/MessageTables.h"
 #include "common/core/Text.h"
 #include "reports/ReportErrors.h"
+#include "reports/ReportLimits.h"
 
 namespace pc::reports {
 namespace {
@@ -38,7 +39,7 @@ class Reader {
       if (text::trim(report.name).empty()) fail("a report has no name");
       const std::string orientation = attribute("orientation");
       report.landscape = text::equalsNoCase(orientation, "landscape");
-      readReportBody(report);
+      readReportBody(report, 0);
       result.push_back(std::move(report));
     }
     finish();
@@ -46,34 +47,35 @@ class Reader {
   }
 
  private:
-  // RecordSource and Section elements up to the end of the current element.
-  void readReportBody(ReportDefinition& report) {
+  // RecordSource and Section elements up to the end of the current element,
+  // of a report held `depth` sub-reports deep.
+  void readReportBody(ReportDefinition& report, int depth) {
     while (xml_.readNextStartElement()) {
       if (xml_.name() == QStringLiteral("RecordSource")) {
         report.recordSource = xml_.readElementText().toStdString();
       } else if (xml_.name() == QStringLiteral("Section")) {
-        readSection(report);
+        readSection(report, depth);
       } else {
         fail("unexpected element " + element());
       }
     }
   }
 
-  void readSection(ReportDefinition& report) {
+  void readSection(ReportDefinition& report, int depth) {
     const std::string kind = attribute("kind");
     int index = -1;
     for (const auto& [name, value] : kSectionKinds)
       if (text::equalsNoCase(kind, name)) index = value;
     if (index < 0) fail("unknown section kind \"" + kind + "\"");
     ReportSection& section = report.sections[static_cast<size_t>(index)];
-    section.height = number("height", 0);
+    section.height = measure("height", Size);
     while (xml_.readNextStartElement()) {
       if (xml_.name() != QStringLiteral("Field")) fail("unexpected element " + element());
-      section.fields.push_back(readField());
+      section.fields.push_back(readField(depth));
     }
   }
 
-  ReportField readField() {
+  ReportField readField(int depth) {
     ReportField field;
     field.name = attribute("name");
     field.text = attribute("text");
@@ -89,15 +91,19 @@ class Reader {
     if (field.fontPoints <= 0) fail("a font size must be above 0");
     field.bold = number("bold", 0) != 0;
     field.italic = number("italic", 0) != 0;
-    field.left = number("left", 0);
-    field.top = number("top", 0);
-    field.width = number("width", 0);
-    field.height = number("height", 0);
+    field.left = measure("left", Position);
+    field.top = measure("top", Position);
+    field.width = measure("width", Size);
+    field.height = measure("height", Size);
     while (xml_.readNextStartElement()) {
       if (xml_.name() != QStringLiteral("SubReport")) fail("unexpected element " + element());
+      // The reader calls itself for each level: a bound keeps a hostile file
+      // from running it out of stack.
+      if (depth >= kMaxSubReportDepth)
+        fail("sub-reports nest deeper than " + std::to_string(kMaxSubReportDepth) + " levels");
       auto sub = std::make_shared<ReportDefinition>();
       sub->name = field.name;
-      readReportBody(*sub);
+      readReportBody(*sub, depth + 1);
       field.subReport = std::move(sub);
     }
     return field;
@@ -115,6 +121,21 @@ class Reader {
     const int result = value.toInt(&ok);
     if (!ok) fail(std::string(name) + " \"" + value.toString().toStdString() + "\" is not a whole number");
     return result;
+  }
+
+  // Sizes are never negative; a position may be, to reach above or left
+  // of its band.
+  enum MeasureKind { Size, Position };
+
+  // A size or position in twips (0 when absent), within kMaxTwips either
+  // way, so that the layout's sums stay far inside a whole number.
+  int measure(const char* name, MeasureKind kind) {
+    const int value = number(name, 0);
+    const int least = kind == Size ? 0 : -kMaxTwips;
+    if (value < least || value > kMaxTwips)
+      fail(std::string(name) + " " + std::to_string(value) + " is outside " +
+           std::to_string(least) + " to " + std::to_string(kMaxTwips) + " twips");
+    return value;
   }
 
   std::string element() const { return xml_.name().toString().toStdString(); }

@@ -1,13 +1,21 @@
 #include "reports/ReportRenderer.h"
 
+#include "common/core/Checked.h"
+#include "common/core/Error.h"
+#include "common/core/MessageTables.h"
 #include "common/core/Text.h"
 #include "common/qt/QtText.h"
 #include "reports/FieldFormat.h"
+#include "reports/ReportErrors.h"
 
 namespace pc::reports {
 namespace {
 
 using preview::PreviewDocument;
+
+// A place in twips plus a measure. A sub-report grows by a band per row,
+// so its places are summed checked: overflow (6) rather than a wrapped place.
+int plus(int place, int measure) { return checkedInt32(int64_t{place} + measure); }
 
 class Renderer {
  public:
@@ -48,7 +56,7 @@ class Renderer {
 
   // A new page when a band of `height` does not fit above the page footer.
   void makeRoom(int height) {
-    if (y_ + height <= footerTop()) return;
+    if (plus(y_, height) <= footerTop()) return;
     pageFooter();
     startPage();
     pageHeader();
@@ -59,10 +67,10 @@ class Renderer {
   int bandAt(const ReportDefinition& report, int section, int top,
              const pensiondata::Snapshot* rows, size_t row, int left = kReportMargin) {
     const ReportSection& band = report.sections[static_cast<size_t>(section)];
-    int bottom = top + band.height;
+    int bottom = plus(top, band.height);
     for (const ReportField& field : band.fields) {
       if (field.subReport && section == ReportHeader) {
-        bottom = std::max(bottom, subReportAt(*field.subReport, left + field.left, top + field.top));
+        bottom = std::max(bottom, subReportAt(*field.subReport, plus(left, field.left), plus(top, field.top)));
         continue;
       }
       draw(field, valueOf(field, rows, row), left, top);
@@ -91,12 +99,12 @@ class Renderer {
     document_.setFontBold(field.bold);
     document_.setFontItalic(field.italic);
     const QString text = toQString(value);
-    int x = left + field.left;
+    int x = plus(left, field.left);
     const int room = field.width - document_.textWidth(text);
     if (field.alignment == FieldAlignment::Right) x += std::max(room, 0);
     if (field.alignment == FieldAlignment::Centre) x += std::max(room, 0) / 2;
     document_.setCurrentX(x);
-    document_.setCurrentY(top + field.top);
+    document_.setCurrentY(plus(top, field.top));
     document_.printText(text);
   }
 
@@ -125,7 +133,14 @@ class Renderer {
 }  // namespace
 
 void renderReport(const ReportDefinition& report, preview::PreviewDocument& document) {
-  Renderer(report, document).render();
+  try {
+    Renderer(report, document).render();
+  } catch (const Error& e) {
+    if (e.number() != err::Overflow) throw;
+    raiseError(reperr::DefinitionsInvalid, "ReportRenderer",
+               errorMessage(MessageTable::Reports, reperr::DefinitionsInvalid) + " - report " +
+                   report.name + " grows beyond the largest page position");
+  }
 }
 
 }  // namespace pc::reports

@@ -15,7 +15,8 @@ inline constexpr int kReportMargin = 720;
 // place: its header once, then a detail band per row, the report header
 // growing to hold it. "[Page]" and "[Pages]" in a fixed text become the
 // page's number and the report's page count. A field naming a column the
-// record set lacks raises 3265.
+// record set lacks raises 3265; a layout that grows past the largest place
+// a whole number holds raises 2001.
 void renderReport(const ReportDefinition& report, preview::PreviewDocument& document);
 
 }  // namespace pc::reports

@@ -23,6 +23,8 @@
 #include "reports/ReportConnection.h"
 #include "reports/ReportDefinitionsFile.h"
 #include "reports/ReportErrors.h"
+#include "reports/ReportLimits.h"
+#include "pensiondata/query/ReadOnlyQuery.h"
 #include "reports/ReportRenderer.h"
 
 namespace pc::reports {
@@ -129,9 +131,9 @@ bool frmShowReport::LoadReportList() {
     if (!fileUtil_.FileExists(reportFile_))
       errorHandler_.Raise(reperr::DefinitionsMissing, ErrorSource("LoadReportList"),
                           "Could not find report file " + reportFile_, {}, 0, kRaise);
-    const std::vector<ReportDefinition> reports = readReportDefinitions(reportFile_);
+    reports_ = readReportDefinitions(reportFile_);
     cboReports_->clear();
-    for (const ReportDefinition& report : reports) cboReports_->addItem(toQString(report.name));
+    for (const ReportDefinition& report : reports_) cboReports_->addItem(toQString(report.name));
     currentReport_.clear();
     return true;
   } catch (...) {
@@ -158,8 +160,20 @@ std::shared_ptr<const pensiondata::Snapshot> frmShowReport::openRecordset(
   if (!reportConnection_)
     raiseError(reperr::ConnectFailed, ErrorSource("DisplayReport"),
                errorMessage(MessageTable::Reports, reperr::ConnectFailed));
+  // A record source comes from a file: like a stored query it may only
+  // read, and it may not return without end.
+  const auto invalidSource = [&](const std::string& why) {
+    raiseError(reperr::DefinitionsInvalid, ErrorSource("DisplayReport"),
+               errorMessage(MessageTable::Reports, reperr::DefinitionsInvalid) +
+                   " - the record source of report " + reportName + " " + why);
+  };
+  if (const std::string why = pensiondata::whyNotOneSelect(recordSource); !why.empty())
+    invalidSource(why);
   auto rows = std::make_shared<pensiondata::Snapshot>();
+  rows->limitRows(kMaxReportRows);
   reportConnection_->prepare(recordSource, reportName)->run({}, *rows);
+  if (rows->cutShort())
+    invalidSource("returns more than " + std::to_string(kMaxReportRows) + " rows");
   return rows;
 }
 
@@ -172,12 +186,14 @@ void frmShowReport::DisplayReport(const std::string& ReportName, bool Append) {
     }
     currentReport_ = ReportName;
 
-    std::vector<ReportDefinition> reports = readReportDefinitions(reportFile_);
-    auto report = std::ranges::find(reports, ReportName, &ReportDefinition::name);
-    if (report == reports.end())
+    // The definitions read when the window was opened; the copy takes this
+    // showing's version text and rows.
+    const auto found = std::ranges::find(reports_, ReportName, &ReportDefinition::name);
+    if (found == reports_.end())
       raiseError(reperr::DefinitionsInvalid, ErrorSource("DisplayReport"),
                  errorMessage(MessageTable::Reports, reperr::DefinitionsInvalid) +
                      " - no report named " + ReportName);
+    const auto report = std::make_unique<ReportDefinition>(*found);
     ReportField* version = report->field("DataVersion");
     if (!version)
       raiseError(reperr::DefinitionsInvalid, ErrorSource("DisplayReport"),
@@ -189,6 +205,8 @@ void frmShowReport::DisplayReport(const std::string& ReportName, bool Append) {
       report->recordset = openRecordset(std::string(source), ReportName);
     for (ReportField& field : report->sections[ReportHeader].fields) {
       if (!field.subReport) continue;
+      // Its own copy too: the rows belong to this showing, not to the list.
+      field.subReport = std::make_shared<ReportDefinition>(*field.subReport);
       if (const std::string_view source = text::trim(field.subReport->recordSource); !source.empty())
         field.subReport->recordset = openRecordset(std::string(source), ReportName + "." + field.name);
     }

@@ -88,6 +88,7 @@ class frmShowReport : public QMainWindow {
   std::string tempDocument_;    // the file each report is rendered into
   std::string reportDataVersion_;  // the data version the reports show
   std::string currentReport_;      // the report in the preview; empty for none
+  std::vector<ReportDefinition> reports_;  // the definitions read when the list was loaded
   std::unique_ptr<pensiondata::Connection> reportConnection_;  // none until a connection is made
   std::unique_ptr<FormSize> formSize_;  // the window's position, kept per user
   PrinterChooser choosePrinter_;        // the print dialog

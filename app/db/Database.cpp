@@ -24,6 +24,9 @@ std::unique_ptr<Database> Database::open(const std::string& path, Mode mode) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec))
     pensiondata::raiseFileNotFound(kDbSource, path);
+  // SQLite takes an empty file for a new database; a claimant database
+  // never is one, so it is no claimant database at all.
+  if (std::filesystem::file_size(path, ec) == 0 && !ec) pensiondata::raiseNotADatabase(kDbSource, path);
   // An absolute path is never read as a URI, so no open mode can be smuggled in.
   const std::string file = std::filesystem::absolute(path, ec).string();
 

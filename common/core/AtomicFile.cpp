@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -16,15 +17,26 @@ namespace {
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
+// The longest file name the folder takes; 255 when it does not say.
+size_t nameLimitOf(const std::filesystem::path& folder) {
+  const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<size_t>(limit) : 255;
+}
+
 // A new file beside the target, created exclusively so that no other file is
-// ever overwritten; the mode 0666 is narrowed by the process umask. Its
+// ever overwritten; the mode 0666 is narrowed by the process umask. Its name
+// is the target's, shortened where needed so that it stays within the
+// folder's name limit even when the target's name reaches it. Its
 // descriptor, or -1 with errno set.
 int createTempBeside(const std::filesystem::path& target, std::string& name) {
   static std::atomic<unsigned> counter{0};
-  const std::string stem = (target.parent_path() / ("." + target.filename().string())).string() +
-                           "." + std::to_string(::getpid()) + "-";
+  const std::string pid = "." + std::to_string(::getpid()) + "-";
+  const size_t limit = nameLimitOf(target.parent_path());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = stem + std::to_string(counter++) + ".tmp";
+    const std::string suffix = pid + std::to_string(counter++) + ".tmp";
+    std::string base = target.filename().string();
+    if (1 + base.size() + suffix.size() > limit) base.resize(limit - std::min(limit, 1 + suffix.size()));
+    name = (target.parent_path() / ("." + base + suffix)).string();
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -87,14 +99,21 @@ AtomicFile::AtomicFile(const std::string& path, std::string_view source, Existin
   namespace fs = std::filesystem;
   std::error_code ec;
   // Replacing a link would turn it into a plain file: write where it points.
+  // A link that leads nowhere is refused: where it was meant to lead is unknown.
   if (fs::is_symlink(fs::symlink_status(target_, ec))) {
     fs::path resolved = fs::canonical(target_, ec);
-    if (!ec) target_ = resolved.string();
+    if (ec) fail(ec);
+    target_ = resolved.string();
   }
 
   struct stat old {};
   const bool existed = ::stat(target_.c_str(), &old) == 0;
   if (existed && S_ISDIR(old.st_mode)) fail(std::make_error_code(std::errc::is_a_directory));
+  // A pipe or a device is no file to replace: renaming over it would put a
+  // plain file where the pipe or device was.
+  if (existed && !S_ISREG(old.st_mode))
+    raiseError(err::PathFileAccess, source_,
+               runtimeErrorText(err::PathFileAccess) + " on " + shownPath_ + ": not a plain file");
   if (existed && existing == Existing::MustBeWritable && ::access(target_.c_str(), W_OK) != 0)
     fail(lastError());
 

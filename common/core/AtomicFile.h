@@ -12,10 +12,11 @@ std::optional<std::string> readFileBytes(const std::string& path, std::error_cod
 
 // A file replaced in two steps, for a writer that must find out whether the
 // file can be written before it builds the content: the constructor creates
-// the temporary file beside the target (a folder path, a missing folder or an
-// unwritable folder fails here, and with Existing::MustBeWritable so does an
-// existing target its owner could not write); write() and commit() then fill
-// it, flush it and rename it over the target. Until commit() succeeds the
+// the temporary file beside the target (a folder, a pipe or device, a link
+// that leads nowhere, a missing folder or an unwritable folder fails here,
+// and with Existing::MustBeWritable so does an existing target its owner
+// could not write; a name at the file system's length limit is fine);
+// write() and commit() then fill it, flush it and rename it over the target. Until commit() succeeds the
 // target is untouched, and the temporary file is removed when the object ends.
 // Every failure raises 75 (Path/File access error) naming the file.
 class AtomicFile {

@@ -16,6 +16,7 @@
 #include "pensiondata/query/DbErrors.h"
 #include "pensiondata/query/Secrets.h"
 #include "pensiondata/query/StoredReal.h"
+#include "pensiondata/sqlite/SqliteGuard.h"
 
 namespace pc::pensiondata {
 namespace {
@@ -203,7 +204,7 @@ class OdbcStatement : public Statement {
       row_.resize(names.size());
       for (size_t c = 0; c < names.size(); ++c)
         row_[c] = readValue(static_cast<SQLUSMALLINT>(c + 1), types[c]);
-      result.addRow(row_);
+      if (!result.addRow(row_)) break;  // as many rows as the caller keeps
     }
   }
 
@@ -266,8 +267,15 @@ std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::s
   if (!std::filesystem::is_regular_file(source.databaseFile, ec))
     raiseFileNotFound(kBackend, source.databaseFile);
   if (source.sqliteDriver) full = withItem(full, "NoCreat", "1");
+  // The SQLite3 driver otherwise reads a whole result at execution: a query
+  // without end would fill the memory before a caller's row limit is seen.
+  if (source.sqliteDriver) full = withItem(full, "StepAPI", "1");
   const std::string driverString = source.sqliteDriver ? sqliteDriverForm(full) : full;
 
+  // The SQLite3 ODBC driver switches extension loading on for its
+  // connections (a data source name may lead to it too); the guard reaches
+  // them through the shared SQLite library.
+  guardEverySqliteConnection();
   auto link = std::make_shared<Link>(timeLimit);
   link->secrets = passwordsIn(full);
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &link->env)))

@@ -1,8 +1,10 @@
 #include "pensiondata/query/ReadOnlyQuery.h"
 
+#include <optional>
 #include <vector>
 
 #include "common/core/Text.h"
+#include "pensiondata/query/OutsideFunctions.h"
 
 namespace pc::pensiondata {
 namespace {
@@ -124,6 +126,32 @@ bool readCommonTables(Reader& r) {
   return true;
 }
 
+// A name as SQLite reads it: a quoted name without its quotes (a doubled
+// quote standing for one); a string literal is no name.
+std::optional<std::string> nameOf(const Token& token) {
+  if (token.kind == Token::Word) return std::string(token.text);
+  if (token.kind != Token::Quoted || token.text.front() == '\'') return std::nullopt;
+  const char close = token.text.front() == '[' ? ']' : token.text.front();
+  std::string_view inner = token.text.substr(1);
+  if (!inner.empty() && inner.back() == close) inner.remove_suffix(1);
+  std::string name;
+  for (size_t i = 0; i < inner.size(); ++i) {
+    name += inner[i];
+    if (close != ']' && inner[i] == close && i + 1 < inner.size() && inner[i + 1] == close) ++i;
+  }
+  return name;
+}
+
+// The first call of a function that reaches outside the database: a name,
+// quoted or not, followed by "(" (comments between count for nothing).
+std::optional<std::string> outsideCall(const std::vector<Token>& all) {
+  for (size_t i = 0; i + 1 < all.size(); ++i) {
+    if (!all[i + 1].isPunct('(')) continue;
+    if (const auto name = nameOf(all[i]); name && reachesOutside(*name)) return name;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string whyNotOneSelect(std::string_view sql) {
@@ -136,10 +164,13 @@ std::string whyNotOneSelect(std::string_view sql) {
   all.resize(end);
   if (all.empty()) return "is empty";
 
+  if (const auto called = outsideCall(all))
+    return "calls " + *called + ", which reaches outside the database";
+
   Reader r(std::move(all));
   if (r.take("SELECT")) return {};
   if (r.take("WITH") && readCommonTables(r) && r.take("SELECT")) return {};
-  return "is not a SELECT: a stored query may only read";
+  return "is not a SELECT: it may only read";
 }
 
 }  // namespace pc::pensiondata

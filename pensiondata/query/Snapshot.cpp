@@ -8,12 +8,18 @@ namespace pc::pensiondata {
 void Snapshot::begin(const std::vector<std::string>& columns) {
   values_.clear();
   rowCount_ = 0;
+  cutShort_ = false;
   if (columns != columns_) columns_ = columns;
 }
 
-void Snapshot::addRow(std::span<Variant> values) {
+bool Snapshot::addRow(std::span<Variant> values) {
+  if (rowCount_ >= rowLimit_) {
+    cutShort_ = true;
+    return false;
+  }
   for (Variant& value : values) values_.push_back(std::move(value));
   ++rowCount_;
+  return true;
 }
 
 const Variant& Snapshot::field(size_t row, std::string_view column) const {

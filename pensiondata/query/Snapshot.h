@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,7 +18,14 @@ class Snapshot {
   // Starts a new result with these columns and no rows.
   void begin(const std::vector<std::string>& columns);
   // Appends a row: one value per column, in column order, moved from.
-  void addRow(std::span<Variant> values);
+  // False, keeping nothing, once the row limit is reached: the reader then
+  // stops reading and cutShort() says so.
+  bool addRow(std::span<Variant> values);
+  // The most rows a run keeps from now on (none set: no limit), for a
+  // query whose text comes from a file and could return without end.
+  void limitRows(size_t most) { rowLimit_ = most; }
+  // True when the last run had more rows than the limit.
+  bool cutShort() const { return cutShort_; }
 
   size_t rowCount() const { return rowCount_; }
   bool empty() const { return rowCount_ == 0; }
@@ -31,6 +39,8 @@ class Snapshot {
   std::vector<std::string> columns_;
   std::vector<Variant> values_;  // row after row, one value per column
   size_t rowCount_ = 0;
+  size_t rowLimit_ = SIZE_MAX;  // the most rows a run keeps
+  bool cutShort_ = false;       // the last run reached rowLimit_ and stopped
 };
 
 }  // namespace pc::pensiondata

@@ -6,6 +6,7 @@
 
 #include "common/core/Error.h"
 #include "pensiondata/query/DbErrors.h"
+#include "pensiondata/sqlite/SqliteGuard.h"
 #include "pensiondata/sqlite/SqliteValues.h"
 
 namespace pc::pensiondata {
@@ -61,7 +62,10 @@ class SqliteStatement : public Statement {
     while ((rc = sqlite3_step(statement_)) == SQLITE_ROW) {
       for (int c = 0; c < columnCount; ++c)
         row_[static_cast<size_t>(c)] = storedSqliteValue(statement_, c);
-      result.addRow(row_);
+      if (!result.addRow(row_)) {
+        rc = SQLITE_DONE;  // as many rows as the caller keeps
+        break;
+      }
     }
     sqlite3_reset(statement_);
     if (rc == SQLITE_DONE) return;
@@ -143,6 +147,7 @@ std::unique_ptr<Connection> openSqliteFile(const std::string& path,
     if (!db->handle) raiseError(err::OutOfMemory);
     raiseFrom(db->handle);
   }
+  guardSqliteConnection(db->handle);
   sqlite3_progress_handler(db->handle, kStepsBetweenClockLooks, stopWhenLate, db.get());
   db->deadline = SteadyClock::now() + timeLimit;
   // SQLite reads the header lazily: make it look now, so a file that is no

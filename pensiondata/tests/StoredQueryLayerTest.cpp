@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Fixture.h"
+#include "LoadMarkerFile.h"
 #include "common/core/Text.h"
 #include "pensiondata/odbc/OdbcConnection.h"
 #include "pensiondata/query/ConnectionString.h"
@@ -125,6 +126,7 @@ TEST(ReadOnlyQuery, OneSelectIsAcceptedWhateverSurroundsIt) {
            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3), "
            "m AS MATERIALIZED (VALUES (1)) SELECT i FROM n, m",
            "SELECT 'it''s; DELETE' AS t",
+           "SELECT 'load_extension(1)' AS t, load_extension_count FROM Grade",
        })
     EXPECT_EQ(whyNotOneSelect(sql), "") << sql;
 }
@@ -141,6 +143,10 @@ TEST(ReadOnlyQuery, AnythingElseIsRefusedWithTheReason) {
       {"PRAGMA writable_schema = 1", "is not a SELECT"},
       {"SELECT Grade FROM Grade; DELETE FROM Grade", "holds more than one statement"},
       {"SELECT 1;\nSELECT 2", "holds more than one statement"},
+      {"SELECT load_extension('/tmp/x.so')", "calls load_extension, which reaches outside"},
+      {"SELECT \"Load_Extension\"('/tmp/x.so')", "calls Load_Extension, which reaches outside"},
+      {"SELECT `load_extension` -- call\n ('/tmp/x.so')", "calls load_extension"},
+      {"SELECT 1 FROM Grade WHERE [blob_export](x'00', '/tmp/y') IS NULL", "calls blob_export"},
       {"", "is empty"},
       {" -- nothing\n ;", "is empty"},
   };
@@ -239,6 +245,50 @@ TEST_P(QueryLayer, AStoredQueryThatCouldWriteIsRefusedWhenPrepared) {
     EXPECT_EQ(e.number, refusal());
     EXPECT_NE(e.description.find("stored query qHostile "), std::string::npos) << e.description;
     EXPECT_EQ(s->query("qGRADELIST")->run().rowCount(), 3u);
+  }
+}
+
+// Pension data arrive by download: no stored query, nor a view it reads,
+// may load native code or write a file, whatever the driver allows.
+TEST_P(QueryLayer, NoStoredQueryReachesOutsideTheDatabase) {
+  const LoadMarkerFile marker;
+  const std::string library = LoadMarkerFile::library();
+  const std::string written = (db_.folder() / "written.bin").string();
+  db_.execute("CREATE VIEW vLoad AS SELECT load_extension('" + library + "') AS A");
+  const std::string cases[] = {
+      "SELECT load_extension('" + library + "') AS A",
+      "SELECT \"LOAD_EXTENSION\" /* quoted */ ('" + library + "') AS A",
+      "SELECT [load_extension]('" + library + "', 'sqlite3_extension_init') AS A",
+      "SELECT A FROM vLoad",
+      "SELECT blob_export(x'41', '" + written + "') AS A",
+      "SELECT writefile('" + written + "', 'x') AS A",
+  };
+  for (const std::string& sql : cases) {
+    SCOPED_TRACE(sql);
+    db_.execute("DELETE FROM StoredQuery WHERE Name = 'qHostile'");
+    db_.execute("INSERT INTO StoredQuery VALUES ('qHostile', '', '" + text::replaceAll(sql, "'", "''") + "')");
+    auto s = store();
+    EXPECT_TRUE(raisedBy([&] { s->query("qHostile")->run(); }).raised);
+    EXPECT_FALSE(marker.loaded());
+    EXPECT_FALSE(std::filesystem::exists(written));
+    EXPECT_EQ(s->query("qGRADELIST")->run().rowCount(), 3u);
+  }
+}
+
+// Beneath the check of the text, the connection itself refuses them: a
+// driver that turns extension loading on does not get past it.
+TEST_P(QueryLayer, TheConnectionItselfRefusesFunctionsReachingOutside) {
+  const LoadMarkerFile marker;
+  const std::string written = (db_.folder() / "written.bin").string();
+  auto connection = GetParam() == Kind::Sqlite ? openSqliteFile(db_.path(), kQueryTimeLimit)
+                                               : openOdbc(db_.connectionString(), "", "", kQueryTimeLimit);
+  for (const std::string& sql : {"SELECT load_extension('" + LoadMarkerFile::library() + "') AS A",
+                                 "SELECT blob_export(x'41', '" + written + "') AS A"}) {
+    SCOPED_TRACE(sql);
+    Snapshot rows;
+    EXPECT_TRUE(raisedBy([&] { connection->prepare(sql, "hostile")->run({}, rows); }).raised);
+    EXPECT_FALSE(marker.loaded());
+    EXPECT_FALSE(std::filesystem::exists(written));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "reports/FieldFormat.h"
 #include "reports/ReportDefinitionsFile.h"
 #include "reports/ReportErrors.h"
+#include "reports/ReportLimits.h"
 #include "reports/tests/ReportTestSupport.h"
 
 namespace pc::reports {
@@ -88,8 +89,50 @@ INSTANTIATE_TEST_SUITE_P(
                 "<Reports><Report name=\"A\"><Section kind=\"Detail\"><Field left=\"ten\"/>"
                 "</Section></Report></Reports>",
                 "left \"ten\" is not a whole number"},
-        BadFile{"Empty", "", "line 1"}),
+        BadFile{"Empty", "", "line 1"},
+        BadFile{"SectionTooTall",
+                "<Reports><Report name=\"A\">\n<Section kind=\"Detail\" height=\"2000000000\"/>"
+                "</Report></Reports>",
+                "line 2, column 44: height 2000000000 is outside 0 to 1000000 twips"},
+        BadFile{"NegativeHeight",
+                "<Reports><Report name=\"A\"><Section kind=\"Detail\" height=\"-2147483648\"/>"
+                "</Report></Reports>",
+                "height -2147483648 is outside 0 to 1000000 twips"},
+        BadFile{"FieldFarOff",
+                "<Reports><Report name=\"A\"><Section kind=\"Detail\"><Field top=\"-1000001\"/>"
+                "</Section></Report></Reports>",
+                "top -1000001 is outside -1000000 to 1000000 twips"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A report whose header field holds sub-reports `levels` deep.
+std::string nestedReports(int levels) {
+  std::string open, close;
+  for (int i = 0; i < levels; ++i) {
+    open += "<Section kind=\"ReportHeader\"><Field name=\"S\"><SubReport>\n";
+    close += "</SubReport></Field></Section>";
+  }
+  return "<Reports><Report name=\"Deep\">" + open + close + "</Report></Reports>";
+}
+
+// The reader calls itself per level: a deep file is refused at the bound,
+// long before the stack runs out, with the line where it went too deep.
+TEST(ReportDefinitions, SubReportsNestOnlyToTheirBound) {
+  TempFolder folder;
+  writeText(folder / "R.XML", nestedReports(kMaxSubReportDepth));
+  EXPECT_EQ(readReportDefinitions((folder / "R.XML").string()).size(), 1u);
+  for (const int levels : {kMaxSubReportDepth + 1, 20000}) {
+    SCOPED_TRACE(levels);
+    writeText(folder / "R.XML", nestedReports(levels));
+    const auto raised =
+        pc::testing::errorRaisedBy([&] { readReportDefinitions((folder / "R.XML").string()); });
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->number(), reperr::DefinitionsInvalid);
+    EXPECT_NE(raised->description().find("line " + std::to_string(kMaxSubReportDepth + 1) +
+                                         ", column 56: sub-reports nest deeper than 8 levels"),
+              std::string::npos)
+        << raised->description();
+  }
+}
 
 struct FormatCase {
   const char* name;

@@ -12,7 +12,10 @@
 #include "common/tests/qt/RecordingServices.h"
 #include "common/tests/support/RunProgram.h"
 #include "common/tests/support/ScreenServer.h"
+#include "common/tests/support/FileText.h"
+#include "pensiondata/tests/LoadMarkerFile.h"
 #include "reports/frmShowReport.h"
+#include "reports/ReportLimits.h"
 #include "reports/tests/ReportTestSupport.h"
 
 namespace pc::reports {
@@ -224,7 +227,25 @@ INSTANTIATE_TEST_SUITE_P(
         ShownFailure{"NoVersionField",
                      reportXml("Bad", "SELECT 1 AS X", "X", false),
                      "has no DataVersion field"},
-        ShownFailure{"UnknownColumn", reportXml("Bad", "SELECT 1 AS X", "Y"), "Y"}),
+        ShownFailure{"UnknownColumn", reportXml("Bad", "SELECT 1 AS X", "Y"), "Y"},
+        // Rows without end are stopped at a count no real report reaches.
+        ShownFailure{"EndlessRows",
+                     reportXml("Bad",
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                               "SELECT i AS X FROM n",
+                               "X"),
+                     "(2001): Failed to load report definitions - the record source of report "
+                     "Bad returns more than 100000 rows"},
+        // Each measure is within bounds; a sub-report's rows add up past them.
+        ShownFailure{"LayoutBeyondEveryPlace",
+                     R"(<Report name="Bad"><Section kind="ReportHeader" height="300">
+                        <Field name="DataVersion" width="4000"/>
+                        <Field name="Sub"><SubReport><RecordSource>WITH RECURSIVE n(i) AS
+                          (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 3000) SELECT i AS X FROM n
+                        </RecordSource><Section kind="Detail" height="1000000">
+                        <Field name="X" column="X"/></Section></SubReport></Field>
+                        </Section></Report>)",
+                     "(2001): Failed to load report definitions - report Bad grows beyond"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportWindowTest, ASubReportOfTheHeaderRendersFromItsOwnRecordSource) {
@@ -329,6 +350,49 @@ TEST_F(ReportWindowTest, ReopensExactlyWhereItWasClosedOnARealScreen) {
   if (qEnvironmentVariableIsSet("PC_SCREEN_MANAGED")) {
     EXPECT_NE(w.frameGeometry(), w.geometry());
   }
+// A record source comes from a file: like a stored query it may only
+// read. Nothing it says loads code, changes the database or makes a file.
+TEST_F(ReportWindowTest, ARecordSourceThatIsNoSelectOrReachesOutsideIsRefused) {
+  const pensiondata::testing::LoadMarkerFile marker;
+  const std::string made = (folder / "made.db").string();
+  const std::string sources[] = {
+      "SELECT load_extension('" + pensiondata::testing::LoadMarkerFile::library() + "') AS A",
+      "PRAGMA journal_mode = WAL",
+      "VACUUM INTO '" + made + "'",
+      "ATTACH DATABASE '" + made + "' AS other",
+  };
+  const std::string before = pc::testing::fileText(folder / "PENDATA.MDB");
+  for (const std::string& source : sources) {
+    SCOPED_TRACE(source);
+    boxes.shown.clear();
+    frmShowReport& w = window(reportsXml(reportXml("Bad", source, "A")));
+    ASSERT_TRUE(show(w));
+    w.cboReports_Click(0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].prompt.find("(2001): Failed to load report definitions - the record "
+                                         "source of report Bad "),
+              std::string::npos)
+        << boxes.shown[0].prompt;
+    window_.reset();
+    EXPECT_FALSE(marker.loaded());
+    EXPECT_FALSE(std::filesystem::exists(made));
+    EXPECT_EQ(pc::testing::fileText(folder / "PENDATA.MDB"), before);
+    EXPECT_FALSE(std::filesystem::exists(folder / "PENDATA.MDB-wal"));
+  }
+}
+
+// The definitions are read once each time the window opens, not once per
+// report shown: a file changed meanwhile counts from the next opening.
+TEST_F(ReportWindowTest, TheDefinitionsAreReadOncePerOpening) {
+  frmShowReport& w = window();
+  ASSERT_TRUE(show(w));
+  writeText(folder / "ZORIQREP.XML", "no longer a definitions file");
+  w.cboReports_Click(0);
+  EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt;
+  EXPECT_EQ(pagesWith("Title Pay").size(), 1u);
+  w.cboReports_Click(1);
+  EXPECT_EQ(pagesWith("Title Interest").size(), 1u);
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 }  // namespace

@@ -25,12 +25,15 @@ class PC_EXPORT FileUpdaterEvents {
 };
 
 // Limits of every transfer: a server that does not answer within the
-// connect time-out, or sends less than lowSpeedBytes a second for
-// lowSpeedSeconds, fails the transfer.
+// connect time-out, sends less than lowSpeedBytes a second for
+// lowSpeedSeconds, or has not finished within totalMilliseconds (five
+// minutes: a release of the pension data takes seconds on any working
+// line), fails the transfer.
 struct TransferLimits {
   int32_t connectTimeoutSeconds = 30;
   int32_t lowSpeedBytes = 1;
   int32_t lowSpeedSeconds = 60;
+  int32_t totalMilliseconds = 5 * 60 * 1000;
 };
 
 // The download-and-update component ("QVRDL.FileUpdater"): fetches a newer
@@ -49,11 +52,17 @@ class PC_EXPORT FileUpdaterInterface : public Component {
   virtual void setAgentName(const std::string& value) = 0;
 
   // The release of `FileName` (no folder) in the description at the address.
+  // The description and the change text are fetched with progress events
+  // (tags "update description" and "details of changes"), so that the host
+  // can cancel them, and each may have at most 1 MiB. A value that is not
+  // what its key takes raises naming the key and the description; an
+  // InstallType other than COPY or EXECUTE raises 380.
   virtual InfDataType GetInfData(const std::string& UpdateInfoURL, const std::string& FileName) = 0;
   // A local file described as a release.
   virtual InfDataType LoadInfData(const std::string& vsFileName) = 0;
   // The whole update of CurrentFile; the three texts are completed in place.
-  // An empty UpdateTarget is CurrentFile itself.
+  // An empty UpdateTarget is CurrentFile itself. The release's download may
+  // have at most the file's described size, an eighth more and 4 KiB.
   virtual Enum_DownloadResults UpdateFile(const std::string& InfFileURL,
                                           const std::string& CurrentFile, std::string& CurrentVer,
                                           std::string& UpdateTarget, std::string& UpdateINI,
@@ -61,8 +70,9 @@ class PC_EXPORT FileUpdaterInterface : public Component {
   // Describes FileToAnalyse and writes that as a section into InfFile.
   virtual InfDataType TemplateInf(const std::string& InfFile, const std::string& FileToAnalyse) = 0;
   // Installs the replacements of the list's COPY section; always false.
-  // A missing list raises 380; replacements that are missing have their
-  // entries emptied, the rest are installed, and 53 then names them.
+  // A missing list raises 380; replacements that are missing, or that are
+  // the very file they would replace, have their entries emptied, the rest
+  // are installed, and 53 then names them.
   virtual bool ProcessUpdateIni(const std::string& UpdateINI) = 0;
   // Splits a path at its last "/" or "\" (else after a drive's ":").
   virtual void ParseName(const std::string& FullName, std::string& Path, std::string& FileName) = 0;

@@ -67,6 +67,13 @@ class FileUpdater : public FileUpdaterInterface {
   Enum_DownloadResults installChecked(const std::string& download, const std::string& target,
                                       const InfDataType& release);
   frmDownLoadStatus& progressWindow();
+  // DownloadFile with a bound on the bytes received: more fails the
+  // transfer as a failed read and leaves nothing of it.
+  Enum_DownloadResults fetch(const std::string& url, std::string& target, const std::string& tag,
+                             bool showProgress, int32_t estK, size_t maxBytes);
+  // A value of the description read last as a whole number; a value that
+  // is none raises its conversion error naming the key and the description.
+  int32_t wholeNumberOf(const char* key, const char* fallback, const std::string& description);
 
   friend class Transfer;
 
@@ -77,6 +84,7 @@ class FileUpdater : public FileUpdaterInterface {
   std::string lastError_;                     // what GetError returns
   int32_t bufferSize_ = 4096;                 // bytes handed to each progress event
   TransferLimits limits_;                     // time-outs of every transfer
+  bool boundHit_ = false;                     // the last transfer was stopped by a size or time limit
   clsFileVersion version_;                    // version records and arithmetic
   clsFileUtil fileUtil_;                      // temporary files, dates, folders
   clsINI2 ini_;                               // the description read last; writes the list

@@ -2,16 +2,19 @@
 // file, and written out as a description section for a maintainer.
 #include <string>
 
+#include "common/core/Error.h"
 #include "common/core/ScopeExit.h"
 #include "common/core/Text.h"
 #include "common/core/Variant.h"
 #include "updater/core/FileUpdater.h"
+#include "updater/download/TransferBounds.h"
 #include "updater/hash/clsHashFile.h"
 
 namespace pc::updater {
 namespace {
 
 constexpr const char* kNoChangeDetails = "No details of changes available";
+constexpr const char* kInfSource = "FileUpdater:GetInfData";
 
 std::string read(clsINI2& ini, const char* key, const char* fallback = "") {
   ini.setKey(key);
@@ -19,22 +22,50 @@ std::string read(clsINI2& ini, const char* key, const char* fallback = "") {
   return ini.GetIni();
 }
 
-// A number the description must give as one: 13 when it is not.
-int32_t wholeNumber(const std::string& text) { return Variant(text).toInt32(); }
-
 Enum_ChangeLogType changeLogType(const std::string& upperText) {
   if (upperText == "RTF") return CL_RTF;
   if (upperText == "HTML") return CL_HTML;
   return CL_Text;
 }
 
+// A bad value raises its own error again, naming the key, the value and
+// the description it came from.
+template <class Read>
+auto readNamed(const char* key, const std::string& value, const std::string& description,
+               Read read) {
+  try {
+    return read();
+  } catch (const Error& e) {
+    const int32_t number = realErrorNumber(e.number());
+    std::string shown = value;
+    for (char& c : shown)
+      if (c == '\0') c = ' ';
+    raiseError(number, kInfSource,
+               std::string(key) + " \"" + shown + "\" in the update description " + description +
+                   ": " + runtimeErrorText(number));
+  }
+}
+
+// The sections of the replacement list an entry may go into (their names
+// compare without regard to case there).
+bool knownInstallType(const std::string& text) {
+  return text::equalsNoCase(text, "COPY") || text::equalsNoCase(text, "EXECUTE");
+}
+
 }  // namespace
+
+int32_t FileUpdater::wholeNumberOf(const char* key, const char* fallback,
+                                   const std::string& description) {
+  const std::string value = read(ini_, key, fallback);
+  return readNamed(key, value, description, [&] { return Variant(value).toInt32(); });
+}
 
 InfDataType FileUpdater::GetInfData(const std::string& UpdateInfoURL, const std::string& FileName) {
   InfDataType release;
   std::string description = fileUtil_.CreateTempFile(kTempPrefix);
   const ScopeExit removeDescription([&] { fileUtil_.DeleteFile(description); });
-  release.LoadResult = DownloadFile(UpdateInfoURL, description, {}, false, 0);
+  // Every fetch shows its progress, so that the window can cancel it.
+  release.LoadResult = fetch(UpdateInfoURL, description, kDescriptionTag, true, 0, kMaxTextBytes);
   if (release.LoadResult != DLR_Okay) return release;
 
   ini_ = clsINI2();
@@ -42,22 +73,37 @@ InfDataType FileUpdater::GetInfData(const std::string& UpdateInfoURL, const std:
   ini_.setSection(FileName);
   release.VersionString = std::string(text::trim(read(ini_, "Version")));
   if (release.VersionString.empty()) release.LoadResult = UPDT_NoNewVersionInfo;
-  else release.VersionNo = version_.StringToVersion(release.VersionString);
-  release.FileSize = wholeNumber(read(ini_, "FileSize", "0"));
+  else
+    release.VersionNo = readNamed("Version", release.VersionString, UpdateInfoURL,
+                                  [&] { return version_.StringToVersion(release.VersionString); });
+  release.FileSize = wholeNumberOf("FileSize", "0", UpdateInfoURL);
   release.MD5 = read(ini_, "MD5");
   release.FileDateStamp = read(ini_, "FileDateStamp");
   release.InstallTypeString = read(ini_, "InstallType", "COPY");
+  // It names the list's section: anything else would never be installed,
+  // so it is refused before anything is downloaded.
+  if (!knownInstallType(release.InstallTypeString))
+    raiseError(err::InvalidPropertyValue, kInfSource,
+               "InstallType \"" + release.InstallTypeString + "\" in the update description " +
+                   UpdateInfoURL + " is neither COPY nor EXECUTE");
   release.InstallType = release.InstallTypeString == "EXECUTE" ? IT_Execute : IT_Copy;
   release.ChangeLogURL = read(ini_, "ChangeLogURL");
   release.ChangeLogTypeString = text::upper(read(ini_, "ChangeLogType", "TEXT"));
   release.ChangeLogType = changeLogType(release.ChangeLogTypeString);
   release.DownloadLocationURL = read(ini_, "DownloadLocationURL");
-  release.DownloadK = wholeNumber(read(ini_, "DownloadK", "0"));
+  release.DownloadK = wholeNumberOf("DownloadK", "0", UpdateInfoURL);
   if (release.ChangeLogURL.empty()) {
     release.ChangeLog = kNoChangeDetails;
   } else {
-    // Whatever arrives is shown; a failed fetch of the details is no failure.
-    DownloadFile(release.ChangeLogURL, release.ChangeLog, {}, false, 0);
+    // Whatever arrives is shown; a failed fetch of the details is no
+    // failure, unless the user cancelled it or it broke a limit.
+    const Enum_DownloadResults got =
+        fetch(release.ChangeLogURL, release.ChangeLog, kChangeTextTag, true, 0, kMaxTextBytes);
+    if (got == DLR_UserAbort || boundHit_) {
+      release.ChangeLog.clear();
+      release.LoadResult = got;
+      return release;
+    }
   }
   release.CompatibleVersions = read(ini_, "CompatibleVersions");
   return release;

@@ -3,6 +3,8 @@
 // disk or a crash never leaves a half-written database.
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "common/core/AtomicFile.h"
 #include "common/core/Error.h"
 #include "common/core/Text.h"
@@ -19,6 +21,17 @@ void clearReadOnly(const std::string& file) {
   struct stat st {};
   if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))
     ::chmod(file.c_str(), (st.st_mode & 07777) | S_IWUSR);
+}
+
+// True when both names lead to one file: the same device and inode, or,
+// for a file not there yet, the same path once made canonical.
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  std::error_code ea, eb;
+  const auto ca = std::filesystem::weakly_canonical(a, ea), cb = std::filesystem::weakly_canonical(b, eb);
+  return !ea && !eb && ca == cb;
 }
 
 }  // namespace
@@ -38,6 +51,14 @@ bool FileUpdater::ProcessUpdateIni(const std::string& UpdateINI) {
       // would fail every later start. It is named in the error at the end.
       ini_.PutIni("");
       missing += (missing.empty() ? "" : ", ") + replacement;
+      continue;
+    }
+    if (sameFile(replacement, current)) {
+      // Copying a file over itself and then deleting the "replacement"
+      // would delete the file: the entry goes, the file stays, and the
+      // error at the end names it.
+      ini_.PutIni("");
+      missing += (missing.empty() ? "" : ", ") + replacement + " (that is " + current + " itself)";
       continue;
     }
     clearReadOnly(current);

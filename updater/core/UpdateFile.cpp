@@ -9,6 +9,7 @@
 #include "common/core/ScopeExit.h"
 #include "common/core/Text.h"
 #include "updater/core/FileUpdater.h"
+#include "updater/download/TransferBounds.h"
 
 namespace pc::updater {
 namespace {
@@ -67,8 +68,9 @@ Enum_DownloadResults FileUpdater::UpdateFile(const std::string& InfFileURL,
 
   std::string download = fileUtil_.CreateTempFile(kTempPrefix);
   const ScopeExit removeDownload([&] { fileUtil_.DeleteFile(download); });
-  const Enum_DownloadResults fetched =
-      DownloadFile(release.DownloadLocationURL, download, currentName, true, release.DownloadK);
+  // No more than the file the description gives, with room for compression.
+  const Enum_DownloadResults fetched = fetch(release.DownloadLocationURL, download, currentName, true,
+                                             release.DownloadK, downloadBound(release.FileSize));
   if (fetched != DLR_Okay) return fetched;
   const Enum_DownloadResults result = installChecked(download, UpdateTarget, release);
   if (result == DLR_Okay && UpdateType == UP_AddToINI) {

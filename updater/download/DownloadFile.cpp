@@ -2,9 +2,11 @@
 // redirects included; certificates are always checked; a status of 400 and
 // above is a failure, never content; a transfer cut short fails and leaves
 // no partial file. Received data is handed on in BufferSize pieces, one
-// progress event each, plus one for the final empty read.
+// progress event each, plus one for the final empty read. Every transfer
+// has a time limit, and the updater's own transfers a limit on bytes.
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -25,19 +27,27 @@ std::string errorText(long number, std::string_view text) {
   return "Error " + std::to_string(number) + ": " + std::string(text::trim(text));
 }
 
+// "5 seconds", "300 milliseconds".
+std::string durationText(int32_t milliseconds) {
+  if (milliseconds % 1000 == 0) return std::to_string(milliseconds / 1000) + " seconds";
+  return std::to_string(milliseconds) + " milliseconds";
+}
+
 }  // namespace
 
 // The state of one DownloadFile call, shared with curl's callbacks.
 class Transfer {
  public:
   Transfer(FileUpdater& owner, std::string& target, const std::string& tag, bool showProgress,
-           int32_t estK)
+           int32_t estK, size_t maxBytes)
       : owner_(owner), target_(target), fileMode_(!target.empty()), tag_(tag),
         showProgress_(showProgress), estK_(estK),
-        pieceSize_(owner.bufferSize_ > 0 ? static_cast<size_t>(owner.bufferSize_) : 0) {}
+        pieceSize_(owner.bufferSize_ > 0 ? static_cast<size_t>(owner.bufferSize_) : 0),
+        maxBytes_(maxBytes) {}
   ~Transfer() { closeFile(); }
 
   Enum_DownloadResults run(const std::string& url) {
+    owner_.boundHit_ = false;
     if (!curlReady()) return failed(DLR_FailedInternetOpen, errorText(CURLE_FAILED_INIT, "curl"));
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) return failed(DLR_FailedInternetOpen, errorText(CURLE_FAILED_INIT, "curl"));
@@ -58,6 +68,8 @@ class Transfer {
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connectTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.lowSpeedBytes));
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.lowSpeedSeconds));
+    if (limits.totalMilliseconds > 0)
+      curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalMilliseconds));
     curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, detail);
@@ -66,8 +78,20 @@ class Transfer {
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Transfer::onData);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
 
+    const auto started = std::chrono::steady_clock::now();
     const CURLcode code = curl_easy_perform(h);
     if (stop_ != DLR_Okay) return failed(stop_, stopText_);
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+      // Too slow or too long: either way a limit stopped it.
+      owner_.boundHit_ = true;
+      // The transfer library counts whole milliseconds from a moment of its
+      // own: a little slack tells its overall limit from its others.
+      const auto took = std::chrono::steady_clock::now() - started + std::chrono::milliseconds(50);
+      if (limits.totalMilliseconds > 0 && took >= std::chrono::milliseconds(limits.totalMilliseconds))
+        return failed(receiving_ ? DLR_FailedInternetRead : DLR_FailedURLOpen,
+                      errorText(code, "the transfer took longer than the " +
+                                          durationText(limits.totalMilliseconds) + " allowed"));
+    }
     if (code != CURLE_OK && !endOfData_) {
       if (code == CURLE_HTTP_RETURNED_ERROR) return failed(DLR_FailedURLOpen, errorText(status_, reason_));
       const std::string text = *detail ? detail : curl_easy_strerror(code);
@@ -118,6 +142,15 @@ class Transfer {
 
   size_t take(char* data, size_t n) {
     receiving_ = true;
+    received_ += n;
+    if (received_ > maxBytes_) {
+      owner_.boundHit_ = true;
+      stop_ = DLR_FailedInternetRead;
+      stopText_ = errorText(CURLE_FILESIZE_EXCEEDED, "the server sent more than the " +
+                                                         std::to_string(maxBytes_) +
+                                                         " bytes this transfer may have");
+      return 0;
+    }
     if (!openFile()) return 0;
     if (pieceSize_ == 0) {
       // A buffer of no bytes reads nothing: the data end at once.
@@ -193,10 +226,13 @@ class Transfer {
 
   // A transfer that fails after it began to write leaves no file behind: a
   // partial file is worse than none. A file it never opened is not its own.
+  // A text cut short by a limit is dropped too: it may be huge, and half
+  // a text is no text to show.
   Enum_DownloadResults failed(Enum_DownloadResults result, const std::string& text) {
     if (result != DLR_UserAbort && !text.empty()) owner_.lastError_ = text;
     closeFile();
     if (opened_) owner_.fileUtil_.DeleteFile(target_);
+    if (!fileMode_ && owner_.boundHit_) std::string().swap(target_);
     return result;
   }
 
@@ -207,6 +243,8 @@ class Transfer {
   const bool showProgress_;          // raise DownloadProgress
   const int32_t estK_;               // passed to every progress event
   const size_t pieceSize_;           // bytes per read; 0 reads nothing
+  const size_t maxBytes_;            // the most bytes the transfer may receive
+  size_t received_ = 0;              // bytes received so far
   std::FILE* file_ = nullptr;        // the open target file
   bool opened_ = false;              // this transfer opened (and emptied) the target file
   std::string pending_;              // received bytes short of a whole piece
@@ -223,8 +261,14 @@ Enum_DownloadResults FileUpdater::DownloadFile(const std::string& vsSourceURL,
                                                std::string& rsDestFileOrBuffer,
                                                const std::string& FileNameTag, bool vbShowProgress,
                                                int32_t EstSizeInK) {
-  Transfer transfer(*this, rsDestFileOrBuffer, FileNameTag, vbShowProgress, EstSizeInK);
-  return transfer.run(vsSourceURL);
+  return fetch(vsSourceURL, rsDestFileOrBuffer, FileNameTag, vbShowProgress, EstSizeInK, SIZE_MAX);
+}
+
+Enum_DownloadResults FileUpdater::fetch(const std::string& url, std::string& target,
+                                        const std::string& tag, bool showProgress, int32_t estK,
+                                        size_t maxBytes) {
+  Transfer transfer(*this, target, tag, showProgress, estK, maxBytes);
+  return transfer.run(url);
 }
 
 }  // namespace pc::updater

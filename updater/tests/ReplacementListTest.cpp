@@ -98,6 +98,38 @@ TEST_F(ReplacementListTest, AMissingReplacementIsDroppedTheOthersInstalledAndNam
   EXPECT_FALSE(updater_.ProcessUpdateIni(path));
 }
 
+// Copying a file over itself and then deleting the replacement would
+// delete it: an entry naming one file twice, by any spelling, is dropped
+// and named, and the file stays.
+TEST_F(ReplacementListTest, AnEntryNamingOneFileTwiceLeavesTheFile) {
+  const std::string inUpdates = file("UPDATES/PENDATA.MDB", "the database in UPDATES");
+  const std::string beside = file("PENDATA.MDB", "the database");
+  fs::create_symlink(beside, folder_ / "UPDATES" / "LINK.MDB");
+  const struct {
+    const char* name;
+    std::string current, replacement;
+  } cases[] = {
+      {"SamePath", inUpdates, inUpdates},
+      {"DotDot", beside, (folder_ / "UPDATES" / ".." / "PENDATA.MDB").string()},
+      {"DoubleSlash", beside, folder_.path().string() + "//PENDATA.MDB"},
+      {"Link", beside, (folder_ / "UPDATES" / "LINK.MDB").string()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = fileText(c.current);
+    const std::string path = list("[COPY]\n" + c.current + "=" + c.replacement + "\n");
+    const auto raised = pc::testing::errorRaisedBy([&] { updater_.ProcessUpdateIni(path); });
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->number(), 53);
+    EXPECT_NE(raised->description().find(c.replacement + " (that is " + c.current + " itself)"),
+              std::string::npos)
+        << raised->description();
+    EXPECT_EQ(fileText(c.current), before);
+    EXPECT_EQ(entry("COPY", c.current), "");
+  }
+  EXPECT_TRUE(fs::is_symlink(folder_ / "UPDATES" / "LINK.MDB"));
+}
+
 TEST_F(ReplacementListTest, LongPathsAndManyEntriesAreReadWhole) {
   // Past 255 characters a value, and past 1022 a section, used to be cut.
   const std::string deep = std::string(120, 'd') + "/" + std::string(120, 'e') + "/" + std::string(40, 'f');

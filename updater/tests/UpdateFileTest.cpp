@@ -1,6 +1,7 @@
 // GetInfData and UpdateFile against a real update server on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/core/clsINI2.h"
@@ -87,10 +88,29 @@ TEST_F(UpdateFileTest, GetInfDataWithoutTheFilesVersionGives1024) {
 }
 
 TEST_F(UpdateFileTest, NumbersThatAreNoNumbersRaiseTypeMismatch) {
-  for (const char* lines : {"Version=5x\n", "Version=52\nFileSize=\n", "Version=52\nFileSize=big\n",
-                            "Version=52\nDownloadK=9k\n"}) {
-    describe(lines);
-    EXPECT_EQ(pc::testing::errorNumberOf([&] { update(); }), 13) << lines;
+  const struct {
+    std::string lines;
+    int32_t number;
+    const char* named;  // the key and its value, as the description names them
+  } cases[] = {
+      {"Version=5x\n", 13, "Version \"5x\""},
+      {"Version=52\nFileSize=\n", 13, "FileSize \"\""},
+      {"Version=52\nFileSize=big\n", 13, "FileSize \"big\""},
+      {"Version=52\nDownloadK=9k\n", 13, "DownloadK \"9k\""},
+      {"Version=52\nFileSize=99999999999\n", 6, "FileSize \"99999999999\""},
+      {"Version=52\nDownloadK=1" + std::string(1, '\0') + "2\n", 13, "DownloadK \"1 2\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    describe(c.lines);
+    const auto raised = pc::testing::errorRaisedBy([&] { update(); });
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(realErrorNumber(raised->number()), c.number);
+    EXPECT_EQ(raised->source(), "FileUpdater:GetInfData");
+    EXPECT_NE(raised->description().find(std::string(c.named) + " in the update description " + infUrl()),
+              std::string::npos)
+        << raised->description();
+    expectNothingChanged(c.named);
   }
   describe("Version=52\n");
   EXPECT_EQ(pc::testing::errorNumberOf([&] { update("fifty"); }), 13);
@@ -109,9 +129,14 @@ TEST_F(UpdateFileTest, ANewerReleaseIsExpandedCheckedAndListed) {
   EXPECT_EQ(check.oldVersion, "51.0.0.0");
   EXPECT_EQ(check.updateIs, GreaterThan);
   EXPECT_EQ(check.changeInfo, "New rates for 2026");
+  // The description and the change text come first, each under its own name.
   ASSERT_FALSE(events_.progress.empty());
-  EXPECT_EQ(events_.progress.front().tag, "PENDATA.MDB");
-  EXPECT_EQ(events_.progress.front().estK, 9);
+  EXPECT_EQ(events_.progress.front().tag, "update description");
+  const auto release = std::ranges::find(events_.progress, std::string("PENDATA.MDB"),
+                                         &pc::testing::RecordingEvents::Progress::tag);
+  ASSERT_NE(release, events_.progress.end());
+  EXPECT_EQ(release->estK, 9);
+  EXPECT_EQ(std::prev(release)->tag, "details of changes");
   // Only the list is left beside the new file: no temporary files.
   EXPECT_EQ(std::distance(fs::directory_iterator(programFolder() / "UPDATES"), {}), 2);
 }
@@ -166,7 +191,7 @@ TEST_F(UpdateFileTest, ANewerReleaseWithoutADownloadAddressDownloadsNothing) {
   describe("Version=52\n");
   EXPECT_EQ(update(), DLR_Okay);
   expectNothingChanged("no address");
-  EXPECT_TRUE(events_.progress.empty());
+  for (const auto& progress : events_.progress) EXPECT_EQ(progress.tag, "update description");
 }
 
 TEST_F(UpdateFileTest, CancelInTheVersionCheckStops) {
@@ -176,6 +201,7 @@ TEST_F(UpdateFileTest, CancelInTheVersionCheckStops) {
 }
 
 TEST_F(UpdateFileTest, AFileFailingItsChecksIsNeverListedNorLeft) {
+  const std::string shortSize = "FileSize=" + std::to_string(newData().size() - 1) + "\n";
   struct Case {
     const char* name;
     std::string extra;
@@ -184,8 +210,9 @@ TEST_F(UpdateFileTest, AFileFailingItsChecksIsNeverListedNorLeft) {
   };
   const Case cases[] = {
       {"wrong MD5", "MD5=00000000000000000000000000000000\n", "", DLR_HashMismatch},
-      {"wrong size", "FileSize=1\n", "", DLR_SizeMismatch},
-      {"both wrong", "FileSize=1\nMD5=0\n", "", DLR_HashMismatch | DLR_SizeMismatch},
+      // A size one short: within what the download may have, but not the file's.
+      {"wrong size", shortSize, "", DLR_SizeMismatch},
+      {"both wrong", shortSize + "MD5=0\n", "", DLR_HashMismatch | DLR_SizeMismatch},
       // An empty description digest must not match the empty digest of a file
       // that could not be read.
       {"no MD5 given", "MD5=\n", "", DLR_HashMismatch},
@@ -238,6 +265,77 @@ TEST_F(UpdateFileTest, DownloadFailuresOfTheReleaseLeaveNothing) {
     setRelease(newData(), "DownloadLocationURL=" + server().url(path) + "\n");
     EXPECT_EQ(update(), result) << path;
     expectNothingChanged(path);
+  }
+}
+
+// Only the two sections the list knows: anything else is refused before
+// anything is downloaded.
+TEST_F(UpdateFileTest, AnUnknownInstallTypeIsRefusedBeforeTheDownload) {
+  setRelease(newData(), "InstallType=../../DELETE\n");
+  const auto raised = pc::testing::errorRaisedBy([&] { update(); });
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(realErrorNumber(raised->number()), err::InvalidPropertyValue);
+  EXPECT_NE(raised->description().find("InstallType \"../../DELETE\" in the update description " + infUrl()),
+            std::string::npos)
+      << raised->description();
+  for (const auto& progress : events_.progress) EXPECT_EQ(progress.tag, "update description");
+  EXPECT_TRUE(events_.checks.empty());
+  expectNothingChanged("unknown install type");
+}
+
+// Every transfer is bounded: a description and a change text by a
+// megabyte, a release by its declared size and an eighth, each by time.
+// A limit gives the updater's own failure and text, and leaves nothing.
+// The time limit is one for every transfer; it is shown on the first, the
+// only one of its update, so that no other fetch shares its short limit.
+TEST_F(UpdateFileTest, EveryTransferIsBoundedBySizeAndTime) {
+  const std::string endless = server().url("/endless/x");
+  const struct {
+    const char* name;
+    std::string infUrl;  // empty: the fixture's description
+    std::string extra;   // lines that win over the description's own
+    int32_t totalMilliseconds;
+    std::string text;  // how GetError begins
+  } cases[] = {
+      {"EndlessDescription", endless, "", 60'000, "Error 63: the server sent more than the 1048576 bytes"},
+      {"TricklingDescription", server().url("/trickle/x"), "", 300,
+       "Error 28: the transfer took longer than the 300 milliseconds allowed"},
+      {"EndlessChangeText", "", "ChangeLogURL=" + endless + "\n", 60'000,
+       "Error 63: the server sent more than the 1048576 bytes"},
+      // A release of some 10,000 bytes described as 593: 593 + 74 + 4096 allowed.
+      {"ReleaseLargerThanDescribed", "", "FileSize=593\n", 60'000,
+       "Error 63: the server sent more than the 4763 bytes"},
+      {"EndlessRelease", "", "DownloadLocationURL=" + endless + "\n", 60'000,
+       "Error 63: the server sent more than the " +
+           std::to_string(newData().size() + newData().size() / 8 + 4096) + " bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    updater_.setTransferLimits({5, 1, 60, c.totalMilliseconds});
+    events_.checks.clear();
+    setRelease(newData(), c.extra);
+    version_ = "51";
+    target_ = updateTarget();
+    list_ = updateList();
+    const std::string inf = c.infUrl.empty() ? infUrl() : c.infUrl;
+    EXPECT_EQ(updater_.UpdateFile(inf, currentFile(), version_, target_, list_, UP_AddToINI),
+              DLR_FailedInternetRead);
+    EXPECT_EQ(updater_.GetError().rfind(c.text, 0), 0u) << updater_.GetError();
+    expectNothingChanged(c.name);
+    // A change text that broke its bound is never shown.
+    for (const auto& check : events_.checks) EXPECT_LT(check.changeInfo.size(), 1000u);
+  }
+}
+
+// The window can stop every fetch: each raises progress events.
+TEST_F(UpdateFileTest, EveryFetchCanBeCancelled) {
+  for (const char* tag : {"update description", "details of changes", "PENDATA.MDB"}) {
+    SCOPED_TRACE(tag);
+    events_.checks.clear();
+    events_.cancelTag = tag;
+    EXPECT_EQ(update(), DLR_UserAbort);
+    EXPECT_EQ(events_.checks.size(), std::string(tag) == "PENDATA.MDB" ? 1u : 0u);
+    expectNothingChanged(tag);
   }
 }
 

@@ -26,10 +26,19 @@ TEST_F(DatabaseFile, OpeningNeverCreatesAFile) {
 }
 
 TEST_F(DatabaseFile, AFileThatIsNoDatabaseIsRefusedAtOpening) {
-  const auto text = folder_ / "notes.mdb";
-  std::ofstream(text) << "These are notes, not a database: they are long enough to fill a header page. "
-                         "................................................................";
-  EXPECT_EQ(errorNumberOf([&] { Database::open(text.string(), Database::Mode::Shared); }), dberr::NotADatabase);
+  // An empty file is what SQLite would take for a new database.
+  const std::pair<const char*, std::string> files[] = {
+      {"notes.mdb", "These are notes, not a database: they are long enough to fill a header page. "
+                    "................................................................"},
+      {"empty.mdb", ""},
+  };
+  for (const auto& [name, content] : files) {
+    const auto file = folder_ / name;
+    std::ofstream(file, std::ios::binary) << content;
+    EXPECT_EQ(errorNumberOf([&] { Database::open(file.string(), Database::Mode::Shared); }), dberr::NotADatabase)
+        << name;
+    EXPECT_EQ(std::filesystem::file_size(file), content.size()) << name;
+  }
 }
 
 TEST_F(DatabaseFile, ItsJournalIsRemovedAtEachCommitSoTheFileAloneIsWhole) {

@@ -2,6 +2,7 @@
 // sample statement definitions: what the box shows, what each save writes
 // and opens, the clipboard, printing and the preview's notifications.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -238,6 +239,52 @@ TEST_F(StatementCommands, APdfThatCannotBeWrittenIsReportedAndLeavesNoFile) {
             std::string::npos);
   EXPECT_TRUE(shell_.opened.empty());
   EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+}
+
+// A pipe, a device or a link to nowhere is no file to save into: each is
+// refused naming it, and stays what it was.
+TEST_F(StatementCommands, ATargetThatIsNoPlainFileIsRefusedNamingIt) {
+  state_.Settings.Navigate = true;
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.rtf").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/null", folder_ / "device.pdf");
+  std::filesystem::create_symlink(folder_ / "nowhere" / "x.htm", folder_ / "dangling.htm");
+  const std::pair<const char*, void (StatementOutput::*)()> cases[] = {
+      {"pipe.rtf", &StatementOutput::mnuFileSaveWord_Click},
+      {"device.pdf", &StatementOutput::mnuFileSavePDF_Click},
+      {"dangling.htm", &StatementOutput::mnuFileSaveHTML_Click},
+  };
+  for (const auto& [name, command] : cases) {
+    SCOPED_TRACE(name);
+    box_.shown.clear();
+    const std::string file = answerSave(name);
+    (output_.*command)();
+    ASSERT_EQ(box_.shown.size(), 1u);
+    EXPECT_NE(box_.shown[0].prompt.find("(75)"), std::string::npos) << box_.shown[0].prompt;
+    EXPECT_NE(box_.shown[0].prompt.find(file), std::string::npos) << box_.shown[0].prompt;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(folder_ / "pipe.rtf"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "device.pdf"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "dangling.htm"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "nowhere"));
+  EXPECT_TRUE(shell_.opened.empty());
+}
+
+// A name up to the file system's limit saves, however long the temporary
+// name beside it would be.
+TEST_F(StatementCommands, NamesOfUpTo255BytesSave) {
+  state_.Settings.Navigate = false;
+  const std::pair<std::string, void (StatementOutput::*)()> cases[] = {
+      {std::string(239, 'r') + ".rtf", &StatementOutput::mnuFileSaveWord_Click},
+      {std::string(251, 'h') + ".htm", &StatementOutput::mnuFileSaveHTML_Click},
+      {std::string(251, 'p') + ".pdf", &StatementOutput::mnuFileSavePDF_Click},
+  };
+  for (const auto& [name, command] : cases) {
+    SCOPED_TRACE(name.size());
+    const std::string file = answerSave(name);
+    (output_.*command)();
+    EXPECT_TRUE(box_.shown.empty()) << box_.shown[0].prompt;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+  }
 }
 
 TEST_F(StatementCommands, TheClipboardGetsTheTableRtfInPreviewMode) {

@@ -40,10 +40,17 @@ TEST_F(UpdateWindowTest, TakesItsSettingsFromTheProgramStateAtEachCall) {
   EXPECT_FALSE(updates.window()->isVisible()) << "loaded hidden";
   updates.InstallUpdates();
   ASSERT_TRUE(updates.CanWeUpdate());
-  QTimer::singleShot(0, [] {
-    for (QPushButton* b : QApplication::activeModalWidget()->findChildren<QPushButton*>())
+  // The event loop turns before the version dialog shows (the description's
+  // progress), so the answer waits for it.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&answer] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog->windowTitle() != "Version Check") return;
+    answer.stop();
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
       if (b->text() == "Update") b->click();
   });
+  answer.start(0);
   box_.answer = mb::AnswerYes;
   EXPECT_TRUE(updates.GetUpdates("51"));
   EXPECT_EQ(fileText(updateTarget()), newData());

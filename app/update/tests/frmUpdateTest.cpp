@@ -56,18 +56,21 @@ class frmUpdateTest : public ::testing::Test, protected pc::testing::UpdateServe
   }
 
   // Answers the version dialog with the button of that caption once it is up,
-  // keeping what it said.
+  // keeping what it said. The event loop turns before it shows too (the
+  // description's progress), so the answer waits for the dialog.
   void answerVersionCheck(const QString& button) {
-    QTimer::singleShot(0, [this, button] {
+    answer_ = std::make_unique<QTimer>();
+    QObject::connect(answer_.get(), &QTimer::timeout, [this, button] {
       QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_NE(dialog, nullptr);
-      EXPECT_EQ(dialog->windowTitle(), "Version Check");
+      if (!dialog || dialog->windowTitle() != "Version Check") return;
+      answer_->stop();
       const auto labels = dialog->findChildren<QLabel*>();
       if (!labels.isEmpty()) versionMessage_ = labels.front()->text().toStdString();
       QPushButton* b = buttonOf(dialog, button);
       ASSERT_NE(b, nullptr);
       b->click();
     });
+    answer_->start(0);
   }
 
   // GetUpdates as the program calls it, after CanWeUpdate.
@@ -95,6 +98,7 @@ class frmUpdateTest : public ::testing::Test, protected pc::testing::UpdateServe
   ErrorHandler handler_;
   bool connected_ = true;
   std::string versionMessage_;
+  std::unique_ptr<QTimer> answer_;  // answers the version dialog once it is up
   frmUpdate window_;
 };
 

@@ -108,5 +108,43 @@ TEST(AtomicFile, ALinkIsFollowedAndTheModeKept) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+// Only a plain file is replaced: a pipe or a device would otherwise become
+// a plain file, and a link that leads nowhere says nothing of where to write.
+TEST(AtomicFile, ATargetThatIsNoPlainFileIsRefusedAndLeftAsItWas) {
+  pc::testing::TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "pipe.rtf").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", folder / "device.rtf");
+  fs::create_symlink(folder / "nowhere" / "x.rtf", folder / "dangling.rtf");
+  fs::create_directory(folder / "folder.rtf");
+  for (const char* name : {"pipe.rtf", "device.rtf", "dangling.rtf", "folder.rtf"}) {
+    SCOPED_TRACE(name);
+    const fs::path target = folder / name;
+    const auto e = pc::testing::errorRaisedBy([&] { AtomicFile(target.string(), "Test"); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(realErrorNumber(e->number()), err::PathFileAccess);
+    EXPECT_NE(e->description().find(target.string()), std::string::npos) << e->description();
+  }
+  EXPECT_TRUE(fs::is_fifo(folder / "pipe.rtf"));
+  EXPECT_TRUE(fs::is_character_file(folder / "device.rtf"));
+  EXPECT_TRUE(fs::is_symlink(folder / "dangling.rtf"));
+  EXPECT_FALSE(fs::exists(folder / "nowhere"));
+  EXPECT_EQ(namesIn(folder.path()),
+            (std::vector<std::string>{"dangling.rtf", "device.rtf", "folder.rtf", "pipe.rtf"}));
+}
+
+// The temporary name beside the target must stay within the name limit
+// however long the target's own name is.
+TEST(AtomicFile, NamesUpToTheFileSystemsLimitSave) {
+  pc::testing::TempFolder folder;
+  for (const size_t length : {size_t{243}, size_t{250}, size_t{255}}) {
+    const fs::path target = folder / (std::string(length - 4, 'n') + ".rtf");
+    SCOPED_TRACE(length);
+    writeFileAtomically(target.string(), "first", "Test");
+    writeFileAtomically(target.string(), "second", "Test");
+    EXPECT_EQ(fileText(target), "second");
+  }
+  EXPECT_EQ(namesIn(folder.path()).size(), 3u) << "no temporary file is left";
+}
+
 }  // namespace
 }  // namespace pc

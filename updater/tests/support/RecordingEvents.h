@@ -32,12 +32,14 @@ class RecordingEvents : public updater::FileUpdaterEvents {
   void DownloadProgress(const std::string& tag, int32_t kRead, int32_t estK, bool& cancel) override {
     progress.push_back({tag, kRead, estK});
     if (cancelAtProgress && progress.size() == cancelAtProgress) cancel = true;
+    if (!cancelTag.empty() && tag == cancelTag) cancel = true;
   }
 
   std::vector<Progress> progress;
   std::vector<Check> checks;
   bool cancelVersionCheck = false;  // answer every version check with Cancel
   size_t cancelAtProgress = 0;      // answer the n-th progress event with Cancel (0 never)
+  std::string cancelTag;            // answer every progress event of this tag with Cancel
 };
 
 }  // namespace pc::testing

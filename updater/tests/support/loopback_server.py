@@ -6,6 +6,8 @@ survive. Paths:
   /files/NAME          the file, whole
   /short/NAME          the file with a Content-Length larger than what is sent
   /stall/NAME          half of the file, then silence until the client gives up
+  /endless/ANY         a body without end (no length), until the client gives up
+  /trickle/ANY         16 bytes every 50 ms, until the client gives up
   /status/CODE         an error answer with that status and its reason
   /redirect?to=URL     a 302 to URL (any scheme: the client must refuse others)
   /headers             the request headers of the last request, as text
@@ -24,6 +26,7 @@ import time
 import urllib.parse
 
 STALL_SECONDS = 20  # longer than any test's low-speed limit, bounded all the same
+ENDLESS_BYTES = 1 << 30  # far beyond any bound of the client, bounded all the same
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -55,6 +58,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
+        if kind == "endless":
+            return self.send_endless()
+        if kind == "trickle":
+            return self.send_trickle()
         data = self.read_file(name)
         if data is None:
             return self.send_body(404, b"<html><body>not found</body></html>")
@@ -80,6 +87,32 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             return
         self.send_body(404, b"unknown path")
+
+    def send_endless(self):
+        self.send_response(200)
+        self.send_header("Connection", "close")
+        self.end_headers()
+        block = b"x" * 65536
+        try:
+            for _ in range(ENDLESS_BYTES // len(block)):
+                self.wfile.write(block)
+        except OSError:
+            pass
+        self.close_connection = True
+
+    def send_trickle(self):
+        self.send_response(200)
+        self.send_header("Content-Length", str(1 << 20))
+        self.end_headers()
+        deadline = time.monotonic() + STALL_SECONDS
+        try:
+            while time.monotonic() < deadline:
+                self.wfile.write(b"; trickling ...\n")
+                self.wfile.flush()
+                time.sleep(0.05)
+        except OSError:
+            pass
+        self.close_connection = True
 
     def read_file(self, name):
         path = os.path.join(Handler.root, os.path.basename(name))

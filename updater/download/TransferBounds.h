@@ -1,0 +1,28 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace pc::updater {
+
+// The most bytes an update description or a change text may have. A real
+// description is a few hundred bytes and a change text a few pages; a
+// megabyte is far above both and still nothing to hold in memory.
+inline constexpr size_t kMaxTextBytes = size_t{1} << 20;
+
+// The most bytes the download of a release may have, from the size the
+// description gives for the file after expansion. A compressed file of
+// data that does not compress keeps every byte as a literal with one flag
+// byte per eight, plus a 14-byte header: an eighth more, and 4 KiB for the
+// header and any container's framing.
+inline constexpr size_t kDownloadSlackBytes = 4096;
+inline size_t downloadBound(int32_t declaredSize) {
+  const size_t size = declaredSize > 0 ? static_cast<size_t>(declaredSize) : 0;
+  return size + size / 8 + kDownloadSlackBytes;
+}
+
+// What a transfer from within the updater is called in the progress events
+// (a release's download is called by its file name).
+inline constexpr const char* kDescriptionTag = "update description";
+inline constexpr const char* kChangeTextTag = "details of changes";
+
+}  // namespace pc::updater
