@@ -350,6 +350,8 @@ TEST_F(ReportWindowTest, ReopensExactlyWhereItWasClosedOnARealScreen) {
   if (qEnvironmentVariableIsSet("PC_SCREEN_MANAGED")) {
     EXPECT_NE(w.frameGeometry(), w.geometry());
   }
+}
+
 // A record source comes from a file: like a stored query it may only
 // read. Nothing it says loads code, changes the database or makes a file.
 TEST_F(ReportWindowTest, ARecordSourceThatIsNoSelectOrReachesOutsideIsRefused) {
