@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/core/Checked.h"
 #include "common/core/Locale.h"
@@ -18,6 +20,41 @@ std::string dateText(const Variant& value) {
 // February in a common year).
 Date yearsAfter(Date birth, const Variant& years) { return birth.addYears(years.toInt32()); }
 
+// The mean rate and period text of the pieces the rates in memory give,
+// worked as the query's rows are below.
+double meanCourtInterest(const std::vector<CourtInterestRates::Piece>& pieces, bool oneDay,
+                         std::string& PeriodText) {
+  if (pieces.empty()) {
+    PeriodText = kNoCourtInterest;
+    return 0.0;
+  }
+  PeriodText.clear();
+  int32_t totalDays = 0;
+  double weighted = 0.0;
+  double rate = 0.0;
+  for (const CourtInterestRates::Piece& piece : pieces) {
+    const CourtInterestRates::Rate& row = *piece.row;
+    totalDays = toInt32(static_cast<double>(totalDays) + piece.days);
+    rate = row.rate;
+    weighted = checkFinite(weighted + rate * piece.days);
+    if (!PeriodText.empty()) PeriodText += ",";
+    PeriodText += row.rateText;
+    PeriodText += "% from ";
+    PeriodText += piece.start == row.from ? row.fromText : locale::shortDate(piece.start);
+    PeriodText += " to ";
+    PeriodText += piece.end == row.to ? row.toText : locale::shortDate(piece.end);
+    if (oneDay) {
+      PeriodText += "(0 days)";
+    } else {
+      PeriodText += '(';
+      PeriodText += std::to_string(static_cast<int64_t>(piece.days));  // whole days
+      PeriodText += " days) ";
+    }
+  }
+  if (totalDays == 0) return rate;  // the last row's
+  return checkedDivide(weighted, totalDays);
+}
+
 }  // namespace
 
 double PCDataComponent::GetCourtInterestRate(Date StartDate, Date EndDate,
@@ -25,8 +62,11 @@ double PCDataComponent::GetCourtInterestRate(Date StartDate, Date EndDate,
                                              Jurisdiction jurisdiction) {
   return trapped("GetCourtInterestRate", [&] {
     StoredQuery& q = standing(QueryId::CourtInterest);
-    q.setParameter("WhatJurisdiction", Variant(static_cast<int32_t>(jurisdiction)));
     const Date start = StartDate > EndDate ? EndDate : StartDate;
+    std::vector<CourtInterestRates::Piece> pieces;
+    if (database().courtInterest().pieces(q, jurisdiction, start, EndDate, pieces))
+      return meanCourtInterest(pieces, start == EndDate, PeriodText);
+    q.setParameter("WhatJurisdiction", Variant(static_cast<int32_t>(jurisdiction)));
     q.setParameter("WhatStartDate", Variant(start));
     q.setParameter("WhatEndDate", Variant(EndDate));
     const Snapshot& rs = q.run();
