@@ -44,6 +44,9 @@ struct IndexTableSource {
   static IndexTableSource of(const std::shared_ptr<PCData>& link, Date calculationDate,
                              Date today);
   bool sameAs(const IndexTableSource& other) const;
+  // A link that names no database cannot say when its data change: its
+  // tables are loaded at every write.
+  bool keepable() const { return !database.empty(); }
 };
 
 // Index tables kept across cases, so that claimants calculated on the same

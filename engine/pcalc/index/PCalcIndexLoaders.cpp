@@ -38,7 +38,7 @@ void PCalc::loadIndexTables() {
   LoadMPSExtraDeferIncreaseTable();
   // An empty year-indexed table leaves its offset as it was, a value of
   // the case before: only tables that set both offsets are kept.
-  if (DeferIncreaseTable_.empty() || SERPSRFTable_.empty()) return;
+  if (DeferIncreaseTable_.empty() || SERPSRFTable_.empty() || !source.keepable()) return;
   indexTableCache_.keep(std::move(source),
                         IndexTableSet{DeferIncreaseTable_, DeferIncreaseOffset_,
                                       MPSPaymentIncreaseTable_, CMCPSPaymentIncreaseTable_,
