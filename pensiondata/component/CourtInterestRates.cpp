@@ -55,6 +55,29 @@ bool isNumber(const Variant& value) {
 
 }  // namespace
 
+void CourtInterestRates::Rate::makeTexts() const {
+  if (texts_) return;
+  rateText_ = numberText(rate);
+  fromText_ = locale::shortDate(from);
+  toText_ = locale::shortDate(to);
+  texts_ = true;
+}
+
+const std::string& CourtInterestRates::Rate::rateText() const {
+  makeTexts();
+  return rateText_;
+}
+
+const std::string& CourtInterestRates::Rate::fromText() const {
+  makeTexts();
+  return fromText_;
+}
+
+const std::string& CourtInterestRates::Rate::toText() const {
+  makeTexts();
+  return toText_;
+}
+
 bool CourtInterestRates::knows(std::string_view sql) { return sql == kKnownCourtInterestSql; }
 
 CourtInterestRates::Jurisdiction CourtInterestRates::read(StoredQuery& query,
@@ -73,9 +96,6 @@ CourtInterestRates::Jurisdiction CourtInterestRates::read(StoredQuery& query,
     // Rows of one start date could come in any order.
     if (!read.rates.empty() && !(read.rates.back().from < rate.from)) return {};
     rate.rate = value.toDouble();
-    rate.rateText = numberText(rate.rate);
-    rate.fromText = locale::shortDate(rate.from);
-    rate.toText = locale::shortDate(rate.to);
     read.rates.push_back(std::move(rate));
   }
   read.usable = true;

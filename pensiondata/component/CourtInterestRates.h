@@ -22,11 +22,20 @@ class CourtInterestRates {
  public:
   // A row of the rates: its dates, cut to the years answered here.
   struct Rate {
-    Date from, to;         // FromDate and ToDate
-    double rate = 0.0;     // Rate as read
-    std::string rateText;  // Rate as the period text shows it
-    std::string fromText;  // FromDate as the period text shows it
-    std::string toText;    // ToDate as the period text shows it
+    Date from, to;      // FromDate and ToDate
+    double rate = 0.0;  // Rate as read
+    // The rate and the two dates as the period text shows them, made on
+    // first use: most rows of the data never reach a text.
+    const std::string& rateText() const;
+    const std::string& fromText() const;
+    const std::string& toText() const;
+
+   private:
+    void makeTexts() const;
+    mutable bool texts_ = false;       // the three texts made
+    mutable std::string rateText_;     // Rate as text
+    mutable std::string fromText_;     // FromDate as text
+    mutable std::string toText_;       // ToDate as text
   };
   // One piece of a period: a row cut to it.
   struct Piece {

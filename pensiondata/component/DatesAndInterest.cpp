@@ -38,11 +38,11 @@ double meanCourtInterest(const std::vector<CourtInterestRates::Piece>& pieces, b
     rate = row.rate;
     weighted = checkFinite(weighted + rate * piece.days);
     if (!PeriodText.empty()) PeriodText += ",";
-    PeriodText += row.rateText;
+    PeriodText += row.rateText();
     PeriodText += "% from ";
-    PeriodText += piece.start == row.from ? row.fromText : locale::shortDate(piece.start);
+    PeriodText += piece.start == row.from ? row.fromText() : locale::shortDate(piece.start);
     PeriodText += " to ";
-    PeriodText += piece.end == row.to ? row.toText : locale::shortDate(piece.end);
+    PeriodText += piece.end == row.to ? row.toText() : locale::shortDate(piece.end);
     if (oneDay) {
       PeriodText += "(0 days)";
     } else {
