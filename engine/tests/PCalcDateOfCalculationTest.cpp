@@ -106,6 +106,13 @@ TEST_F(DateOfCalculation, SeriesAreKeptForTheSameDataAndDate) {
          std::filesystem::rename(folder / "new.mdb", file);
          writeDoC(ymd(2005, 3, 14));
        }},
+      {"the file of a connection string written again",
+       [&] {
+         data->setPensionDatabase("Driver=SQLite3;Database=" + file.string() + ";NoCreat=1");
+         writeDoC(ymd(2005, 3, 14));
+         write(file, "the data, changed again");
+         writeDoC(ymd(2005, 3, 14));
+       }},
       {"another database on the link",
        [&] {
          data->setPensionDatabase("other.mdb");
@@ -123,6 +130,7 @@ TEST_F(DateOfCalculation, SeriesAreKeptForTheSameDataAndDate) {
     change.make();
     // Only the first visit of 14 March 2005 at the other date was kept.
     if (std::string_view(change.what) != "the date before it again") loads += once;
+    if (std::string_view(change.what).starts_with("the file of a")) loads += once;  // two texts
     EXPECT_EQ(data->calls.size(), loads);
   }
 

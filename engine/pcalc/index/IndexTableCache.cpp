@@ -4,6 +4,9 @@
 
 #include <utility>
 
+#include "common/core/Text.h"
+#include "pensiondata/query/ConnectionString.h"
+
 namespace pc::engine {
 
 IndexTableSource IndexTableSource::of(const std::shared_ptr<PCData>& link, Date calculationDate,
@@ -11,9 +14,13 @@ IndexTableSource IndexTableSource::of(const std::shared_ptr<PCData>& link, Date 
   IndexTableSource source;
   source.link = link;
   source.database = link->PensionDatabase();
-  // A connection string is no file: its text alone names the data.
+  // A path, or an ODBC connection string naming its file in an item; a
+  // data source named otherwise is known by its text alone.
+  std::string path = source.database;
   struct stat file {};
-  if (::stat(source.database.c_str(), &file) == 0) {
+  if (::stat(path.c_str(), &file) != 0)
+    path = std::string(text::trim(pensiondata::itemValue(path, {"Database", "DBQ"}).value_or("")));
+  if (!path.empty() && ::stat(path.c_str(), &file) == 0) {
     source.device = file.st_dev;
     source.inode = file.st_ino;
     source.size = file.st_size;
