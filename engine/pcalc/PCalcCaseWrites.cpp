@@ -32,9 +32,11 @@ double spouseShareFor(Date dateOfBirth) {
 
 }  // namespace
 
-// A new calculation date takes the seven index tables of that date; the loaders may read DoC, so it counts as set while they run. A
-// load that fails leaves no calculation date and no table, so nothing can
-// go on with a date whose tables are half loaded.
+// A new calculation date takes the seven index tables of that date (kept
+// ones, or loaded in their fixed order); the loaders may read DoC, so it
+// counts as set while they run. A load that fails leaves no calculation
+// date and no table, so nothing can go on with a date whose tables are
+// half loaded.
 void PCalc::setDoC(Date value) {
   try {
     if (value == kNoDate) {
