@@ -18,6 +18,7 @@
 #include "engine/losstables/LossArray.h"
 #include "engine/mps/clsPension.h"
 #include "engine/pcalc/PCalcMemberLists.h"
+#include "engine/pcalc/index/IndexTableCache.h"
 #include "engine/serps/clsSERPS.h"
 #include "pensiondata/api/DataTypes.h"
 
@@ -373,6 +374,8 @@ class PCalc : public PCalcInterface {
   void LoadBCSSSExtraPIFTable();
   void LoadMPSExtraDeferIncreaseTable();
   void clearCalculationDate();
+  // Kept tables for the same data and date, else the seven loaders.
+  void loadIndexTables();
 
   // Objects the engine owns. The data link is shared with the host.
   std::shared_ptr<PCData> dataLink_;
@@ -423,6 +426,8 @@ class PCalc : public PCalcInterface {
   int16_t SERPSRFOffset_ = 0;
   std::vector<IndexType> BCSSSExtraPIFTable_;
   std::vector<IndexType> MPSExtraDeferIncreaseTable_;
+  // The tables of recent dates, across cases.
+  IndexTableCache indexTableCache_;
 };
 
 // The calculators in the order every operation walks them.

@@ -32,10 +32,11 @@ double spouseShareFor(Date dateOfBirth) {
 
 }  // namespace
 
-// A new calculation date reloads the seven index tables in their fixed
-// order; the loaders may read DoC, so it counts as set while they run. A
-// load that fails leaves no calculation date and no table, so nothing can
-// go on with a date whose tables are half loaded.
+// A new calculation date takes the seven index tables of that date (kept
+// ones, or loaded in their fixed order); the loaders may read DoC, so it
+// counts as set while they run. A load that fails leaves no calculation
+// date and no table, so nothing can go on with a date whose tables are
+// half loaded.
 void PCalc::setDoC(Date value) {
   try {
     if (value == kNoDate) {
@@ -49,13 +50,7 @@ void PCalc::setDoC(Date value) {
     DoCSet_ = true;
     storeYoDoC(checkedInt16(DoC_.year()));
     storeYDoCP(checkedRef(penUtil_.get()).PeriodGoneProportion(DoC_));
-    LoadDeferIncreaseTable();
-    LoadMPSPaymentIncreaseTable();
-    LoadCMCPSPaymentIncreaseTable();
-    LoadMPSAdditionalIncreaseTable();
-    LoadSERPSRFTable();
-    LoadBCSSSExtraPIFTable();
-    LoadMPSExtraDeferIncreaseTable();
+    loadIndexTables();
   } catch (...) {
     clearCalculationDate();
     passOn(source("DoC Let"));

@@ -176,6 +176,7 @@ void PCalc::ReleaseObjects() {
   modelParm_.reset();
   penUtil_.reset();
   dataLink_.reset();
+  indexTableCache_.clear();
   binding_ = Binding::None;
 }
 

@@ -2,9 +2,14 @@
 // it loads, and a date that cannot be loaded.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/tests/support/TempFolder.h"
 #include "engine/tests/IndexSeriesFake.h"
 
 namespace pc::engine {
@@ -46,13 +51,104 @@ TEST_F(DateOfCalculation, ADateWithATimeIsStoredAsItsDayAndLoadsTheSeriesOnce) {
   EXPECT_EQ(data->calls, kLoadsOf14March2005);
 }
 
-// Every write loads afresh, even of the same date.
-TEST_F(DateOfCalculation, EveryWriteReloadsEverySeries) {
+// A link that names no database cannot tell when its data change, so
+// every write loads afresh, even of the same date.
+TEST_F(DateOfCalculation, EveryWriteReloadsEverySeriesOfALinkWithoutADatabase) {
   writeDoC(ymd(2005, 3, 14));
   data->mpsPayment = {indexRow(ymd(2004, 4, 1), 3.0, 100)};
   writeDoC(ymd(2005, 3, 14));
   EXPECT_EQ(data->calls.size(), 2 * kLoadsOf14March2005.size());
   EXPECT_EQ(engine.GetIncreaseInPayment(ymd(2005, 1, 1)), 100);
+}
+
+// The series of a date are kept across cases while the link, its database
+// and today stay the same: a case cleared by Reset has none, and the next
+// write of that date takes the kept ones back without asking the link.
+TEST_F(DateOfCalculation, SeriesAreKeptForTheSameDataAndDate) {
+  pc::testing::TempFolder folder;
+  const auto file = folder / "PENDATA.MDB";
+  const auto write = [](const std::filesystem::path& path, const char* text) {
+    std::ofstream(path, std::ios::binary) << text;
+  };
+  write(file, "the data");
+  data->setPensionDatabase(file.string());
+  data->mpsPayment = {indexRow(ymd(2004, 4, 1), 3.0, 100), indexRow(ymd(2003, 4, 1), 2.0, 103)};
+  data->defer = {{10.0, 90.0, 12.0}};
+  data->serpsRF = {indexRow(ymd(2004, 4, 6), 2.5, 1.0)};
+  const size_t once = kLoadsOf14March2005.size();
+  writeDoC(ymd(2005, 3, 14));
+  const size_t rows = TestPeer::indexRows(engine);
+  writeDoC(ymd(2005, 3, 14));
+  EXPECT_EQ(data->calls.size(), once);
+
+  engine.Reset();
+  EXPECT_EQ(TestPeer::indexRows(engine), 0u);
+  writeDoC(ymd(2005, 3, 14));
+  EXPECT_EQ(data->calls.size(), once);
+  EXPECT_EQ(TestPeer::indexRows(engine), rows);
+  EXPECT_EQ(engine.GetIncreaseInPayment(ymd(2003, 6, 1)), 103);
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"another date", [&] { writeDoC(ymd(2005, 3, 15)); }},
+      {"the date before it again", [&] { writeDoC(ymd(2005, 3, 14)); }},
+      {"the database file written again",
+       [&] {
+         write(file, "the data, changed");
+         writeDoC(ymd(2005, 3, 14));
+       }},
+      {"the database file replaced",
+       [&] {
+         write(folder / "new.mdb", "the data, changed");  // as long, a new file
+         std::filesystem::rename(folder / "new.mdb", file);
+         writeDoC(ymd(2005, 3, 14));
+       }},
+      {"the file of a connection string written again",
+       [&] {
+         data->setPensionDatabase("Driver=SQLite3;Database=" + file.string() + ";NoCreat=1");
+         writeDoC(ymd(2005, 3, 14));
+         write(file, "the data, changed again");
+         writeDoC(ymd(2005, 3, 14));
+       }},
+      {"another database on the link",
+       [&] {
+         data->setPensionDatabase("other.mdb");
+         writeDoC(ymd(2005, 3, 14));
+       }},
+      {"another day today",
+       [&] {
+         TodayIs tomorrow{ymd(2024, 5, 18)};
+         writeDoC(ymd(2005, 3, 14));
+       }},
+  };
+  size_t loads = once;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make();
+    // Only the first visit of 14 March 2005 at the other date was kept.
+    if (std::string_view(change.what) != "the date before it again") loads += once;
+    if (std::string_view(change.what).starts_with("the file of a")) loads += once;  // two texts
+    EXPECT_EQ(data->calls.size(), loads);
+  }
+
+  // A new link with other data: its own series, though named alike.
+  auto other = std::make_shared<IndexSeriesData>();
+  other->setPensionDatabase("other.mdb");
+  other->mpsPayment = {indexRow(ymd(2004, 4, 1), 3.0, 100), indexRow(ymd(2003, 4, 1), 2.0, 109)};
+  engine.setPCDataLink(other);
+  engine.Reset();
+  writeDoC(ymd(2005, 3, 14));
+  EXPECT_EQ(other->calls.size(), once);
+  EXPECT_EQ(engine.GetIncreaseInPayment(ymd(2003, 6, 1)), 109);
+
+  // An empty year-indexed series leaves its offset unset: never kept.
+  other->serpsRF.clear();
+  writeDoC(ymd(2006, 1, 2));
+  writeDoC(ymd(2006, 1, 2));
+  EXPECT_EQ(other->calls.size(), 3 * once);
 }
 
 TEST_F(DateOfCalculation, NoDateIsReadableUntilOneIsWritten) {

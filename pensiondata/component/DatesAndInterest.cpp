@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/core/Checked.h"
 #include "common/core/Locale.h"
@@ -18,6 +20,39 @@ std::string dateText(const Variant& value) {
 // February in a common year).
 Date yearsAfter(Date birth, const Variant& years) { return birth.addYears(years.toInt32()); }
 
+// The day-weighted mean rate over the pieces of a period, and the period
+// text: for each piece in turn its days, then its rate, then its text
+// ("R% from S to E" from `describe`) with its days (`daysText`).
+template <class DaysOf, class RateOf, class Describe, class DaysText>
+double meanCourtInterest(size_t pieces, bool oneDay, std::string& PeriodText, DaysOf daysOf,
+                         RateOf rateOf, Describe describe, DaysText daysText) {
+  if (pieces == 0) {
+    PeriodText = kNoCourtInterest;
+    return 0.0;
+  }
+  PeriodText.clear();
+  int32_t totalDays = 0;
+  double weighted = 0.0;
+  double rate = 0.0;
+  for (size_t i = 0; i < pieces; ++i) {
+    const double days = daysOf(i);
+    totalDays = toInt32(static_cast<double>(totalDays) + days);
+    rate = rateOf(i);
+    weighted = checkFinite(weighted + rate * days);
+    if (!PeriodText.empty()) PeriodText += ",";
+    describe(i, rate, PeriodText);
+    if (oneDay) {
+      PeriodText += "(0 days)";
+    } else {
+      PeriodText += '(';
+      PeriodText += daysText(days);
+      PeriodText += " days) ";
+    }
+  }
+  if (totalDays == 0) return rate;  // the last row's
+  return checkedDivide(weighted, totalDays);
+}
+
 }  // namespace
 
 double PCDataComponent::GetCourtInterestRate(Date StartDate, Date EndDate,
@@ -25,37 +60,37 @@ double PCDataComponent::GetCourtInterestRate(Date StartDate, Date EndDate,
                                              Jurisdiction jurisdiction) {
   return trapped("GetCourtInterestRate", [&] {
     StoredQuery& q = standing(QueryId::CourtInterest);
-    q.setParameter("WhatJurisdiction", Variant(static_cast<int32_t>(jurisdiction)));
     const Date start = StartDate > EndDate ? EndDate : StartDate;
+    std::vector<CourtInterestRates::Piece> pieces;
+    if (database().courtInterest().pieces(q, jurisdiction, start, EndDate, pieces)) {
+      return meanCourtInterest(
+          pieces.size(), start == EndDate, PeriodText, [&](size_t i) { return pieces[i].days; },
+          [&](size_t i) { return pieces[i].row->rate; },
+          [&](size_t i, double, std::string& text) {
+            const CourtInterestRates::Piece& piece = pieces[i];
+            const CourtInterestRates::Rate& row = *piece.row;
+            text += row.rateText();
+            text += "% from ";
+            text += piece.start == row.from ? row.fromText() : locale::shortDate(piece.start);
+            text += " to ";
+            text += piece.end == row.to ? row.toText() : locale::shortDate(piece.end);
+          },
+          // Whole days of a piece: the same digits as numberText writes.
+          [](double days) { return std::to_string(static_cast<int64_t>(days)); });
+    }
+    q.setParameter("WhatJurisdiction", Variant(static_cast<int32_t>(jurisdiction)));
     q.setParameter("WhatStartDate", Variant(start));
     q.setParameter("WhatEndDate", Variant(EndDate));
     const Snapshot& rs = q.run();
-    if (rs.empty()) {
-      PeriodText = kNoCourtInterest;
-      return 0.0;
-    }
-    PeriodText.clear();
-    int32_t totalDays = 0;
-    double weighted = 0.0;
-    double rate = 0.0;
-    for (size_t r = 0; r < rs.rowCount(); ++r) {
-      const double days = rs.field(r, "DAYS").toDouble();
-      totalDays = toInt32(static_cast<double>(totalDays) + days);
-      rate = rs.field(r, "Rate").toDouble();
-      weighted = checkFinite(weighted + rate * days);
-      if (!PeriodText.empty()) PeriodText += ",";
-      PeriodText += numberText(rate) + "% from " + dateText(rs.field(r, "ADJSTART")) + " to " +
-                    dateText(rs.field(r, "ADJEND"));
-      if (start == EndDate) {
-        PeriodText += "(0 days)";
-      } else {
-        PeriodText += '(';
-        PeriodText += numberText(days);
-        PeriodText += " days) ";
-      }
-    }
-    if (totalDays == 0) return rate;  // the last row's
-    return checkedDivide(weighted, totalDays);
+    return meanCourtInterest(
+        rs.rowCount(), start == EndDate, PeriodText,
+        [&](size_t r) { return rs.field(r, "DAYS").toDouble(); },
+        [&](size_t r) { return rs.field(r, "Rate").toDouble(); },
+        [&](size_t r, double rate, std::string& text) {
+          text += numberText(rate) + "% from " + dateText(rs.field(r, "ADJSTART")) + " to " +
+                  dateText(rs.field(r, "ADJEND"));
+        },
+        [](double days) { return numberText(days); });
   });
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pensiondata/component/ComponentFlavour.h"
+#include "pensiondata/component/CourtInterestRates.h"
 #include "pensiondata/component/StandingQueries.h"
 #include "pensiondata/query/StoredQuery.h"
 
@@ -29,6 +30,9 @@ class OpenedDatabase {
   StoredQuery& output(OutputQuery which, std::string_view name);
   // A stored query prepared for one use.
   std::unique_ptr<StoredQuery> query(std::string_view name) { return store_->query(name); }
+  // The court interest rates, read once for the life of the opening: the
+  // data change only by replacing the file.
+  CourtInterestRates& courtInterest() { return courtInterest_; }
 
  private:
   explicit OpenedDatabase(std::unique_ptr<QueryStore> store) : store_(std::move(store)) {}
@@ -36,6 +40,7 @@ class OpenedDatabase {
   std::unique_ptr<QueryStore> store_;
   std::array<std::unique_ptr<StoredQuery>, kStandingQueryCount> standing_;
   std::array<std::unique_ptr<StoredQuery>, 3> output_;
+  CourtInterestRates courtInterest_;
 };
 
 }  // namespace pc::pensiondata

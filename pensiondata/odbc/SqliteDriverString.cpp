@@ -34,10 +34,12 @@ std::string sqliteDriverForm(std::string_view connection) {
   for (const ConnectionItem& item : connectionItems(connection)) {
     if (item.key.empty() && !item.hasValue()) continue;
     const bool holdsSeparator = item.value.find(';') != std::string::npos;
-    if (!holdsSeparator) {
+    if (isDatabaseKey(item.key) && item.hasValue()) {
+      // Read-only and unchanging, as the SQLite component opens it: no
+      // locks, no checks for changes, no journal looked for on every query.
+      front += item.key + "=" + fileAddress(item.value) + "?mode=ro&immutable=1;";
+    } else if (!holdsSeparator) {
       front += item.key + (item.hasValue() ? "=" + item.value : std::string()) + ";";
-    } else if (isDatabaseKey(item.key)) {
-      front += item.key + "=" + fileAddress(item.value) + ";";
     } else {
       back += std::string(connection.substr(item.begin, item.end - item.begin)) + ";";
     }

@@ -6,11 +6,11 @@ namespace pc::pensiondata {
 
 // A connection string in the form the SQLite3 ODBC driver reads. That
 // driver takes every value up to the next ";" as it stands: it knows no
-// braces. So braced values lose their braces ("}}" read as "}"); a database
-// path holding ";" becomes a "file:" address with its special characters
-// escaped, which the driver hands to SQLite as it is; any other value
-// holding ";" (a password) goes last, so that it cannot hide the items
-// after it.
+// braces. So braced values lose their braces ("}}" read as "}"); the
+// database path becomes a "file:" address with its special characters
+// escaped, which the driver hands to SQLite as it is, asking for the file
+// read-only and unchanging while open; any other value holding ";" (a
+// password) goes last, so that it cannot hide the items after it.
 std::string sqliteDriverForm(std::string_view connection);
 
 }  // namespace pc::pensiondata

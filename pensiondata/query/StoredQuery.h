@@ -25,6 +25,7 @@ class StoredQuery {
   StoredQuery(QueryDefinition definition, std::unique_ptr<Statement> statement);
 
   const std::string& name() const { return definition_.name; }
+  const std::string& sql() const { return definition_.sql; }  // as stored
 
   // The value of a declared parameter (name in any case), converted to its
   // declared type now; 3265 for a name the query does not declare.

@@ -8,4 +8,8 @@ namespace pc::pensiondata {
 // decimal form the system's rounding decides on. Not finite: unchanged.
 double storedReal(double value);
 
+// The same, always by writing and reading the text: what storedReal falls
+// back to near a half, and what it is proved against.
+double storedRealByText(double value);
+
 }  // namespace pc::pensiondata

@@ -139,10 +139,13 @@ std::unique_ptr<Connection> openSqliteFile(const std::string& path,
 
   // Read-only, and unchanging: SQLite then neither locks the file nor looks
   // for changes before each statement, which halves the cost of a lookup.
+  // One thread at a time uses a connection, so SQLite need not lock its own
+  // structures on every call either.
   auto db = std::make_shared<Database>();
   db->timeLimit = timeLimit;
-  const int rc = sqlite3_open_v2(fileUri(file, "immutable=1").c_str(), &db->handle,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const int rc =
+      sqlite3_open_v2(fileUri(file, "immutable=1").c_str(), &db->handle,
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     if (!db->handle) raiseError(err::OutOfMemory);
     raiseFrom(db->handle);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iomanip>
+#include <random>
+#include <string>
 
 #include "Fixture.h"
 #include "LoadMarkerFile.h"
@@ -67,6 +71,37 @@ TEST(StoredReal, IsTheRealAtFifteenSignificantDigits) {
   EXPECT_EQ(storedReal(0.1 + 0.2), 0.3);
   EXPECT_TRUE(std::isinf(storedReal(HUGE_VAL)));
   EXPECT_TRUE(std::isnan(storedReal(NAN)));
+}
+
+// The reading without text against the reading through it, bit for bit,
+// over values on, beside and between 15-digit halves at every magnitude
+// the quick reading takes, and beyond. PC_STORED_REAL_PROOF_COUNT raises
+// the count for a one-off longer proof.
+TEST(StoredReal, ReadsAsItsTextWouldEverywhere) {
+  size_t count = 100000;
+  if (const char* asked = std::getenv("PC_STORED_REAL_PROOF_COUNT")) count = std::stoull(asked);
+  std::mt19937_64 random(15);
+  std::uniform_int_distribution<int64_t> digits(100000000000000, 999999999999999);
+  std::uniform_int_distribution<int> exponent(-24, 18), nudge(-3, 3), kind(0, 3);
+  size_t differences = 0;
+  for (size_t i = 0; i < count && differences < 5; ++i) {
+    const double scale = std::pow(10.0, exponent(random));
+    double v = 0;
+    switch (kind(random)) {
+      case 0: v = static_cast<double>(digits(random)) * scale; break;            // 15 digits
+      case 1: v = (static_cast<double>(digits(random)) + 0.5) * scale; break;    // a half beyond
+      case 2: v = std::bit_cast<double>(random() & 0x7fefffffffffffff); break;  // any bits
+      default: v = std::ldexp(static_cast<double>(digits(random)), exponent(random)); break;
+    }
+    for (int n = nudge(random); n > 0; --n) v = std::nextafter(v, 1e300);
+    for (int n = nudge(random); n < 0; ++n) v = std::nextafter(v, -1e300);
+    if (i % 2) v = -v;
+    const double quick = storedReal(v), byText = storedRealByText(v);
+    if (std::bit_cast<uint64_t>(quick) != std::bit_cast<uint64_t>(byText)) {
+      ++differences;
+      ADD_FAILURE() << std::setprecision(17) << v << ": " << quick << " against " << byText;
+    }
+  }
 }
 
 TEST(Secrets, PasswordItemsAreMasked) {

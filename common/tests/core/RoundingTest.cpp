@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iomanip>
 #include <limits>
 #include <ostream>
+#include <random>
+#include <string>
 
 #include "common/core/Error.h"
 
@@ -76,6 +83,83 @@ TEST(RoundToInteger, RangeChecked) {
   EXPECT_EQ(roundToInteger(2.5), 2);
   EXPECT_EQ(roundToInteger(-3.5), -4);
   EXPECT_THROW(roundToInteger(1e300), Error);
+}
+
+
+// The fast rounding against the printed 15-digit form it stands for, bit for
+// bit (signed zeros too), over values built to sit on, beside and between
+// halves: random magnitudes, decimal halves and their binary neighbours,
+// 15-digit forms a digit off a half, and exact binary halves. The count can
+// be raised for a one-off longer proof with PC_ROUNDING_PROOF_COUNT.
+class RoundingProof {
+ public:
+  explicit RoundingProof(uint64_t seed) : random_(seed) {}
+
+  // A value of the next kind in turn, at `places`.
+  double next(int places) {
+    const double scale = std::pow(10.0, places);
+    std::uniform_int_distribution<int> digitsOf(1, 14);
+    const int digits = std::min(digitsOf(random_), 14);
+    const auto kept = static_cast<double>(
+        std::uniform_int_distribution<int64_t>(0, static_cast<int64_t>(std::pow(10.0, digits)) - 1)(
+            random_));
+    const int step = std::uniform_int_distribution<int>(-4, 4)(random_);
+    double value = 0;
+    switch (kind_++ % 5) {
+      case 0:  // any magnitude
+        value = std::pow(10.0, std::uniform_real_distribution<double>(-10, 16)(random_));
+        break;
+      case 1:  // a decimal half and its neighbours a few bits away
+        value = nudged((kept * 10 + 5) / (scale * 10), step);
+        break;
+      case 2: {  // a 15-digit form one unit either side of a half
+        const int more = std::max(1, 14 - digits);
+        const double tail = std::pow(10.0, more);
+        value = (kept * tail + 5 * tail / 10 + step) / (scale * tail);
+        break;
+      }
+      case 3:  // an exact binary half
+        value = (kept + 0.5) / std::ldexp(1.0, std::uniform_int_distribution<int>(0, 12)(random_));
+        break;
+      default:  // a scaled whole number and its neighbours
+        value = nudged(kept / scale, step);
+        break;
+    }
+    return (kind_ & 8) ? -value : value;
+  }
+
+ private:
+  static double nudged(double value, int steps) {
+    for (; steps > 0; --steps) value = std::nextafter(value, 1e300);
+    for (; steps < 0; ++steps) value = std::nextafter(value, -1e300);
+    return value;
+  }
+
+  std::mt19937_64 random_;
+  unsigned kind_ = 0;
+};
+
+uint64_t bitsOf(double value) { return std::bit_cast<uint64_t>(value); }
+
+TEST(RoundTo, FastPathEqualsThePrintedDecimalFormEverywhere) {
+  size_t count = 100000;
+  if (const char* asked = std::getenv("PC_ROUNDING_PROOF_COUNT")) count = std::stoull(asked);
+  RoundingProof proof(20240601);
+  size_t differences = 0;
+  for (size_t i = 0; i < count && differences < 5; ++i) {
+    const int places = static_cast<int>(i % 12);
+    const double value = proof.next(places);
+    for (const bool even : {true, false}) {
+      const double fast = even ? roundTo(value, places) : roundHalfAway(value, places);
+      const double printed = detail::roundByDecimalForm(value, places, even);
+      if (bitsOf(fast) != bitsOf(printed)) {
+        ++differences;
+        ADD_FAILURE() << std::setprecision(17) << value << " at " << places << " places, "
+                      << (even ? "half to even" : "half away") << ": " << fast << " against "
+                      << printed;
+      }
+    }
+  }
 }
 
 }  // namespace

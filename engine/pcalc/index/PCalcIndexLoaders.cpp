@@ -1,16 +1,50 @@
-// PCalc: the seven index tables of a calculation date, loaded from the data
-// source each time the date is set, so that a calculation asks the database
-// for none of its many increases. The loaders have no trap of their own:
+// PCalc: the seven index tables of a calculation date, taken each time the
+// date is set, so that a calculation asks the database for none of its many
+// increases; loaded from the data source unless the same data gave them for
+// the same date before. The loaders have no trap of their own:
 // an error reaches the DoC write, which clears them all.
 #include <utility>
 
 #include "common/core/Checked.h"
 #include "common/core/Rounding.h"
+#include "common/core/Services.h"
 #include "engine/core/CaseDate.h"
 #include "engine/pcalc/PCalc.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
+
+void PCalc::loadIndexTables() {
+  dataLinkRef();  // no link fails as the first loader would
+  auto source = IndexTableSource::of(dataLink_, DoC(), clock().today());
+  if (const IndexTableSet* kept = indexTableCache_.find(source)) {
+    DeferIncreaseTable_ = kept->deferIncrease;
+    DeferIncreaseOffset_ = kept->deferIncreaseOffset;
+    MPSPaymentIncreaseTable_ = kept->mpsPaymentIncrease;
+    CMCPSPaymentIncreaseTable_ = kept->cmcpsPaymentIncrease;
+    MPSAdditionalIncreaseTable_ = kept->mpsAdditionalIncrease;
+    SERPSRFTable_ = kept->serpsRF;
+    SERPSRFOffset_ = kept->serpsRFOffset;
+    BCSSSExtraPIFTable_ = kept->bcsssExtraPIF;
+    MPSExtraDeferIncreaseTable_ = kept->mpsExtraDeferIncrease;
+    return;
+  }
+  LoadDeferIncreaseTable();
+  LoadMPSPaymentIncreaseTable();
+  LoadCMCPSPaymentIncreaseTable();
+  LoadMPSAdditionalIncreaseTable();
+  LoadSERPSRFTable();
+  LoadBCSSSExtraPIFTable();
+  LoadMPSExtraDeferIncreaseTable();
+  // An empty year-indexed table leaves its offset as it was, a value of
+  // the case before: only tables that set both offsets are kept.
+  if (DeferIncreaseTable_.empty() || SERPSRFTable_.empty() || !source.keepable()) return;
+  indexTableCache_.keep(std::move(source),
+                        IndexTableSet{DeferIncreaseTable_, DeferIncreaseOffset_,
+                                      MPSPaymentIncreaseTable_, CMCPSPaymentIncreaseTable_,
+                                      MPSAdditionalIncreaseTable_, SERPSRFTable_, SERPSRFOffset_,
+                                      BCSSSExtraPIFTable_, MPSExtraDeferIncreaseTable_});
+}
 
 void PCalc::LoadDeferIncreaseTable() {
   DeferIncreaseTable_ = dataLinkRef().LoadDeferIncrease(YoDoC(), DeferIncreaseOffset_);
