@@ -24,6 +24,8 @@ class clsBCSSS;
 class clsCMCPS;
 class clsSERPS;
 class clsPenUtil;
+class MemberScheme;
+enum class SchemeSide;
 
 // The loss tables a line can be repeated over, in the order of their list.
 enum class LossTable {
@@ -155,21 +157,16 @@ class clsOutput : public Dispatchable, public ValueSource {
   std::string asEnteredDate(const Variant& value) const;
   std::string asLeaveReason(int32_t code) const;
 
-  // Which calculator of a scheme a value reads.
-  enum class Side { Actual, Expected };
-
   // Composed values of the detail families (clsOutputStrike.cpp and the
   // files beside it).
   std::string enteredStrikeRangeText() const;
-  // The held calculators of a scheme, on one side.
-  const clsPension& mps(Side side) const;
-  const clsBCSSS& bcsss(Side side) const;
-  const clsCMCPS& cmcps(Side side) const;
-  // The proportions and the lump sum of the scheme chosen by membership
-  // (PCalc::memberScheme), the MPS calculators' when there is none.
-  double yearShareAtPayment(Side side) const;
-  double yearShareAtLeaving(Side side) const;
-  double lumpSum(Side side) const;
+  // The member's scheme (PCalc::memberScheme) over the calculators held at
+  // binding, the MPS ones standing in when there is none.
+  MemberScheme memberScheme() const;
+  // The proportions and the lump sum of that scheme, on one side.
+  double yearShareAtPayment(SchemeSide side) const;
+  double yearShareAtLeaving(SchemeSide side) const;
+  double lumpSum(SchemeSide side) const;
   static std::string validationWord(int32_t result);
   static std::string marriedAssumptionText(int32_t married);
   std::string spouseDeathAssumptionText() const;

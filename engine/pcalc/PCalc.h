@@ -16,6 +16,7 @@
 #include "engine/core/LossTableRows.h"
 #include "engine/core/MemberList.h"
 #include "engine/losstables/LossArray.h"
+#include "engine/member/MemberScheme.h"
 #include "engine/mps/clsPension.h"
 #include "engine/pcalc/PCalcMemberLists.h"
 #include "engine/serps/clsSERPS.h"
@@ -112,9 +113,11 @@ class PCalc : public PCalcInterface {
   const std::shared_ptr<clsSERPS>& CISERPSLost() const { return CISERPSLost_; }
   const std::shared_ptr<clsSERPS>& CISERPSLostYears() const { return CISERPSLostYears_; }
   const std::shared_ptr<clsSERPS>& CISERPSActual() const { return CISERPSActual_; }
-  // The scheme whose calculators value the loss, by membership: CMCPS,
-  // else BCSSS, else MPS, else none (PCalcCaseDerived.cpp).
-  pc::Scheme memberScheme() const;
+  // The scheme whose calculators value the loss, by membership (CMCPS,
+  // else BCSSS, else MPS, else none), with its two calculators
+  // (PCalcCaseDerived.cpp). Built afresh at each ask: the case's flags may
+  // change between calculations.
+  MemberScheme memberScheme() const;
   // The engine's own case input record, made when there is none.
   clsInput& input();
   // Appends one warning, after "; " unless it is the first.
