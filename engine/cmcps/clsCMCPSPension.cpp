@@ -9,7 +9,7 @@
 #include "engine/errors/ErrorHandler.h"
 #include "engine/errors/PCError.h"
 #include "engine/modelparms/clsModelParms.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
@@ -26,7 +26,7 @@ double clsCMCPS::SpecialIncreaseFactor(Date date) {
 // increases granted by then. PIF10 is the same factor again.
 void clsCMCPS::CalcPIFValues() {
   trapped(errorSourceOf("CalcPIFValues"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     const double a = engine.GetCMCPSIncreaseInPayment(DBDPCC()) / 100;
     const double b = engine.GetCMCPSIncreaseInPayment(engine.Do65B()) / 100;
     const double special = SpecialIncreaseFactor(DBDPCC());

@@ -6,7 +6,7 @@
 #include "engine/core/CMCPSSpecialIncreases.h"
 #include "engine/core/Trap.h"
 #include "engine/modelparms/clsModelParms.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {

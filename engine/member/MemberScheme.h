@@ -23,7 +23,7 @@ template <>
 struct SchemeTerms<clsCMCPS> {
   static constexpr auto paymentStart = &clsCMCPS::DPCC;  // payment of the pension begins
   static constexpr auto lossStart = &clsCMCPS::DPLC;     // the pension loss begins
-  static constexpr auto headsStart = &clsCMCPS::DPCC;    // the heads of loss count the pension from
+  static constexpr auto headsStart = &clsCMCPS::DPCC;    // the heads of loss count from
   static constexpr auto leaving = &clsCMCPS::DoLC;       // the member left the scheme
   static constexpr auto pension = &clsCMCPS::P12C;       // the pension at the calculation date
   static constexpr auto lumpSumBase = &clsCMCPS::P14C;   // the lump sum before court interest
@@ -34,7 +34,7 @@ struct SchemeTerms<clsBCSSS> {
   static constexpr auto paymentStart = &clsBCSSS::DPCB;  // payment of the pension begins
   static constexpr auto lossStart = &clsBCSSS::DPLB;     // the pension loss begins
   // A BCSSS pension counts from the start of its loss, as it always has.
-  static constexpr auto headsStart = &clsBCSSS::DPLB;    // the heads of loss count the pension from
+  static constexpr auto headsStart = &clsBCSSS::DPLB;    // the heads of loss count from
   static constexpr auto leaving = &clsBCSSS::DoLB;       // the member left the scheme
   static constexpr auto pension = &clsBCSSS::P19;        // the pension at the calculation date
   static constexpr auto lumpSumBase = &clsBCSSS::P18;    // the lump sum before court interest
@@ -44,7 +44,7 @@ template <>
 struct SchemeTerms<clsPension> {
   static constexpr auto paymentStart = &clsPension::DPC;  // payment of the pension begins
   static constexpr auto lossStart = &clsPension::DPLM;    // the pension loss begins
-  static constexpr auto headsStart = &clsPension::DPC;    // the heads of loss count the pension from
+  static constexpr auto headsStart = &clsPension::DPC;    // the heads of loss count from
   static constexpr auto leaving = &clsPension::DoL;       // the member left the scheme
   static constexpr auto pension = &clsPension::P12;       // the pension at the calculation date
   static constexpr auto lumpSumBase = &clsPension::P14;   // the lump sum before court interest

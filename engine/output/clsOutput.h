@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/core/PropertyTable.h"
-#include "engine/core/LossArray.h"
+#include "engine/losstables/LossArray.h"
 #include "engine/output/DetailValueLists.h"
 #include "engine/output/HeadingValueList.h"
 #include "engine/output/LossTableList.h"
@@ -17,7 +17,7 @@
 
 namespace pc::engine {
 
-class PCalc;
+class EngineView;
 class clsInput;
 class clsPension;
 class clsBCSSS;
@@ -60,7 +60,7 @@ class clsOutput : public Dispatchable, public ValueSource {
   // A failing step shows that text in a message box and raises the error
   // with the source "clsOutput:CalcObject" and the text added to its
   // description; references already taken stay.
-  void CalcObject(PCalc* engine);
+  void CalcObject(EngineView* engine);
   // Lets go of the calculators, the formatter and the engine.
   void ReleaseObjects();
 
@@ -105,11 +105,11 @@ class clsOutput : public Dispatchable, public ValueSource {
 
  private:
   // The bound objects, each raising 91 when not set.
-  PCalc& engine() const;
+  EngineView& engine() const;
   const clsPenUtil& util() const;
 
   // Where a list's `s` reads from.
-  PCalc& sourcePCalc() const;
+  EngineView& sourcePCalc() const;
   clsInput& sourceInput() const;
   const clsPension& sourceActual() const;
   const clsPension& sourceExpected() const;
@@ -194,7 +194,7 @@ class clsOutput : public Dispatchable, public ValueSource {
   bool hasRows(LossTable table) const { return tableSize(table) >= 0; }
 
   // The engine, and the token that expires when it ends.
-  PCalc* PCalc_ = nullptr;
+  EngineView* PCalc_ = nullptr;
   std::weak_ptr<const void> engineLifetime_;
   // The scheme calculators of the engine at binding.
   std::shared_ptr<clsPension> Actual_, Expected_;

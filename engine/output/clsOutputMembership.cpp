@@ -2,7 +2,8 @@
 #include "engine/member/MemberScheme.h"
 #include "engine/output/ReportValueDefinition.h"
 #include "engine/output/clsOutput.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/serps/clsSERPS.h"
+#include "engine/view/EngineView.h"
 
 namespace pc::engine {
 
