@@ -10,6 +10,7 @@
 
 #include "common/core/Error.h"
 #include "common/core/Services.h"
+#include "common/core/ShowMode.h"
 #include "common/core/Text.h"
 #include "common/qt/FormSize.h"
 #include "common/qt/PreviewDocumentFile.h"
@@ -32,8 +33,6 @@ namespace {
 
 constexpr std::string_view kFormName = "frmShowReport";
 constexpr std::string_view kCaption = "ZORIQ Pension Calculator Data Reports";
-constexpr int kShowAndClear = 3;
-constexpr int kRaise = 1;
 constexpr std::string_view kPdfAuthor = "Quorvane Limited";
 constexpr std::string_view kPdfTitle = "ZORIQ Pension Loss Calculator";
 
@@ -121,7 +120,7 @@ bool frmShowReport::ShowReports(const std::string& DataLinkClass,
     activateWindow();
     return true;
   } catch (...) {
-    errorHandler_.Raise(0, ErrorSource("ShowReports"), {}, {}, 0, kRaise);
+    errorHandler_.Raise(0, ErrorSource("ShowReports"), {}, {}, 0, show::Raise);
     throw;  // not reached: the handler raises
   }
 }
@@ -130,14 +129,14 @@ bool frmShowReport::LoadReportList() {
   try {
     if (!fileUtil_.FileExists(reportFile_))
       errorHandler_.Raise(reperr::DefinitionsMissing, ErrorSource("LoadReportList"),
-                          "Could not find report file " + reportFile_, {}, 0, kRaise);
+                          "Could not find report file " + reportFile_, {}, 0, show::Raise);
     reports_ = readReportDefinitions(reportFile_);
     cboReports_->clear();
     for (const ReportDefinition& report : reports_) cboReports_->addItem(toQString(report.name));
     currentReport_.clear();
     return true;
   } catch (...) {
-    errorHandler_.Raise(0, ErrorSource("LoadReportList"), {}, {}, 0, kRaise);
+    errorHandler_.Raise(0, ErrorSource("LoadReportList"), {}, {}, 0, show::Raise);
     throw;
   }
 }
@@ -150,7 +149,7 @@ void frmShowReport::Connect(const std::string& DataLinkClass, const std::string&
     reportConnection_.reset();
     reportConnection_ = openReportConnection(DataLinkClass, DatabaseConnect, Password);
   } catch (...) {
-    errorHandler_.Raise(0, ErrorSource("Connect"), {}, {}, 0, kRaise);
+    errorHandler_.Raise(0, ErrorSource("Connect"), {}, {}, 0, show::Raise);
     throw;
   }
 }
@@ -218,7 +217,7 @@ void frmShowReport::DisplayReport(const std::string& ReportName, bool Append) {
     vspPension_->refresh();
   } catch (...) {
     vspPension_->refresh();
-    errorHandler_.Raise(0, ErrorSource("DisplayReport"), {}, {}, 0, kRaise);
+    errorHandler_.Raise(0, ErrorSource("DisplayReport"), {}, {}, 0, show::Raise);
   }
 }
 
@@ -234,7 +233,7 @@ void frmShowReport::cboReports_Click(int index) {
       DisplayReport(cboReports_->itemText(index).toStdString(), false);
     }
   } catch (...) {
-    errorHandler_.Raise(0, ErrorSource("cboReports_Click"), {}, {}, 0, kShowAndClear);
+    errorHandler_.Raise(0, ErrorSource("cboReports_Click"), {}, {}, 0, show::ShowAndClear);
   }
 }
 
@@ -248,7 +247,7 @@ void frmShowReport::mnuFilePrint_Click() {
     QPrinter printer(QPrinter::HighResolution);
     if (choosePrinter_(printer, this)) vspPension_->print(printer);
   } catch (...) {
-    errorHandler_.Raise(0, ErrorSource("mnuFilePrint_Click"), {}, {}, 0, kShowAndClear);
+    errorHandler_.Raise(0, ErrorSource("mnuFilePrint_Click"), {}, {}, 0, show::ShowAndClear);
   }
 }
 
@@ -271,7 +270,7 @@ void frmShowReport::mnuFileSavePDF_Click() {
     Navigate(this, file);
   } catch (...) {
     errorHandler_.Raise(0, ErrorSource("PDF File Output"), "Trying to output report to a PDF file",
-                        {}, 0, kShowAndClear);
+                        {}, 0, show::ShowAndClear);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/shell/modDataEntry.h"
 #include "common/core/Error.h"
+#include "common/core/ShowMode.h"
 #include "engine/api/EngineEnums.h"
 #include "engine/api/InputRecord.h"
 
@@ -99,9 +100,6 @@ const CellWrite kCellWrites[] = {
 
 std::string errorSource(std::string_view procedure) { return "ExcelInterface:" + std::string(procedure); }
 
-// Errors are logged and passed on to the caller.
-constexpr int32_t kPassOn = 1;
-
 }  // namespace
 
 void ExcelInterface::fetchSheet(const std::string& sheet) {
@@ -125,7 +123,7 @@ bool ExcelInterface::SetRange(const std::string& address) {
     currentCell_ = address.substr(bang + 1);
     return true;
   } catch (...) {
-    state_.AppErrorHandler->Raise(0, errorSource("SetRange"), {}, {}, 0, kPassOn);
+    state_.AppErrorHandler->Raise(0, errorSource("SetRange"), {}, {}, 0, show::Raise);
     return false;
   }
 }
@@ -145,7 +143,7 @@ CellValue ExcelInterface::GetRangeValue(const std::string& name) {
     fetchSheet(sheet);
     return application_->cell(cell);
   } catch (...) {
-    state_.AppErrorHandler->Raise(0, errorSource("GetRangeValue"), {}, {}, 0, kPassOn);
+    state_.AppErrorHandler->Raise(0, errorSource("GetRangeValue"), {}, {}, 0, show::Raise);
     return {};
   }
 }
@@ -164,7 +162,7 @@ void ExcelInterface::DriveExcel(InputRecord& input, bool testMode) {
     application_->show();
     if (!testMode) ReleaseObjects();
   } catch (...) {
-    state_.AppErrorHandler->Raise(0, errorSource("DriveExcel"), {}, {}, 0, kPassOn);
+    state_.AppErrorHandler->Raise(0, errorSource("DriveExcel"), {}, {}, 0, show::Raise);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/excel/ExcelInterface.h"
 #include "app/shell/modDataEntry.h"
+#include "common/core/ShowMode.h"
 #include "common/core/clsINI2.h"
 
 namespace pc::app {
@@ -46,7 +47,7 @@ void ReadExcelIniSettings(modDataEntry& state, clsINI2& ini, const std::shared_p
     state.ExcelModelMPS = readModel(state, ini, "Excel", false, office);
     state.ExcelModelBCSSS = readModel(state, ini, "ExcelBCSSS", true, office);
   } catch (...) {
-    state.AppErrorHandler->Raise(0, ErrorSource("ReadExcelIniSettings"), {}, {}, 0, 1);
+    state.AppErrorHandler->Raise(0, ErrorSource("ReadExcelIniSettings"), {}, {}, 0, show::Raise);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
+#include "common/core/ShowMode.h"
 
 namespace pc::app {
 namespace {
@@ -44,7 +45,7 @@ void StatementMail::SendOutputByEmail(const std::string& recipient) {
     const std::string subject(kMailSubject);
     outlook->SendMail(recipient, subject, file, subject);
   } catch (...) {
-    parts_.state.AppErrorHandler->Raise(0, "Sending output by email", {}, {}, 0, 2);
+    parts_.state.AppErrorHandler->Raise(0, "Sending output by email", {}, {}, 0, show::ShowAndRaise);
   }
 }
 
@@ -52,7 +53,7 @@ void StatementMail::mnuFileSend_Click() {
   try {
     SendOutputByEmail({});
   } catch (...) {
-    parts_.state.AppErrorHandler->Raise(0, parts_.errorSource("mnuFileSend_Click"), {}, {}, 0, 3);
+    parts_.state.AppErrorHandler->Raise(0, parts_.errorSource("mnuFileSend_Click"), {}, {}, 0, show::ShowAndClear);
   }
 }
 
@@ -62,7 +63,7 @@ void StatementMail::mnuFileSendSupport_Click() {
     const std::string address = checkedRef(engine.Object("ModelParm").get()).getProperty("SUPPORTEMAIL").toString();
     SendOutputByEmail(address);
   } catch (...) {
-    parts_.state.AppErrorHandler->Raise(0, parts_.errorSource("mnuFileSendSupport_Click"), {}, {}, 0, 3);
+    parts_.state.AppErrorHandler->Raise(0, parts_.errorSource("mnuFileSendSupport_Click"), {}, {}, 0, show::ShowAndClear);
   }
 }
 

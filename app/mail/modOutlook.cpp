@@ -2,6 +2,7 @@
 
 #include "app/shell/modDataEntry.h"
 #include "common/core/Services.h"
+#include "common/core/ShowMode.h"
 
 namespace pc::app {
 
@@ -37,7 +38,7 @@ void modOutlook::SendMail(const std::string& recipient, const std::string& subje
     }
     objOutlook_->Compose({recipient, subject, path, displayName});
   } catch (...) {
-    state_.AppErrorHandler->Raise(0, "Email interface", {}, {}, 0, 2);
+    state_.AppErrorHandler->Raise(0, "Email interface", {}, {}, 0, show::ShowAndRaise);
   }
 }
 

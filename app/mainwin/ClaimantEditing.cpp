@@ -16,6 +16,7 @@
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
+#include "common/core/ShowMode.h"
 #include "controls/combo/QCombo.h"
 #include "engine/api/PCalcInterface.h"
 
@@ -122,7 +123,7 @@ void ClaimantEditing::Defaults() {
       else control.setChanged();
     }
   } catch (...) {
-    window_.state_.AppErrorHandler->Raise(0, MainErrorSource("Defaults"), {}, {}, 0, 0);
+    window_.state_.AppErrorHandler->Raise(0, MainErrorSource("Defaults"), {}, {}, 0, show::HandlerDefault);
   }
 }
 

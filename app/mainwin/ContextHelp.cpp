@@ -11,6 +11,7 @@
 #include "app/mainwin/frmMAIN.h"
 #include "app/shell/Assemble.h"
 #include "common/core/Error.h"
+#include "common/core/ShowMode.h"
 #include "common/qt/HelpContext.h"
 #include "common/qt/HelpEngine.h"
 #include "common/qt/HelpKey.h"
@@ -232,7 +233,7 @@ void ContextHelp::focusChanged(QWidget* now) {
     } catch (...) {
       window_.state_.AppErrorHandler->Raise(0, "Creating default Addressee text",
                                             "An error occurred while setting focus to the addressee field", {},
-                                            0, 3);
+                                            0, show::ShowAndClear);
     }
   } else if (name == QLatin1String("txtSalutation") && edit->text().isEmpty()) {
     try {
@@ -240,7 +241,7 @@ void ContextHelp::focusChanged(QWidget* now) {
     } catch (...) {
       window_.state_.AppErrorHandler->Raise(0, "Creating default Salutation text",
                                             "An error occurred while setting focus to the salutation field", {},
-                                            0, 3);
+                                            0, show::ShowAndClear);
     }
   } else if (isOneOf(name, std::initializer_list<const char*>{"txtCoMorbid", "txtImpC", "txtImpO"})) {
     edit->setSelection(0, kSelectedOnFocus);

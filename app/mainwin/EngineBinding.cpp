@@ -7,6 +7,7 @@
 #include "common/core/Error.h"
 #include "common/core/Locale.h"
 #include "common/core/Services.h"
+#include "common/core/ShowMode.h"
 #include "common/core/Text.h"
 #include "controls/combo/QCombo.h"
 #include "pensiondata/query/Secrets.h"
@@ -42,7 +43,7 @@ bool EngineBinding::InitialiseModel() {
     if (e.number() == comErrorNumber(kEngineDataTooOld)) {
       if (const auto version = refusedVersion(e.description()); !version.empty()) state_.DataVersion = version;
     }
-    state_.AppErrorHandler->Raise(0, ErrorSource("InitialiseModel"), step, {}, 0, 0);
+    state_.AppErrorHandler->Raise(0, ErrorSource("InitialiseModel"), step, {}, 0, show::HandlerDefault);
     throw;
   }
 }
@@ -76,7 +77,7 @@ std::string EngineBinding::bind(std::string& step) {
       state_.AppErrorHandler->Raise(0, "InitialiseModel",
                                     "Need version " + std::to_string(kMinimumDataVersion) + " and found version " +
                                         std::to_string(found),
-                                    {}, 0, 0);
+                                    {}, 0, show::HandlerDefault);
       throw;
     }
   }

@@ -11,6 +11,7 @@
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/ScopeExit.h"
+#include "common/core/ShowMode.h"
 #include "common/qt/HelpContext.h"
 #include "common/qt/QtText.h"
 #include "controls/combo/QCombo.h"
@@ -166,7 +167,7 @@ void FieldRules::runRule(void (FieldRules::*rule)(), std::string_view handler) {
     (this->*rule)();
   } catch (...) {
     // A failing rule leaves what it changed; the user is told and goes on.
-    window_.state_.AppErrorHandler->Raise(0, MainErrorSource(handler), {}, {}, 0, 3);
+    window_.state_.AppErrorHandler->Raise(0, MainErrorSource(handler), {}, {}, 0, show::ShowAndClear);
   }
 }
 

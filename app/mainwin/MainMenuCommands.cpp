@@ -23,7 +23,6 @@
 namespace pc::app {
 namespace {
 
-constexpr int kShowAndClear = 3;
 // Help commands and keys of the help link.
 constexpr int32_t kHelpContext = 1, kHelpContents = 3;
 constexpr int32_t kContentsKey = 1001, kSupportTopic = 9000;

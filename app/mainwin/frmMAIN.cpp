@@ -35,6 +35,7 @@
 #include "app/statement/CalculationRun.h"
 #include "app/statement/PrinterChoice.h"
 #include "app/statement/StatementOutput.h"
+#include "common/core/ShowMode.h"
 #include "common/qt/QtText.h"
 #include "common/core/Error.h"
 #include "common/core/ScopeExit.h"
@@ -247,7 +248,7 @@ bool frmMAIN::hasRows() const {
 }
 
 void frmMAIN::report(const std::string& source, const std::string& description) {
-  state_.AppErrorHandler->Raise(0, source, description, {}, 0, 3);
+  state_.AppErrorHandler->Raise(0, source, description, {}, 0, show::ShowAndClear);
 }
 
 void frmMAIN::Form_Load() {
@@ -563,7 +564,7 @@ bool frmMAIN::SetupDataInput() {
     CaseInputAssembly(*this, *engine_->objPCalc()->DataInput(), state_.Settings, stepText_).run();
     return true;
   } catch (...) {
-    state_.AppErrorHandler->Raise(0, MainErrorSource("SetupDataInput"), stepText_, {}, 0, 3);
+    state_.AppErrorHandler->Raise(0, MainErrorSource("SetupDataInput"), stepText_, {}, 0, show::ShowAndClear);
     return false;
   }
 }

@@ -15,6 +15,7 @@
 #include "app/testrun/TestRun.h"
 #include "common/core/Checked.h"
 #include "common/core/ScopeExit.h"
+#include "common/core/ShowMode.h"
 
 namespace pc::app {
 
@@ -59,7 +60,7 @@ void frmMAIN::mnuToolsExcel_Click() {
     model = input->getProperty("MBCSSS").toBool() ? state_.ExcelModelBCSSS.get() : state_.ExcelModelMPS.get();
     checkedRef(model).DriveExcel(*input);
   } catch (...) {
-    state_.AppErrorHandler->Raise(0, MainErrorSource("Excel Model"), "Trying to automate the Excel model", {}, 0, 3);
+    state_.AppErrorHandler->Raise(0, MainErrorSource("Excel Model"), "Trying to automate the Excel model", {}, 0, show::ShowAndClear);
   }
 }
 

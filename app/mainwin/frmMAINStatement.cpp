@@ -15,6 +15,7 @@
 #include "app/statement/PrinterChoice.h"
 #include "app/statement/StatementOutput.h"
 #include "common/core/Checked.h"
+#include "common/core/ShowMode.h"
 #include "common/qt/PreviewWidget.h"
 
 namespace pc::app {
@@ -71,7 +72,7 @@ void frmMAIN::cmdCalc_Click() {
       statement_->ClearCalcResults();
     }
   } catch (...) {
-    state_.AppErrorHandler->Raise(0, MainErrorSource("Calculating"), {}, {}, 0, 3);
+    state_.AppErrorHandler->Raise(0, MainErrorSource("Calculating"), {}, {}, 0, show::ShowAndClear);
   }
 }
 

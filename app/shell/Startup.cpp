@@ -7,6 +7,7 @@
 #include "app/shell/frmSplash.h"
 #include "common/core/Checked.h"
 #include "common/core/Services.h"
+#include "common/core/ShowMode.h"
 #include "common/core/Text.h"
 
 namespace pc::app {
@@ -82,7 +83,7 @@ void mainWindowFailed(modDataEntry& state, QPointer<frmSplash>& splash) {
 void Main(modDataEntry& state, std::span<const std::string> arguments) {
   state.AppErrorHandler = std::make_unique<ErrorHandler>(
       std::string(kAppTitle), state.ProgramFolder, MessageTable::MainProgram);
-  state.AppErrorHandler->setShowMode(1);
+  state.AppErrorHandler->setShowMode(show::Raise);
   QPointer<frmSplash> splash;
   ProgramParts& parts = state.Parts;
   try {
@@ -153,7 +154,7 @@ void Main(modDataEntry& state, std::span<const std::string> arguments) {
     mainWindow.Show();
     unloadSplash(splash);
   } catch (...) {
-    state.AppErrorHandler->Raise(0, ErrorSource("Main"), "While :" + state.CurrentStep, {}, 0, 3);
+    state.AppErrorHandler->Raise(0, ErrorSource("Main"), "While :" + state.CurrentStep, {}, 0, show::ShowAndClear);
     UnloadAllForms(nullptr);
   }
 }

@@ -12,6 +12,7 @@
 #include "app/shell/CaseLists.h"
 #include "app/shell/SettingsFile.h"
 #include "app/shell/WindowHelp.h"
+#include "common/core/ShowMode.h"
 #include "common/qt/QtText.h"
 #include "common/core/Checked.h"
 #include "common/core/Text.h"
@@ -163,7 +164,7 @@ void frmOptions::Form_Load() {
     state_.UpdateRequested = false;
     cmdUpdate_->setVisible(state_.CanUpdate);
   } catch (...) {
-    checkedRef(state_.AppErrorHandler.get()).Raise(0, "Options screen load", {}, {}, 0, 3);
+    checkedRef(state_.AppErrorHandler.get()).Raise(0, "Options screen load", {}, {}, 0, show::ShowAndClear);
   }
 }
 
@@ -199,7 +200,7 @@ void frmOptions::storeAndClose() {
     if (!WriteIniSettings(state_)) ShowErrorMessage("Error saving user settings", false);
     accept();
   } catch (...) {
-    checkedRef(state_.AppErrorHandler.get()).Raise(0, "Options screen", {}, {}, 0, 3);
+    checkedRef(state_.AppErrorHandler.get()).Raise(0, "Options screen", {}, {}, 0, show::ShowAndClear);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/core/Checked.h"
 #include "common/core/Services.h"
+#include "common/core/ShowMode.h"
 #include "common/qt/clsMousePointer.h"
 
 namespace pc::app {
@@ -50,7 +51,7 @@ bool CalculationRun::DoCalculation(bool silent) {
       parts_.saveCalcResults();
       result = true;
     } catch (...) {
-      parts_.state.AppErrorHandler->Raise(0, {}, kCalculatingError + parts_.stepText, {}, 0, 3);
+      parts_.state.AppErrorHandler->Raise(0, {}, kCalculatingError + parts_.stepText, {}, 0, show::ShowAndClear);
     }
   }
   if (!result) parts_.clearCalcResults();
@@ -117,7 +118,7 @@ void CalculationRun::reportEngineError(PCalcInterface* engine) {
   const int answer = ask("Error: " + lastError + "\nShow full error detail ?",
                          mb::YesNo | mb::Critical, "Error");
   if (answer == mb::AnswerYes)
-    parts_.state.AppErrorHandler->Raise(0, {}, kCalculatingError + parts_.stepText, {}, 0, 3);
+    parts_.state.AppErrorHandler->Raise(0, {}, kCalculatingError + parts_.stepText, {}, 0, show::ShowAndClear);
   else
     parts_.state.AppErrorHandler->Clear();
 }

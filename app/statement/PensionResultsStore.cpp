@@ -10,6 +10,7 @@
 #include "app/shell/modDataEntry.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
+#include "common/core/ShowMode.h"
 #include "engine/api/PCalcInterface.h"
 
 namespace pc::app {
@@ -51,7 +52,7 @@ void SaveCalcResults(modDataEntry& state, claimantdb::Database& db, int32_t clai
                         {engine.TOTALLOSS(), engine.PASTLOSS(), engine.PASTLOSSSPOUSE(),
                          engine.FUTURELOSS(), engine.TOTALLOSSA()});
   } catch (...) {
-    state.AppErrorHandler->Raise(0, kSavingResultsSource, {}, {}, 0, 2);
+    state.AppErrorHandler->Raise(0, kSavingResultsSource, {}, {}, 0, show::ShowAndRaise);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/statement/StatementPreview.h"
 #include "common/core/Checked.h"
 #include "common/core/Services.h"
+#include "common/core/ShowMode.h"
 #include "common/qt/PreviewPainter.h"
 #include "common/qt/PreviewWidget.h"
 #include "common/qt/RtfDocumentReader.h"
@@ -113,7 +114,7 @@ void StatementOutput::saveThroughEngine(const std::string& file, OutputModes mod
 }
 
 void StatementOutput::report(std::string_view procedure, std::string_view added) {
-  parts_.state.AppErrorHandler->Raise(0, parts_.errorSource(procedure), std::string(added), {}, 0, 3);
+  parts_.state.AppErrorHandler->Raise(0, parts_.errorSource(procedure), std::string(added), {}, 0, show::ShowAndClear);
 }
 
 void StatementOutput::mnuFilePrint_Click() {

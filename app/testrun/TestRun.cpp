@@ -6,6 +6,7 @@
 #include "common/core/Checked.h"
 #include "common/core/ScopeExit.h"
 #include "common/core/Services.h"
+#include "common/core/ShowMode.h"
 #include "common/qt/clsMousePointer.h"
 
 namespace pc::app {
@@ -13,9 +14,6 @@ namespace {
 
 constexpr std::string_view kTitle = "Run tests";
 constexpr std::string_view kKeyColumn = "CLAIMANTID";
-// Error reports of the run: logged, shown, cleared.
-constexpr int32_t kShowAndClear = 3;
-
 // The engine object a table is read from.
 const Dispatchable& sourceOf(PCalcInterface& engine, std::string_view source,
                              std::shared_ptr<Dispatchable>& holder) {
@@ -27,7 +25,7 @@ const Dispatchable& sourceOf(PCalcInterface& engine, std::string_view source,
 }  // namespace
 
 void TestRun::report(const char* source) {
-  parts_.state.AppErrorHandler->Raise(0, source, parts_.stepText, {}, 0, kShowAndClear);
+  parts_.state.AppErrorHandler->Raise(0, source, parts_.stepText, {}, 0, show::ShowAndClear);
 }
 
 void TestRun::mnuFileRunTests_Click() {
@@ -40,7 +38,7 @@ void TestRun::mnuFileRunTests_Click() {
     RunTests();
     messageBox().show("Test run complete", mb::OkOnly | mb::Information, kTitle, {}, 0);
   } catch (...) {
-    parts_.state.AppErrorHandler->Raise(0, "Running tests", {}, {}, 0, kShowAndClear);
+    parts_.state.AppErrorHandler->Raise(0, "Running tests", {}, {}, 0, show::ShowAndClear);
   }
 }
 

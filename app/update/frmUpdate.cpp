@@ -9,6 +9,7 @@
 #include "common/core/ErrorHandlerBase.h"
 #include "common/core/ScopeExit.h"
 #include "common/core/Services.h"
+#include "common/core/ShowMode.h"
 #include "common/qt/clsMousePointer.h"
 
 namespace pc::app {
@@ -24,9 +25,6 @@ constexpr const char* kInstallSource = "Trying to install downloaded updates";
 constexpr const char* kNoConnection =
     "There seems to be no connection to the internet - you must connect to the internet before "
     "trying to update";
-
-// Log the error and go on: show mode 5.
-constexpr int32_t kLogAndClear = 5;
 
 std::string inFolder(const std::filesystem::path& folder, const std::string& rest) {
   std::string path = folder.string();
@@ -91,7 +89,7 @@ void frmUpdate::InstallUpdates() {
     // A listed replacement that is gone: its entry was emptied; say so in the
     // log and start all the same.
     settings_.errorHandler->Raise(0, kInstallSource, {}, {}, 0,
-                                  number == err::FileNotFound ? kLogAndClear : 0);
+                                  number == err::FileNotFound ? show::ClearQuietly : show::HandlerDefault);
   } catch (...) {
     if (!settings_.errorHandler) throw;
     settings_.errorHandler->Raise(0, kInstallSource);

@@ -1,5 +1,7 @@
 #include "ErrorHandler.h"
 
+#include "ShowMode.h"
+
 namespace pc {
 
 ErrorHandler::ErrorHandler(std::string title, const std::filesystem::path& folder,
@@ -28,11 +30,11 @@ std::string ErrorHandler::messageText(int32_t appErrorNum) const { return ErrorM
 
 ErrorHandler::ShowActions ErrorHandler::actionsFor(int32_t showMode) const {
   switch (showMode) {
-    case 1: return {.show = false, .raise = true, .clear = false};
-    case 2: return {.show = true, .raise = true, .clear = false};
-    case 3: return {.show = true, .raise = false, .clear = true};
-    case 4: return {.show = false, .raise = true, .clear = false};
-    case 5: return {.show = false, .raise = false, .clear = true};
+    case show::Raise: return {.show = false, .raise = true, .clear = false};
+    case show::ShowAndRaise: return {.show = true, .raise = true, .clear = false};
+    case show::ShowAndClear: return {.show = true, .raise = false, .clear = true};
+    case show::RaiseQuietly: return {.show = false, .raise = true, .clear = false};
+    case show::ClearQuietly: return {.show = false, .raise = false, .clear = true};
     default: return {};
   }
 }

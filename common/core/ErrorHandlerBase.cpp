@@ -44,7 +44,7 @@ int32_t ErrorHandlerBase::RealErrorNumber(int32_t inputNumber) const {
 
 void ErrorHandlerBase::Raise(int32_t appErrorNum, std::string source, std::string description,
                              std::string helpFile, int32_t helpContext, int32_t showMode) {
-  const int32_t mode = showMode != 0 ? showMode : showMode_;
+  const int32_t mode = showMode != show::HandlerDefault ? showMode : showMode_;
   const bool runTimeError = appErrorNum == 0;
   const Error handled = runTimeError ? currentError().value_or(Error(0, {}, {})) : Error(0, {}, {});
   const int32_t n = realErrorNumber(runTimeError ? handled.number() : appErrorNum);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ShowMode.h"
+
 namespace pc {
 
 // What the error handlers of the program, the components and the engine have
@@ -51,7 +53,8 @@ class ErrorHandlerBase {
   // show mode 0 takes ShowMode. A failure while logging or showing is
   // written to standard error and does not replace the error.
   void Raise(int32_t appErrorNum = 0, std::string source = {}, std::string description = {},
-             std::string helpFile = {}, int32_t helpContext = 0, int32_t showMode = 0);
+             std::string helpFile = {}, int32_t helpContext = 0,
+             int32_t showMode = show::HandlerDefault);
 
   // A COM-form (negative) number mapped back to the application number.
   int32_t RealErrorNumber(int32_t inputNumber) const;
@@ -91,7 +94,7 @@ class ErrorHandlerBase {
   int32_t helpContext_ = 0;
   std::string description_;
   std::string sourcePrefix_;
-  int32_t showMode_ = 1;
+  int32_t showMode_ = show::Raise;
   int32_t errorStyle_ = 16;
   std::string errorTitle_;
   std::string lastError_;

@@ -11,7 +11,7 @@
 #include "engine/api/EngineEnums.h"
 #include "engine/api/InputRecord.h"
 #include "engine/api/StatementWriter.h"
-#include "engine/output/OutputRecords.h"
+#include "engine/api/OutputRecords.h"
 #include "pensiondata/api/PCData.h"
 
 namespace pc {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/api/EngineEnums.h"
-#include "engine/output/OutputRecords.h"
+#include "engine/api/OutputRecords.h"
 
 namespace pc {
 

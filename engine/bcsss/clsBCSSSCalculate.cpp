@@ -11,7 +11,7 @@
 #include "engine/bcsss/clsBCSSS.h"
 #include "engine/core/Trap.h"
 #include "engine/modelparms/clsModelParms.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 #include "pensiondata/api/PCData.h"
 
@@ -46,7 +46,7 @@ void clsBCSSS::Calculate() {
 // transfer credit and the enhancements granted before it. Service always
 // loses the case's strike, for both objects.
 void clsBCSSS::calcServiceAndEnhancements() {
-  const PCalc& engine = parent();
+  const EngineView& engine = parent();
   const clsModelParms& parm = modelParm();
   const clsPenUtil& util = penUtil();
   const Date entry = engine.DoEB();

@@ -6,7 +6,7 @@
 #include "engine/core/SchemeRules.h"
 #include "engine/core/Trap.h"
 #include "engine/modelparms/clsModelParms.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 #include "pensiondata/api/PCData.h"
 
@@ -17,7 +17,7 @@ namespace pc::engine {
 // terms for his age group decide. A death on the expected leaving date is
 // a death. A miner who did not leave through COPD keeps his own reason.
 LeaveReason clsBCSSS::expectedLeaveReason() const {
-  const PCalc& engine = parent();
+  const EngineView& engine = parent();
   LeaveReason reason;
   if (DoLB() == NRD())
     reason = PC_LeaveRetirement;
@@ -34,7 +34,7 @@ LeaveReason clsBCSSS::expectedLeaveReason() const {
 
 void clsBCSSS::CalcDoLB() {
   trapped(errorSourceOf("CalcDoLB"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     const clsModelParms& parm = modelParm();
     const clsPenUtil& util = penUtil();
     setNRD(dataLink().GetNormalRetirementDate(engine.DoB(), PC_SchemeBCSSS));
@@ -79,7 +79,7 @@ void clsBCSSS::CalcDoLB() {
 // service.
 void clsBCSSS::CalcStrikeAdjustment() {
   trapped(errorSourceOf("CalcStrikeAdjustment"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     CaseStrike strike = StrikeOfCase(engine);
     if (CalcType() != CalcBCSSSActual)
       strike.struck = checkedRef(engine.BCSSSActual().get()).Strike();
@@ -94,7 +94,7 @@ void clsBCSSS::CalcStrikeAdjustment() {
 // the scheme's, the dates data.
 Date clsBCSSS::NRDIHR() const {
   return trapped(errorSourceOf("NRDIHR"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     const clsModelParms& parm = modelParm();
     const clsPenUtil& util = penUtil();
     if (DoLB() < parm.NRDIHRDATE1()) return engine.Do65B();

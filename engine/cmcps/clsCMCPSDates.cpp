@@ -6,7 +6,7 @@
 #include "engine/core/SchemeRules.h"
 #include "engine/core/Trap.h"
 #include "engine/modelparms/clsModelParms.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 #include "pensiondata/api/PCData.h"
 
@@ -20,7 +20,7 @@ namespace pc::engine {
 // else there is none to cap at (day 0 would take his expected leaving back
 // to his actual one and lose the whole CMCPS loss).
 Date clsCMCPS::leavingDate() const {
-  const PCalc& engine = parent();
+  const EngineView& engine = parent();
   if (CalcType() == CalcCMCPSActual)
     return penUtil().EarlierOf(engine.DPSL(), modelParm().MAXEDOL());
   Date leaving =
@@ -33,7 +33,7 @@ Date clsCMCPS::leavingDate() const {
 
 void clsCMCPS::CalcDoL() {
   trapped(errorSourceOf("CalcDoL"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     const clsPenUtil& util = penUtil();
     setNRD(engine.Do65B());
     setDoLC(leavingDate());
@@ -50,7 +50,7 @@ void clsCMCPS::CalcDoL() {
 
 void clsCMCPS::CalcStrikeAdjustment() {
   trapped(errorSourceOf("CalcStrikeAdjustment"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     std::optional<ActualService> twin;
     if (CalcType() == CalcCMCPSExpected) {
       const clsCMCPS& actual = checkedRef(engine.CMCPSActual().get());
@@ -67,7 +67,7 @@ void clsCMCPS::CalcStrikeAdjustment() {
 // is worked out and shown, but no lighter-work pay enters the pension.
 void clsCMCPS::CalcLWAdjust() {
   trapped(errorSourceOf("CalcLWAdjust"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     const bool movedThroughCOPD = CalcType() == CalcCMCPSActual && engine.LW();
     setLWParam(movedThroughCOPD ? LighterWorkShare(penUtil(), engine.DoMLW(), engine.DPSL()) : 0.0);
     setPPC(52 * dataLink().GetEarnings(DoLC(), engine.Grade()));

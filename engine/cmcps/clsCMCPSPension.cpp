@@ -3,22 +3,21 @@
 // sum. Every formula reads the stored values of what it uses.
 #include "common/core/Checked.h"
 #include "engine/cmcps/clsCMCPS.h"
+#include "engine/core/CMCPSSpecialIncreases.h"
 #include "engine/core/SchemeRules.h"
 #include "engine/core/Trap.h"
 #include "engine/errors/ErrorHandler.h"
 #include "engine/errors/PCError.h"
 #include "engine/modelparms/clsModelParms.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
 
-// The scheme's rules fix these dates; they are not data.
 double clsCMCPS::SpecialIncreaseFactor(Date date) {
   double factor = 1.0;
-  if (date <= Date::fromYmd(1985, 12, 31)) factor = 1.2;
-  if (date <= Date::fromYmd(1988, 12, 31)) factor *= 1.1;
-  if (date <= Date::fromYmd(1994, 12, 31)) factor *= 1.115;
+  for (const CMCPSSpecialIncrease& increase : kCMCPSSpecialIncreases)
+    if (date <= increase.date()) factor *= 1 + increase.rate;
   return factor;
 }
 
@@ -27,7 +26,7 @@ double clsCMCPS::SpecialIncreaseFactor(Date date) {
 // increases granted by then. PIF10 is the same factor again.
 void clsCMCPS::CalcPIFValues() {
   trapped(errorSourceOf("CalcPIFValues"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     const double a = engine.GetCMCPSIncreaseInPayment(DBDPCC()) / 100;
     const double b = engine.GetCMCPSIncreaseInPayment(engine.Do65B()) / 100;
     const double special = SpecialIncreaseFactor(DBDPCC());
@@ -50,9 +49,9 @@ void clsCMCPS::CalcPension() {
     const auto deferred = [&](Date granted, double rate) {
       return util.DateInPeriod(granted, util.DayAfter(DoLC()), DBDPCC()) ? rate : 0.0;
     };
-    setDI1C(deferred(parm.CMCPSDI1DATE(), 0.2));
-    setDI2C(deferred(parm.CMCPSDI2DATE(), 0.1));
-    setDI3C(deferred(parm.CMCPSDI3DATE(), 0.115));
+    setDI1C(deferred(parm.CMCPSDI1DATE(), kCMCPSSpecialIncreases[0].rate));
+    setDI2C(deferred(parm.CMCPSDI2DATE(), kCMCPSSpecialIncreases[1].rate));
+    setDI3C(deferred(parm.CMCPSDI3DATE(), kCMCPSSpecialIncreases[2].rate));
     setP8C((1 + DI1C()) * P1C() * (1 + DI2C()) * (1 + DI3C()));
     setP12C(PIF9() * P8C());
     setSP12C(parm.POST75SPOUSEPART() * P12C());

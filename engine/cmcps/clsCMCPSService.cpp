@@ -3,9 +3,10 @@
 // base counts from entry and includes the enhancements before it; each
 // value is stored (2 places) before the next one reads it.
 #include "engine/cmcps/clsCMCPS.h"
+#include "engine/core/CMCPSSpecialIncreases.h"
 #include "engine/core/Trap.h"
 #include "engine/modelparms/clsModelParms.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
@@ -34,17 +35,17 @@ void clsCMCPS::CalcServicePeriods() {
     applies = util.DateInPeriod(parm.CMCPSENHANCE1DATE(), entry, leaving);
     setS5CApplies(applies);
     setS5C(applies ? serviceTo(parm.CMCPSENHANCE1DATE()) : 0.0);
-    setS6C(applies ? 0.2 * S5C() : 0.0);
+    setS6C(applies ? kCMCPSSpecialIncreases[0].rate * S5C() : 0.0);
 
     applies = util.DateInPeriod(parm.CMCPSENHANCE2DATE(), entry, leaving);
     setS7CApplies(applies);
     setS7C(applies ? S6C() + serviceTo(parm.CMCPSENHANCE2DATE()) : 0.0);
-    setS8C(applies ? 0.1 * S7C() : 0.0);
+    setS8C(applies ? kCMCPSSpecialIncreases[1].rate * S7C() : 0.0);
 
     applies = util.DateInPeriod(parm.CMCPSENHANCE3DATE(), entry, leaving);
     setS18CApplies(applies);
     setS18C(applies ? S6C() + serviceTo(parm.CMCPSENHANCE3DATE()) + S8C() : 0.0);
-    setS19C(applies ? 0.115 * S18C() : 0.0);
+    setS19C(applies ? kCMCPSSpecialIncreases[2].rate * S18C() : 0.0);
 
     setS9C(util.MinOfDouble(40, S4C() + S6C() + S8C() + S19C()));
   });

@@ -4,7 +4,6 @@
 
 #include "common/core/Checked.h"
 #include "common/core/Services.h"
-#include "engine/pcalc/PCalc.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
@@ -37,11 +36,6 @@ bool applies(const CaseStrike& strike, Date entry, Date leaving,
 }
 
 }  // namespace
-
-CaseStrike StrikeOfCase(const PCalc& engine) {
-  return {engine.Strike(), engine.StrikeStart(), engine.StrikeEnd(),
-          engine.ForceNoExpectedStrike()};
-}
 
 StrikeDates StrikeForService(const CaseStrike& strike, Date entry, Date leaving,
                              const std::optional<ActualService>& actual) {

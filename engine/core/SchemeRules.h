@@ -5,7 +5,6 @@
 
 namespace pc::engine {
 
-class PCalc;
 class clsPenUtil;
 
 // Rules the scheme calculators share: when the pension loss and its
@@ -31,8 +30,6 @@ struct CaseStrike {
   bool forceNoExpected = false;  // the expected service is to have no strike
 };
 
-// The case's strike as the engine holds it.
-CaseStrike StrikeOfCase(const PCalc& engine);
 
 // What an Expected calculation reads of its Actual twin.
 struct ActualService {

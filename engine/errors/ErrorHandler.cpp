@@ -1,6 +1,7 @@
 #include "ErrorHandler.h"
 
 #include "PCError.h"
+#include "common/core/ShowMode.h"
 
 namespace pc::engine {
 
@@ -12,9 +13,9 @@ std::string ErrorHandler::messageText(int32_t appErrorNum) const {
 
 ErrorHandler::ShowActions ErrorHandler::actionsFor(int32_t showMode) const {
   switch (showMode) {
-    case 1: return {.show = false, .raise = true, .clear = false};
-    case 2: return {.show = true, .raise = true, .clear = false};
-    case 3: return {.show = true, .raise = false, .clear = true};
+    case show::Raise: return {.show = false, .raise = true, .clear = false};
+    case show::ShowAndRaise: return {.show = true, .raise = true, .clear = false};
+    case show::ShowAndClear: return {.show = true, .raise = false, .clear = true};
     default: return {};
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/core/LossTableRows.h"
+#include "engine/losstables/LossTableRows.h"
 
 namespace pc::engine {
 

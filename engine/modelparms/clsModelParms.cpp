@@ -1,6 +1,7 @@
 #include "engine/modelparms/clsModelParms.h"
 
 #include "common/core/Locale.h"
+#include "engine/core/CMCPSSpecialIncreases.h"
 
 namespace pc::engine {
 
@@ -24,14 +25,16 @@ Variant clsModelParms::FULLVERSION() const {
   return Variant(version + "(" + locale::formatDate(VERSIONDATE(), "dd mmm yyyy") + ")");
 }
 
-Date clsModelParms::CMCPSDI1DATE() const { return Date::fromYmd(1985, 12, 31); }
-Date clsModelParms::CMCPSDI2DATE() const { return Date::fromYmd(1988, 12, 31); }
-Date clsModelParms::CMCPSDI3DATE() const { return Date::fromYmd(1994, 12, 31); }
+// The deferred increases and the service enhancements are the scheme's
+// special increases.
+Date clsModelParms::CMCPSDI1DATE() const { return kCMCPSSpecialIncreases[0].date(); }
+Date clsModelParms::CMCPSDI2DATE() const { return kCMCPSSpecialIncreases[1].date(); }
+Date clsModelParms::CMCPSDI3DATE() const { return kCMCPSSpecialIncreases[2].date(); }
 Date clsModelParms::CMCPSSERVICEPERIOD4START() const { return Date::fromYmd(1978, 4, 6); }
 Date clsModelParms::CMCPSSERVICEPERIOD10END() const { return Date::fromYmd(1984, 12, 31); }
-Date clsModelParms::CMCPSENHANCE1DATE() const { return Date::fromYmd(1985, 12, 31); }
-Date clsModelParms::CMCPSENHANCE2DATE() const { return Date::fromYmd(1988, 12, 31); }
-Date clsModelParms::CMCPSENHANCE3DATE() const { return Date::fromYmd(1994, 12, 31); }
+Date clsModelParms::CMCPSENHANCE1DATE() const { return kCMCPSSpecialIncreases[0].date(); }
+Date clsModelParms::CMCPSENHANCE2DATE() const { return kCMCPSSpecialIncreases[1].date(); }
+Date clsModelParms::CMCPSENHANCE3DATE() const { return kCMCPSSpecialIncreases[2].date(); }
 
 std::vector<std::string_view> clsModelParms::propertyNames() const {
   std::vector<std::string_view> names;

@@ -5,7 +5,7 @@
 #include "engine/core/Trap.h"
 #include "engine/modelparms/clsModelParms.h"
 #include "engine/mps/clsPension.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 #include "pensiondata/api/PCData.h"
 
@@ -16,7 +16,7 @@ namespace pc::engine {
 // left; a small-mine miner who left MPS before the industry left when he
 // did, and never after his expected leaving of the industry.
 Date clsPension::leavingDate() const {
-  const PCalc& engine = parent();
+  const EngineView& engine = parent();
   const clsPenUtil& util = penUtil();
   switch (CalcType()) {
     case CalcActual:
@@ -36,7 +36,7 @@ Date clsPension::leavingDate() const {
 
 void clsPension::CalcDoL() {
   trapped(errorSourceOf("CalcDoL"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     const clsPenUtil& util = penUtil();
     setNRD(dataLink().GetNormalRetirementDate(engine.DoB(), PC_SchemeMPS));
     setDoL(leavingDate());
@@ -53,7 +53,7 @@ void clsPension::CalcDoL() {
 
 void clsPension::CalcStrikeAdjustment() {
   trapped(errorSourceOf("CalcStrikeAdjustment"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     std::optional<ActualService> twin;
     if (CalcType() == CalcExpected) {
       const clsPension& actual = checkedRef(engine.Actual().get());
@@ -69,7 +69,7 @@ void clsPension::CalcStrikeAdjustment() {
 // Missing earnings are no error: the data give 0, and so does the pay.
 void clsPension::CalcLWAdjust() {
   trapped(errorSourceOf("CalcLWAdjust"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     const bool movedThroughCOPD = CalcType() == CalcActual && engine.LW();
     setLWParam(movedThroughCOPD ? LighterWorkShare(penUtil(), engine.DoMLW(), engine.DPSL()) : 0.0);
     const double weekly = CalcType() == CalcBCSSS

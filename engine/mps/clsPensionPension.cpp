@@ -10,7 +10,7 @@
 #include "engine/errors/PCError.h"
 #include "engine/modelparms/clsModelParms.h"
 #include "engine/mps/clsPension.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 #include "pensiondata/api/PCData.h"
 
@@ -22,7 +22,7 @@ namespace pc::engine {
 // factors again.
 void clsPension::CalcPIFValues() {
   trapped(errorSourceOf("CalcPIFValues"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     const Date from = penUtil().LaterOf(DBDPC(), modelParm().PI1DATE());
     setPIF1(engine.GetAdditionalIncrease(from) * engine.GetIncreaseInPayment(from) / 100);
     const double a = engine.GetIncreaseInPayment(DBDPC()) / 100;
@@ -37,7 +37,7 @@ void clsPension::CalcPIFValues() {
 
 void clsPension::CalcPrePension() {
   trapped(errorSourceOf("CalcPrePension"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     const clsModelParms& parm = modelParm();
     const clsPenUtil& util = penUtil();
     setP1(parm.P1MULTIPLIER() * S1());
@@ -56,7 +56,7 @@ void clsPension::CalcPrePension() {
 
 void clsPension::CalcPostPension() {
   trapped(errorSourceOf("CalcPostPension"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     const clsModelParms& parm = modelParm();
     const clsPenUtil& util = penUtil();
     setAR(dataLink().GetMPSAccrualRate(DoL(), false));

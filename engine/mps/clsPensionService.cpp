@@ -5,7 +5,7 @@
 #include "engine/core/Trap.h"
 #include "engine/modelparms/clsModelParms.h"
 #include "engine/mps/clsPension.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {

@@ -137,14 +137,14 @@
   X(ePIF6, Text, sourceBCSSSExpected().PIF6Applies(), BCSSSExpected, s.PIF6(), Percent2)           \
   /* proportion of the year left at the date payment commences, actual, of the scheme */           \
   /* chosen by membership (CMCPS, then BCSSS, then MPS) */                                         \
-  X(aYBCP, Text, true, PCalc, yearShareAtPayment(Side::Actual), Number4)                           \
+  X(aYBCP, Text, true, PCalc, yearShareAtPayment(SchemeSide::Actual), Number4)                     \
   /* proportion of the year left at the date payment commences, expected, chosen as for */         \
   /* aYBCP */                                                                                      \
-  X(eYBCP, Text, true, PCalc, yearShareAtPayment(Side::Expected), Number4)                         \
+  X(eYBCP, Text, true, PCalc, yearShareAtPayment(SchemeSide::Expected), Number4)                   \
   /* proportion of the year left at the date of leaving, actual, chosen as for aYBCP */            \
-  X(aYMLP, Text, true, PCalc, yearShareAtLeaving(Side::Actual), Number4)                           \
+  X(aYMLP, Text, true, PCalc, yearShareAtLeaving(SchemeSide::Actual), Number4)                     \
   /* proportion of the year left at the date of leaving, expected, chosen as for aYBCP */          \
-  X(eYMLP, Text, true, PCalc, yearShareAtLeaving(Side::Expected), Number4)                         \
+  X(eYMLP, Text, true, PCalc, yearShareAtLeaving(SchemeSide::Expected), Number4)                   \
   /* proportion of the year left at the date the pension loss commenced, actual: BCSSS */          \
   /* whatever the scheme */                                                                        \
   X(aYPLP, Text, true, BCSSSActual, s.YPLP(), Number4)                                             \

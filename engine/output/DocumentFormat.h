@@ -10,7 +10,7 @@
 #include "engine/output/InlineMarks.h"
 #include "engine/output/KeyedCollection.h"
 #include "engine/output/LinePieces.h"
-#include "engine/output/OutputRecords.h"
+#include "engine/api/OutputRecords.h"
 
 namespace pc::engine {
 

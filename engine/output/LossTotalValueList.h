@@ -88,13 +88,13 @@
   /* the same, adjusted for the lump sum offset issue */                                           \
   X(TOTALLOSSAadj, Text, true, PCalc, s.TOTALLOSSAadj(), Money)                                    \
   /* flag: was the miner's past loss adjusted for negatives (CI SERPS part included) */            \
-  X(PLADJUSTED, Flag, true, PCalc, withCIPart(s, &PCalc::PLADJUSTED, &PCalc::CIPLADJUSTED), Flag)  \
+  X(PLADJUSTED, Flag, true, PCalc, withCIPart(s, &EngineView::PLADJUSTED, &EngineView::CIPLADJUSTED), Flag)  \
   /* flag: was the spouse's past loss adjusted for negatives (CI SERPS part included) */           \
-  X(SPLADJUSTED, Flag, true, PCalc, withCIPart(s, &PCalc::SPLADJUSTED, &PCalc::CISPLADJUSTED), Flag)\
+  X(SPLADJUSTED, Flag, true, PCalc, withCIPart(s, &EngineView::SPLADJUSTED, &EngineView::CISPLADJUSTED), Flag)\
   /* flag: is the future loss adjusted for negatives (CI SERPS part included) */                   \
-  X(FLADJUSTED, Flag, true, PCalc, withCIPart(s, &PCalc::FLADJUSTED, &PCalc::CIFLADJUSTED), Flag)  \
+  X(FLADJUSTED, Flag, true, PCalc, withCIPart(s, &EngineView::FLADJUSTED, &EngineView::CIFLADJUSTED), Flag)  \
   /* flag: is the spouse's future loss adjusted for negatives (CI SERPS part included) */          \
-  X(SFLADJUSTED, Flag, true, PCalc, withCIPart(s, &PCalc::SFLADJUSTED, &PCalc::CISFLADJUSTED), Flag)\
+  X(SFLADJUSTED, Flag, true, PCalc, withCIPart(s, &EngineView::SFLADJUSTED, &EngineView::CISFLADJUSTED), Flag)\
   /* flag: was the miner's past loss adjusted for negatives, in the lump-sum-adjusted figures */   \
   X(PLADJUSTEDadj, Flag, true, PCalc, s.PLADJUSTEDadj(), Flag)                                     \
   /* flag: is the future loss adjusted for negatives, in the lump-sum-adjusted figures */          \

@@ -57,6 +57,6 @@
   X(SBPPHC, Text, true, PCalc, s.SBPPHC(), YesNo)                                                  \
   /* the lump sum part of the pension, actual, of the scheme chosen by membership (CMCPS, */       \
   /* then BCSSS, then MPS); "na" in none */                                                        \
-  X(aLumpSum, Text, e.memberScheme() != PC_SchemeNone, PCalc, lumpSum(Side::Actual), Money)        \
+  X(aLumpSum, Text, e.memberScheme().any(), PCalc, lumpSum(SchemeSide::Actual), Money)             \
   /* the lump sum part of the pension, expected, chosen as for aLumpSum */                         \
-  X(eLumpSum, Text, e.memberScheme() != PC_SchemeNone, PCalc, lumpSum(Side::Expected), Money)
+  X(eLumpSum, Text, e.memberScheme().any(), PCalc, lumpSum(SchemeSide::Expected), Money)

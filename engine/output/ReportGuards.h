@@ -3,7 +3,8 @@
 // only by the files that define a family's getters.
 #include <initializer_list>
 
-#include "engine/pcalc/PCalc.h"
+#include "engine/member/MemberScheme.h"
+#include "engine/view/EngineView.h"
 
 namespace pc::engine::report {
 
@@ -17,7 +18,7 @@ inline bool anyFlag(std::initializer_list<bool> flags) {
 
 // The miner had died by the date of calculation and left a live spouse.
 // Both flags are always read, the miner's first.
-inline bool diedLeavingSpouse(const PCalc& e) {
+inline bool diedLeavingSpouse(const EngineView& e) {
   const bool aliveAtCalculation = e.CA();
   const bool spouseAliveAtDeath = e.LSD();
   return !aliveAtCalculation && spouseAliveAtDeath;

@@ -4,7 +4,7 @@
 // Included only by the files that define a family's getters.
 #define PC_OUTPUT_VALUE_DEFINITION(name, kind, guard, from, value, format) \
   report::kind::type clsOutput::name() const {                            \
-    [[maybe_unused]] PCalc& e = engine();                                 \
+    [[maybe_unused]] EngineView& e = engine();                                 \
     if (!(guard)) return report::kind::notApplicable();                   \
     [[maybe_unused]] auto& s = source##from();                            \
     return as##format(value);                                             \

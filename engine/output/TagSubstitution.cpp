@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/core/Checked.h"
+#include "common/core/ShowMode.h"
 #include "common/core/Variant.h"
 #include "engine/core/Trap.h"
 #include "engine/errors/ErrorHandler.h"
@@ -11,9 +12,6 @@
 
 namespace pc::engine {
 namespace {
-
-// Show-and-clear: the user sees the error once and the line goes on.
-constexpr int32_t kShowAndClear = 3;
 
 std::string tagSource() { return output_err::writerStep("ProcessTags"); }
 
@@ -31,7 +29,7 @@ std::string unknownTag(std::string_view name) {
   try {
     raiseError(err::NoSuchMember, name);
   } catch (...) {
-    errorHandler().Raise(0, tagSource(), retrieving(name), {}, 0, kShowAndClear);
+    errorHandler().Raise(0, tagSource(), retrieving(name), {}, 0, show::ShowAndClear);
   }
   return "Unknown tag %" + std::string(name) + "%";
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/core/PropertyTable.h"
-#include "engine/core/LossArray.h"
+#include "engine/losstables/LossArray.h"
 #include "engine/output/DetailValueLists.h"
 #include "engine/output/HeadingValueList.h"
 #include "engine/output/LossTableList.h"
@@ -17,13 +17,15 @@
 
 namespace pc::engine {
 
-class PCalc;
+class EngineView;
 class clsInput;
 class clsPension;
 class clsBCSSS;
 class clsCMCPS;
 class clsSERPS;
 class clsPenUtil;
+class MemberScheme;
+enum class SchemeSide;
 
 // The loss tables a line can be repeated over, in the order of their list.
 enum class LossTable {
@@ -58,7 +60,7 @@ class clsOutput : public Dispatchable, public ValueSource {
   // A failing step shows that text in a message box and raises the error
   // with the source "clsOutput:CalcObject" and the text added to its
   // description; references already taken stay.
-  void CalcObject(PCalc* engine);
+  void CalcObject(EngineView* engine);
   // Lets go of the calculators, the formatter and the engine.
   void ReleaseObjects();
 
@@ -103,11 +105,11 @@ class clsOutput : public Dispatchable, public ValueSource {
 
  private:
   // The bound objects, each raising 91 when not set.
-  PCalc& engine() const;
+  EngineView& engine() const;
   const clsPenUtil& util() const;
 
   // Where a list's `s` reads from.
-  PCalc& sourcePCalc() const;
+  EngineView& sourcePCalc() const;
   clsInput& sourceInput() const;
   const clsPension& sourceActual() const;
   const clsPension& sourceExpected() const;
@@ -155,21 +157,16 @@ class clsOutput : public Dispatchable, public ValueSource {
   std::string asEnteredDate(const Variant& value) const;
   std::string asLeaveReason(int32_t code) const;
 
-  // Which calculator of a scheme a value reads.
-  enum class Side { Actual, Expected };
-
   // Composed values of the detail families (clsOutputStrike.cpp and the
   // files beside it).
   std::string enteredStrikeRangeText() const;
-  // The held calculators of a scheme, on one side.
-  const clsPension& mps(Side side) const;
-  const clsBCSSS& bcsss(Side side) const;
-  const clsCMCPS& cmcps(Side side) const;
-  // The proportions and the lump sum of the scheme chosen by membership
-  // (PCalc::memberScheme), the MPS calculators' when there is none.
-  double yearShareAtPayment(Side side) const;
-  double yearShareAtLeaving(Side side) const;
-  double lumpSum(Side side) const;
+  // The member's scheme (PCalc::memberScheme) over the calculators held at
+  // binding, the MPS ones standing in when there is none.
+  MemberScheme memberScheme() const;
+  // The proportions and the lump sum of that scheme, on one side.
+  double yearShareAtPayment(SchemeSide side) const;
+  double yearShareAtLeaving(SchemeSide side) const;
+  double lumpSum(SchemeSide side) const;
   static std::string validationWord(int32_t result);
   static std::string marriedAssumptionText(int32_t married);
   std::string spouseDeathAssumptionText() const;
@@ -197,7 +194,7 @@ class clsOutput : public Dispatchable, public ValueSource {
   bool hasRows(LossTable table) const { return tableSize(table) >= 0; }
 
   // The engine, and the token that expires when it ends.
-  PCalc* PCalc_ = nullptr;
+  EngineView* PCalc_ = nullptr;
   std::weak_ptr<const void> engineLifetime_;
   // The scheme calculators of the engine at binding.
   std::shared_ptr<clsPension> Actual_, Expected_;

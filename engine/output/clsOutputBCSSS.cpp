@@ -2,9 +2,11 @@
 // proportions and the schemes' totals.
 #include <string>
 
+#include "engine/member/MemberScheme.h"
 #include "engine/output/ReportValueDefinition.h"
 #include "engine/output/clsOutput.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/serps/clsSERPS.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
@@ -17,20 +19,12 @@ std::string clsOutput::asLeaveReason(int32_t code) const {
 }
 
 // The scheme follows membership, not the contractor test of the heading.
-double clsOutput::yearShareAtPayment(Side side) const {
-  switch (engine().memberScheme()) {
-    case PC_SchemeCMCPS: return cmcps(side).YBCP();
-    case PC_SchemeBCSSS: return bcsss(side).YBCP();
-    default: return mps(side).YBCP();
-  }
+double clsOutput::yearShareAtPayment(SchemeSide side) const {
+  return *memberScheme().yearShareAtPayment(side);
 }
 
-double clsOutput::yearShareAtLeaving(Side side) const {
-  switch (engine().memberScheme()) {
-    case PC_SchemeCMCPS: return cmcps(side).YMLP();
-    case PC_SchemeBCSSS: return bcsss(side).YMLP();
-    default: return mps(side).YMLP();
-  }
+double clsOutput::yearShareAtLeaving(SchemeSide side) const {
+  return *memberScheme().yearShareAtLeaving(side);
 }
 
 }  // namespace pc::engine

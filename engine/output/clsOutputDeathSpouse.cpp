@@ -2,10 +2,12 @@
 // pension.
 #include <string>
 
+#include "engine/member/MemberScheme.h"
 #include "engine/output/ReportGuards.h"
 #include "engine/output/ReportValueDefinition.h"
 #include "engine/output/clsOutput.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/serps/clsSERPS.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {

@@ -10,9 +10,11 @@
 #include "common/core/Services.h"
 #include "common/core/Text.h"
 #include "engine/core/Trap.h"
+#include "engine/member/MemberScheme.h"
 #include "engine/output/OutputSlotOrder.h"
 #include "engine/output/clsOutput.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/serps/clsSERPS.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/RegionalFormat.h"
 #include "engine/util/clsPenUtil.h"
 
@@ -116,7 +118,7 @@ clsOutput::clsOutput() = default;
 
 clsOutput::~clsOutput() { ReleaseObjects(); }
 
-void clsOutput::CalcObject(PCalc* engine) {
+void clsOutput::CalcObject(EngineView* engine) {
   std::string step;
   try {
     step = "Setting reference to main calculation object";
@@ -154,14 +156,14 @@ void clsOutput::ReleaseObjects() {
   engineLifetime_.reset();
 }
 
-PCalc& clsOutput::engine() const {
+EngineView& clsOutput::engine() const {
   if (engineLifetime_.expired()) raiseError(err::ObjectNotSet);
   return checkedRef(PCalc_);
 }
 
 const clsPenUtil& clsOutput::util() const { return checkedRef(util_.get()); }
 
-PCalc& clsOutput::sourcePCalc() const { return engine(); }
+EngineView& clsOutput::sourcePCalc() const { return engine(); }
 clsInput& clsOutput::sourceInput() const { return engine().input(); }
 const clsPension& clsOutput::sourceActual() const { return checkedRef(Actual_.get()); }
 const clsPension& clsOutput::sourceExpected() const { return checkedRef(Expected_.get()); }

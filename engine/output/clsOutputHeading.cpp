@@ -2,9 +2,11 @@
 #include <exception>
 #include <string>
 #include "engine/input/clsInput.h"
+#include "engine/member/MemberScheme.h"
 #include "engine/output/ReportValueDefinition.h"
 #include "engine/output/clsOutput.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/serps/clsSERPS.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
@@ -27,7 +29,7 @@ RowFragment clsOutput::title2Cells(const clsInput& in) {
 }
 
 std::string clsOutput::claimantStatusText() const {
-  const PCalc& e = engine();
+  const EngineView& e = engine();
   if (e.CA()) return e.PIP() ? "alive, pension in payment" : "alive, pension in deferment";
   return "died in " + std::to_string(util().YearOf(e.DoD())) +
          (e.DC() ? " - due to COPD" : " - not due to COPD");
@@ -35,7 +37,7 @@ std::string clsOutput::claimantStatusText() const {
 
 // The spouse's text reads the miner's pension-in-payment flag.
 std::string clsOutput::spouseStatusText() const {
-  const PCalc& e = engine();
+  const EngineView& e = engine();
   if (!e.CM()) return "No spouse";
   if (e.LSC()) return e.PIP() ? "alive, spouse's pension in payment" : "alive, contingent pension";
   return "died in " + std::to_string(util().YearOf(e.SDoD()));
@@ -44,7 +46,7 @@ std::string clsOutput::spouseStatusText() const {
 // The one value that traps errors: a release that cannot be worked out is
 // told in words, while the engine's own not-found texts pass through.
 std::string clsOutput::releaseText() const {
-  const PCalc& e = engine();
+  const EngineView& e = engine();
   try {
     return e.Release();
   } catch (const std::exception&) {
@@ -55,7 +57,7 @@ std::string clsOutput::releaseText() const {
 // The contractor test comes first and wins over both memberships, in the
 // order that picks the statement's definition.
 std::string clsOutput::schemeText() const {
-  const PCalc& e = engine();
+  const EngineView& e = engine();
   if (e.IsContractor()) return "CMCPS";
   if (e.MBCSSS()) return "BCSSS";
   if (e.MMPS()) return "MPS";

@@ -1,7 +1,9 @@
 // Scheme leaving dates, years, factors and service flags.
+#include "engine/member/MemberScheme.h"
 #include "engine/output/ReportValueDefinition.h"
 #include "engine/output/clsOutput.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/serps/clsSERPS.h"
+#include "engine/view/EngineView.h"
 
 namespace pc::engine {
 

@@ -2,10 +2,12 @@
 #include <string>
 
 #include "common/core/Checked.h"
+#include "engine/member/MemberScheme.h"
 #include "engine/modelparms/clsModelParms.h"
 #include "engine/output/ReportValueDefinition.h"
 #include "engine/output/clsOutput.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/serps/clsSERPS.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/RegionalFormat.h"
 
 namespace pc::engine {
@@ -25,7 +27,7 @@ std::string clsOutput::marriedAssumptionText(int32_t married) {
 // The model parameter is read only for a married miner whose spouse's
 // death is assumed, so only that case can meet its absence.
 std::string clsOutput::spouseDeathAssumptionText() const {
-  const PCalc& e = engine();
+  const EngineView& e = engine();
   if (!e.CM()) return "Miner not married";
   switch (e.SpouseAlive()) {
     case PC_SpAliveYes: return "Spouse is alive";
@@ -51,7 +53,7 @@ bool clsOutput::isBritishCoal(int32_t lastEmployer) {
 }
 
 bool clsOutput::spouseOutlivedMiner() const {
-  const PCalc& e = engine();
+  const EngineView& e = engine();
   return e.CM() && e.SD() && !e.CA();
 }
 
@@ -61,7 +63,7 @@ bool clsOutput::spouseDeathEstimated() const {
 
 // All four are read, in this order, whatever the first ones answer.
 bool clsOutput::spouseDeathWasEstimated() const {
-  const PCalc& e = engine();
+  const EngineView& e = engine();
   const bool married = e.CM();
   const bool alive = e.CA();
   const bool assumed = e.SpouseAlive() == PC_SpAliveAssume;

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/input/clsInput.h"
+#include "engine/member/MemberScheme.h"
 #include "engine/output/ReportValueDefinition.h"
 #include "engine/output/clsOutput.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/serps/clsSERPS.h"
+#include "engine/view/EngineView.h"
 
 namespace pc::engine {
 

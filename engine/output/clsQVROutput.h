@@ -12,7 +12,7 @@
 #include "engine/output/InlineMarks.h"
 #include "engine/output/KeyedCollection.h"
 #include "engine/output/LinePieces.h"
-#include "engine/output/OutputRecords.h"
+#include "engine/api/OutputRecords.h"
 #include "engine/output/QVROutputMemberList.h"
 #include "engine/output/ValueSource.h"
 #include "pensiondata/api/OutputWriter.h"

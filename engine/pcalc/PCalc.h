@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,13 +13,15 @@
 #include "engine/api/PCalcInterface.h"
 #include "engine/bcsss/clsBCSSS.h"
 #include "engine/cmcps/clsCMCPS.h"
-#include "engine/core/LossTableRows.h"
 #include "engine/core/MemberList.h"
 #include "engine/losstables/LossArray.h"
+#include "engine/losstables/LossTableRows.h"
+#include "engine/member/MemberScheme.h"
 #include "engine/mps/clsPension.h"
-#include "engine/pcalc/PCalcMemberLists.h"
 #include "engine/pcalc/index/IndexTableCache.h"
 #include "engine/serps/clsSERPS.h"
+#include "engine/view/EngineView.h"
+#include "engine/view/PCalcMemberLists.h"
 #include "pensiondata/api/DataTypes.h"
 
 namespace pc::engine {
@@ -33,7 +35,8 @@ class clsQVROutput;
 // The engine facade: the one creatable class of the engine. It owns the
 // data link it is bound to, the model parameters, the case input record,
 // the utility object and the eleven scheme calculators, and holds every
-// value of a case and its results as a declared member (PCalcMemberLists.h).
+// value of a case and its results as a declared member
+// (view/PCalcMemberLists.h). It implements EngineView.
 //
 // Where its parts live (engine/README.md says more):
 //   engine/pcalc/          the facade itself, one concern a file: lifecycle
@@ -45,11 +48,15 @@ class clsQVROutput;
 //                          phases in order, each phase a file of its own
 //                          (PCalc<Phase>.cpp); a phase's pure arithmetic is
 //                          free functions beside it, tested directly
-//   engine/losstables/     the year-by-year loss tables and their rows
+//   engine/view/           EngineView, what the calculators, the loss
+//                          tables and the statement's values see of this
+//                          class, and the member lists it reads them from
+//   engine/losstables/     the loss tables' rows and the walk over them
 //   engine/output/         the statement: report values and the writer
+//   engine/member/         the member's scheme with its calculators
 //   engine/scheme/         what the scheme calculators share; the
 //                          calculators in engine/mps, bcsss, cmcps, serps
-class PCalc : public PCalcInterface {
+class PCalc final : public PCalcInterface, public EngineView {
  public:
   PCalc();
   ~PCalc() override;
@@ -92,82 +99,88 @@ class PCalc : public PCalcInterface {
   std::shared_ptr<Dispatchable> Object(std::string_view name) override;
 
   // Rows of the loss tables; subscript out of range (9) outside a table.
-  LossArray aMPS(int16_t index) const;
-  LossArray aBCSSS(int16_t index) const;
-  LossArray aCMCPS(int16_t index) const;
-  LossArray ASERPS(int16_t index) const;    // of SERPSLost
-  LossArray ACISERPS(int16_t index) const;  // of CISERPSLost
+  LossArray aMPS(int16_t index) const override;
+  LossArray aBCSSS(int16_t index) const override;
+  LossArray aCMCPS(int16_t index) const override;
+  LossArray ASERPS(int16_t index) const override;    // of SERPSLost
+  LossArray ACISERPS(int16_t index) const override;  // of CISERPSLost
 
-  // Engine-internal: what the engine's own classes reach.
-  std::shared_ptr<clsModelParms> ModelParm() const { return modelParm_; }
-  PCData* DataLink() const { return dataLink_.get(); }
-  const clsPenUtil* PenUtil() const { return penUtil_.get(); }
-  const std::shared_ptr<clsPension>& Actual() const { return Actual_; }
-  const std::shared_ptr<clsPension>& Expected() const { return Expected_; }
-  const std::shared_ptr<clsBCSSS>& BCSSSActual() const { return BCSSSActual_; }
-  const std::shared_ptr<clsBCSSS>& BCSSSExpected() const { return BCSSSExpected_; }
-  const std::shared_ptr<clsCMCPS>& CMCPSActual() const { return CMCPSActual_; }
-  const std::shared_ptr<clsCMCPS>& CMCPSExpected() const { return CMCPSExpected_; }
-  const std::shared_ptr<clsSERPS>& SERPSLost() const { return SERPSLost_; }
-  const std::shared_ptr<clsSERPS>& SERPSActual() const { return SERPSActual_; }
-  const std::shared_ptr<clsSERPS>& CISERPSLost() const { return CISERPSLost_; }
-  const std::shared_ptr<clsSERPS>& CISERPSLostYears() const { return CISERPSLostYears_; }
-  const std::shared_ptr<clsSERPS>& CISERPSActual() const { return CISERPSActual_; }
-  // The scheme whose calculators value the loss, by membership: CMCPS,
-  // else BCSSS, else MPS, else none (PCalcCaseDerived.cpp).
-  pc::Scheme memberScheme() const;
+  // The engine view (view/EngineView.h): what the calculators, the loss
+  // tables and the statement's values read of the engine, here and below.
+  std::shared_ptr<clsModelParms> ModelParm() const override { return modelParm_; }
+  PCData* DataLink() const override { return dataLink_.get(); }
+  const clsPenUtil* PenUtil() const override { return penUtil_.get(); }
+  const std::shared_ptr<clsPension>& Actual() const override { return Actual_; }
+  const std::shared_ptr<clsPension>& Expected() const override { return Expected_; }
+  const std::shared_ptr<clsBCSSS>& BCSSSActual() const override { return BCSSSActual_; }
+  const std::shared_ptr<clsBCSSS>& BCSSSExpected() const override { return BCSSSExpected_; }
+  const std::shared_ptr<clsCMCPS>& CMCPSActual() const override { return CMCPSActual_; }
+  const std::shared_ptr<clsCMCPS>& CMCPSExpected() const override { return CMCPSExpected_; }
+  const std::shared_ptr<clsSERPS>& SERPSLost() const override { return SERPSLost_; }
+  const std::shared_ptr<clsSERPS>& SERPSActual() const override { return SERPSActual_; }
+  const std::shared_ptr<clsSERPS>& CISERPSLost() const override { return CISERPSLost_; }
+  const std::shared_ptr<clsSERPS>& CISERPSLostYears() const override {
+    return CISERPSLostYears_;
+  }
+  const std::shared_ptr<clsSERPS>& CISERPSActual() const override { return CISERPSActual_; }
+  // The scheme whose calculators value the loss, by membership (CMCPS,
+  // else BCSSS, else MPS, else none), with its two calculators
+  // (PCalcCaseDerived.cpp). Built afresh at each ask: the case's flags may
+  // change between calculations.
+  MemberScheme memberScheme() const override;
   // The engine's own case input record, made when there is none.
-  clsInput& input();
+  clsInput& input() override;
   // Appends one warning, after "; " unless it is the first.
   void AddWarning(const std::string& text);
   // Whether the last binding ran to its end and nothing was released since.
   bool isBound() const { return binding_ == Binding::Bound; }
   // Expires when this engine ends: an object that keeps a plain pointer to
   // the engine (the statement's value object) checks it before each use.
-  std::weak_ptr<const void> lifetime() const { return lifetime_; }
+  std::weak_ptr<const void> lifetime() const override { return lifetime_; }
 
   // Engine-internal lookups in the index tables of the calculation date
   // (engine/pcalc/index/), for the scheme calculators and the loss tables.
-  double GetIncreaseInDeferment(int16_t year, int32_t column) const;
-  double GetIncreaseInPayment(Date date) const;
-  double GetCMCPSIncreaseInPayment(Date date) const;
-  double GetAdditionalIncrease(Date date) const;
-  double GetExtraIncreaseInDeferment(Date fromDate, Date toDate) const;
-  Currency GetSRF(Date date) const;
-  Currency GetSRFData(int16_t year) const;
-  double GetMPSPaymentIncrease(int16_t year) const;
-  double GetMPSAdditionalIncrease(int16_t year) const;
-  double GetCMCPSPaymentIncrease(int16_t year) const;
-  double GetCMCPSSpecialIncrease(int16_t year) const;
-  double GetBCSSSExtraPIF(int16_t year, Date fromDate, Date toDate) const;
+  double GetIncreaseInDeferment(int16_t year, int32_t column) const override;
+  double GetIncreaseInPayment(Date date) const override;
+  double GetCMCPSIncreaseInPayment(Date date) const override;
+  double GetAdditionalIncrease(Date date) const override;
+  double GetExtraIncreaseInDeferment(Date fromDate, Date toDate) const override;
+  Currency GetSRF(Date date) const override;
+  Currency GetSRFData(int16_t year) const override;
+  double GetMPSPaymentIncrease(int16_t year) const override;
+  double GetMPSAdditionalIncrease(int16_t year) const override;
+  double GetCMCPSPaymentIncrease(int16_t year) const override;
+  double GetCMCPSSpecialIncrease(int16_t year) const override;
+  double GetBCSSSExtraPIF(int16_t year, Date fromDate, Date toDate) const override;
 
   // Engine-internal: the walk that fills every loss table, the engine's
-  // and the SERPS objects' (engine/losstables/PCalcLossTable.cpp). The rows
+  // and the SERPS objects' (engine/phases/PCalcLossTable.cpp). The rows
   // are filled from the calculation year back, each row's pension derived
   // from the next one's.
-  LossTableCase lossTableCase() const;
+  LossTableCase lossTableCase() const override;
   // Rows of 0 for the years from `startYear` to the calculation year, none
   // when the loss starts later; the last index (negative for none).
-  int16_t resetLossTable(std::vector<LossArray>& rows, int16_t startYear) const;
+  int16_t resetLossTable(std::vector<LossArray>& rows, int16_t startYear) const override;
   // `spouseLoss`, when given, replaces SpouseLoss.
   void fillLossTable(std::vector<LossArray>& rows, int16_t startYear,
-                     const SchemeLossTable& scheme, const SpouseLossRule& spouseLoss = {}) const;
+                     const SchemeLossTable& scheme,
+                     const SpouseLossRule& spouseLoss = {}) const override;
 
   // Engine-internal lookups for the scheme calculators (PCalcLookups.cpp).
   // Earnings of a grade at a date, blended with those a year earlier by
   // the share of the tax year gone.
-  double GetAvgEarnings(Date atDate, std::string grade) const;
+  double GetAvgEarnings(Date atDate, std::string grade) const override;
   // When the miner would have left without COPD, never after `nrd` (the
   // calling calculator's normal retirement date) nor MAXEDOL.
-  Date GetExpectedLeavingDate(Date nrd) const;
+  Date GetExpectedLeavingDate(Date nrd) const override;
   // 1 + rate x years; `years` is worked out (both end days counted) and
   // written back when it is 0 and the dates differ. No court interest data
   // for the period raises 936.
-  double GetCourtInterestFactor(Date startDate, Date endDate, double& years) const;
+  double GetCourtInterestFactor(Date startDate, Date endDate, double& years) const override;
   // 1 + rate x years, the rate the data's for the period; the one check of
   // a period the data hold no rate for (936), which the single amounts and
   // the loss tables' rows share.
-  double CourtInterestOver(Date startDate, Date endDate, double years) const;
+  double CourtInterestOver(Date startDate, Date endDate, double years) const override;
 
  private:
   friend struct TestPeer;
@@ -218,7 +231,7 @@ class PCalc : public PCalcInterface {
   void CalcLifeExpectancy();
   void CalcSpouseEstimatedDoD();
 
-  // The scheme loss tables (engine/losstables/): each phase replaces its
+  // The scheme loss tables (engine/phases/PCalc*Array.cpp): each replaces its
   // table, bounds and totals.
   void CalcMPSArray();
   void CalcCMCPSArray();

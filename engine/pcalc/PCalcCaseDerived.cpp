@@ -1,5 +1,6 @@
 // PCalc: the case properties worked out on each read, from the expected
 // scheme calculators, the model parameters and the data source.
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -51,29 +52,18 @@ Date PCalc::DoLCMCE() const {
 
 // The expected normal retirement date and the date the expected pension
 // loss began, from the calculator of the case's scheme, CMCPS first.
+// Without a scheme the retirement date is the 65th birthday.
 Date PCalc::NRD() const {
-  switch (memberScheme()) {
-    case PC_SchemeCMCPS: return checkedRef(CMCPSExpected_.get()).NRD();
-    case PC_SchemeBCSSS: return checkedRef(BCSSSExpected_.get()).NRD();
-    case PC_SchemeMPS: return checkedRef(Expected_.get()).NRD();
-    default: return Do65B();
-  }
+  if (const std::optional<Date> nrd = memberScheme().nrd(SchemeSide::Expected)) return *nrd;
+  return Do65B();
 }
 
-Date PCalc::DPL() const {
-  switch (memberScheme()) {
-    case PC_SchemeCMCPS: return checkedRef(CMCPSExpected_.get()).DPLC();
-    case PC_SchemeBCSSS: return checkedRef(BCSSSExpected_.get()).DPLB();
-    case PC_SchemeMPS: return checkedRef(Expected_.get()).DPLM();
-    default: return kNoDate;
-  }
-}
+Date PCalc::DPL() const { return memberScheme().lossStart(SchemeSide::Expected).value_or(kNoDate); }
 
-pc::Scheme PCalc::memberScheme() const {
-  if (MCMCPS()) return PC_SchemeCMCPS;
-  if (MBCSSS()) return PC_SchemeBCSSS;
-  if (MMPS()) return PC_SchemeMPS;
-  return PC_SchemeNone;
+MemberScheme PCalc::memberScheme() const {
+  return {MemberScheme::byMembership(MCMCPS(), MBCSSS(), MMPS()),
+          {Actual_.get(), Expected_.get(), BCSSSActual_.get(), BCSSSExpected_.get(),
+           CMCPSActual_.get(), CMCPSExpected_.get()}};
 }
 
 // A contractor's case is a CMCPS one whatever its membership flags say.

@@ -4,6 +4,7 @@
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/Locale.h"
+#include "common/core/ShowMode.h"
 #include "engine/api/EngineErrors.h"
 #include "engine/core/MPSGlobal.h"
 #include "engine/core/Trap.h"
@@ -45,7 +46,7 @@ PCalc::~PCalc() { ReleaseObjects(); }
 // The engine's error object exists once per thread and raises every error
 // on to the caller; the utility object is the engine's own.
 void PCalc::createObjects() {
-  errorHandler().setShowMode(1);
+  errorHandler().setShowMode(show::Raise);
   if (!penUtil_) penUtil_ = std::make_unique<clsPenUtil>();
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 // The period text by which the data interface says it found no rate at all.
 constexpr std::string_view kNoCourtInterestText =
-    "Error - failed to retrieve and court interest data";
+    pc::kNoCourtInterestText;
 
 std::string statementDate(Date date) { return locale::formatDate(date, "dd mmm yyyy"); }
 

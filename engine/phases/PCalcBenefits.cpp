@@ -2,6 +2,8 @@
 // pension at his death, and what the member scheme's Expected calculators
 // give over its Actual ones at the calculation date. Each step reads the
 // steps before it back as stored, in whole pounds.
+#include <optional>
+
 #include "common/core/Checked.h"
 #include "engine/core/Trap.h"
 #include "engine/pcalc/PCalc.h"
@@ -37,27 +39,24 @@ void PCalc::CalcBenefitsAtDoD() {
       setNAPD(0);
       return;
     }
-    switch (memberScheme()) {
-      case PC_SchemeCMCPS: {
-        const clsCMCPS& actual = checkedRef(CMCPSActual_.get());
-        setAPOD(0);
-        setAPND(checkedDivide(actual.P12C(), actual.PIF10()));
-        break;
-      }
-      case PC_SchemeBCSSS: {
-        const clsPension& mpsPart = checkedRef(Actual_.get());
-        setAPOD(checkedDivide(mpsPart.P5(), mpsPart.PIF3()));
-        setAPND(bcsssPensionInYearOfDeath());
-        break;
-      }
-      case PC_SchemeMPS: {
-        const clsPension& actual = checkedRef(Actual_.get());
-        setAPOD(checkedDivide(actual.P5(), actual.PIF3()));
-        setAPND(checkedDivide(actual.P12(), actual.PIF4()));
-        break;
-      }
-      default: setAPOD(0); setAPND(0);
-    }
+    memberScheme().visit(
+        Overloaded{[&](const clsCMCPS& actual, const clsCMCPS&) {
+                     setAPOD(0);
+                     setAPND(checkedDivide(actual.P12C(), actual.PIF10()));
+                   },
+                   [&](const clsBCSSS&, const clsBCSSS&) {
+                     const clsPension& mpsPart = checkedRef(Actual_.get());
+                     setAPOD(checkedDivide(mpsPart.P5(), mpsPart.PIF3()));
+                     setAPND(bcsssPensionInYearOfDeath());
+                   },
+                   [&](const clsPension& actual, const clsPension&) {
+                     setAPOD(checkedDivide(actual.P5(), actual.PIF3()));
+                     setAPND(checkedDivide(actual.P12(), actual.PIF4()));
+                   }},
+        [&] {
+          setAPOD(0);
+          setAPND(0);
+        });
     setAPTD(APND() + APOD());
     setTAPD(ATR() * APTD());
     setNAPD(APTD() - TAPD());
@@ -67,51 +66,41 @@ void PCalc::CalcBenefitsAtDoD() {
 // Losses may be negative here; the loss phases decide what to do with them.
 void PCalc::CalcLostBenefitsAtDoC() {
   trapped(source("CalcLostBenefitsAtDoC"), [&] {
-    const pc::Scheme scheme = memberScheme();
-    const auto mps = [&](double (clsPension::*member)() const) {
-      return (checkedRef(Expected_.get()).*member)() - (checkedRef(Actual_.get()).*member)();
-    };
-    const auto bcsss = [&](double (clsBCSSS::*member)() const) {
-      return (checkedRef(BCSSSExpected_.get()).*member)() -
-             (checkedRef(BCSSSActual_.get()).*member)();
-    };
-    const auto cmcps = [&](double (clsCMCPS::*member)() const) {
-      return (checkedRef(CMCPSExpected_.get()).*member)() -
-             (checkedRef(CMCPSActual_.get()).*member)();
+    const MemberScheme scheme = memberScheme();
+    // Expected less Actual of one of the scheme's sums; 0 without a scheme.
+    const auto lost = [&](std::optional<double> (MemberScheme::*sum)(SchemeSide) const) {
+      const std::optional<double> expected = (scheme.*sum)(SchemeSide::Expected);
+      return expected ? *expected - *(scheme.*sum)(SchemeSide::Actual) : 0.0;
     };
 
-    setLPO(scheme == PC_SchemeMPS ? mps(&clsPension::P5) : 0.0);
-    switch (scheme) {
-      case PC_SchemeCMCPS: setLPN(cmcps(&clsCMCPS::P12C)); break;
-      case PC_SchemeBCSSS: setLPN(bcsss(&clsBCSSS::P19)); break;
-      case PC_SchemeMPS: setLPN(mps(&clsPension::P12)); break;
-      default: setLPN(0);
-    }
+    setLPO(scheme.visit(
+        Overloaded{[](const clsPension& actual, const clsPension& expected) {
+                     return expected.P5() - actual.P5();
+                   },
+                   [](const auto&, const auto&) { return 0.0; }},
+        [] { return 0.0; }));
+    setLPN(lost(&MemberScheme::pension));
     setLPT(LPN() + LPO());
     setTLP(ATR() * LPT());
     setNLP(LPT() - TLP());
 
-    switch (scheme) {
-      case PC_SchemeCMCPS:
-        setLLS(cmcps(&clsCMCPS::P14C));
-        setSLPO(0);
-        setSLPN(cmcps(&clsCMCPS::SP12C));
-        break;
-      case PC_SchemeBCSSS:
-        setLLS(bcsss(&clsBCSSS::P18));
-        setSLPO(kBCSSSPre75SpouseShare * LPO());
-        setSLPN(kBCSSSSpouseShare * LPN());
-        break;
-      case PC_SchemeMPS:
-        setLLS(mps(&clsPension::P14));
-        setSLPO(mps(&clsPension::SP5));
-        setSLPN(mps(&clsPension::SP12));
-        break;
-      default:
-        setLLS(0);
-        setSLPO(0);
-        setSLPN(0);
-    }
+    setLLS(lost(&MemberScheme::lumpSumBase));
+    scheme.visit(Overloaded{[&](const clsCMCPS& actual, const clsCMCPS& expected) {
+                              setSLPO(0);
+                              setSLPN(expected.SP12C() - actual.SP12C());
+                            },
+                            [&](const clsBCSSS&, const clsBCSSS&) {
+                              setSLPO(kBCSSSPre75SpouseShare * LPO());
+                              setSLPN(kBCSSSSpouseShare * LPN());
+                            },
+                            [&](const clsPension& actual, const clsPension& expected) {
+                              setSLPO(expected.SP5() - actual.SP5());
+                              setSLPN(expected.SP12() - actual.SP12());
+                            }},
+                 [&] {
+                   setSLPO(0);
+                   setSLPN(0);
+                 });
     setSLPT(SLPN() + SLPO());
     setSTLP(ATR() * SLPT());
     setSNLP(SLPT() - STLP());

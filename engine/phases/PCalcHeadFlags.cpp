@@ -10,24 +10,14 @@ namespace pc::engine {
 bool PCalc::IsSchemeMember() const { return MMPS() || MBCSSS() || MCMCPS(); }
 
 Date PCalc::expectedPensionStart() const {
-  switch (memberScheme()) {
-    case PC_SchemeCMCPS: return checkedRef(CMCPSExpected_.get()).DPCC();
-    case PC_SchemeBCSSS: return checkedRef(BCSSSExpected_.get()).DPLB();
-    case PC_SchemeMPS: return checkedRef(Expected_.get()).DPC();
-    default: return Date();
-  }
+  return memberScheme().headsStart(SchemeSide::Expected).value_or(Date());
 }
 
 // A contractor or small-mine man would have left the coal industry itself;
 // anyone else left his scheme.
 std::optional<Date> PCalc::expectedLeavingDate() const {
   if (IsContractor() || IsSmallMine()) return DoLCIE();
-  switch (memberScheme()) {
-    case PC_SchemeCMCPS: return checkedRef(CMCPSExpected_.get()).DoLC();
-    case PC_SchemeBCSSS: return checkedRef(BCSSSExpected_.get()).DoLB();
-    case PC_SchemeMPS: return checkedRef(Expected_.get()).DoL();
-    default: return std::nullopt;
-  }
+  return memberScheme().leaving(SchemeSide::Expected);
 }
 
 // A miner who died on the day he reached state pension age never drew it.

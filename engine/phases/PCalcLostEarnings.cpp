@@ -3,6 +3,8 @@
 // discounted at the model's rate, and the time factors the later phases
 // share. Every value is read back as stored; the factors and the discount
 // base are held unrounded.
+#include <optional>
+
 #include "common/core/Checked.h"
 #include "engine/core/Discounting.h"
 #include "engine/core/Trap.h"
@@ -32,24 +34,9 @@ void PCalc::lostEarningsOffsets() {
     const auto diedBefore = [&](Date paymentStart, Date nrd) {
       return ADoD() < util.EarlierOf(paymentStart, nrd);
     };
-    switch (memberScheme()) {
-      case PC_SchemeCMCPS: {
-        const clsCMCPS& actual = checkedRef(CMCPSActual_.get());
-        setOffset(!diedBefore(actual.DPCC(), actual.NRD()));
-        break;
-      }
-      case PC_SchemeBCSSS: {
-        const clsBCSSS& actual = checkedRef(BCSSSActual_.get());
-        setOffset(!diedBefore(actual.DPCB(), actual.NRD()));
-        break;
-      }
-      case PC_SchemeMPS: {
-        const clsPension& actual = checkedRef(Actual_.get());
-        setOffset(!diedBefore(actual.DPC(), actual.NRD()));
-        break;
-      }
-      default: setOffset(false);
-    }
+    const MemberScheme scheme = memberScheme();
+    const std::optional<Date> paymentStart = scheme.paymentStart(SchemeSide::Actual);
+    setOffset(paymentStart && !diedBefore(*paymentStart, *scheme.nrd(SchemeSide::Actual)));
   }
   setSOffset(CA() || DC());
 }
@@ -82,12 +69,12 @@ void PCalc::lostEarningsPeriods() {
 }
 
 double PCalc::schemePastTotal(bool spouse) const {
-  switch (memberScheme()) {
-    case PC_SchemeCMCPS: return spouse ? CTVSLP() : CTVCLP();
-    case PC_SchemeBCSSS: return spouse ? BTVSLP() : BTVCLP();
-    case PC_SchemeMPS: return spouse ? MTVSLP() : MTVCLP();
-    default: return 0.0;
-  }
+  return memberScheme().visit(
+      Overloaded{
+          [&](const clsCMCPS&, const clsCMCPS&) { return spouse ? CTVSLP() : CTVCLP(); },
+          [&](const clsBCSSS&, const clsBCSSS&) { return spouse ? BTVSLP() : BTVCLP(); },
+          [&](const clsPension&, const clsPension&) { return spouse ? MTVSLP() : MTVCLP(); }},
+      [] { return 0.0; });
 }
 
 void PCalc::lostEarningsPastLosses() {
@@ -96,28 +83,23 @@ void PCalc::lostEarningsPastLosses() {
 
   // The lump sum with interest since it was due, less the Actual one
   // when offset. A lump sum not yet due carries no interest.
-  const auto pastLumpSum = [&](auto& expected, auto& actual, auto lumpSum) {
-    if (PLLS()) {
-      const double lost = expected.IA() * (expected.*lumpSum)();
-      setVPLSL(Offset() ? lost - actual.IA() * (actual.*lumpSum)() : lost);
-    } else {
-      expected.setIA(0);
-      actual.setIA(0);
-      setVPLSL(0);
-    }
-  };
-  switch (memberScheme()) {
-    case PC_SchemeCMCPS:
-      pastLumpSum(checkedRef(CMCPSExpected_.get()), checkedRef(CMCPSActual_.get()),
-                  &clsCMCPS::P14C);
-      break;
-    case PC_SchemeBCSSS:
-      pastLumpSum(checkedRef(BCSSSExpected_.get()), checkedRef(BCSSSActual_.get()), &clsBCSSS::P18);
-      break;
-    case PC_SchemeMPS:
-      pastLumpSum(checkedRef(Expected_.get()), checkedRef(Actual_.get()), &clsPension::P14);
-      break;
-    default: setVPLSL(0);
+  const MemberScheme scheme = memberScheme();
+  if (!scheme.any()) {
+    setVPLSL(0);
+  } else if (PLLS()) {
+    const auto withInterest = [&](SchemeSide side) {
+      return *scheme.interestFactor(side) * *scheme.lumpSumBase(side);
+    };
+    const double lost = withInterest(SchemeSide::Expected);
+    setVPLSL(Offset() ? lost - withInterest(SchemeSide::Actual) : lost);
+  } else {
+    scheme.visit(
+        [](auto& actual, auto& expected) {
+          expected.setIA(0);
+          actual.setIA(0);
+        },
+        [] {});
+    setVPLSL(0);
   }
 
   setVPSPL(PLSP() ? (1 - ATR()) * schemePastTotal(true) : 0.0);

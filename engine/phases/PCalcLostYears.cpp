@@ -18,20 +18,17 @@ void PCalc::CalcLostYears() {
     setIML(0);
     return;
   }
-  switch (memberScheme()) {
-    case PC_SchemeCMCPS: setEP((1 - ATR()) * checkedRef(CMCPSExpected_.get()).P12C()); break;
-    case PC_SchemeBCSSS:
-      // The pre-1975 MPS pension stays with a BCSSS member.
-      setEP((checkedRef(BCSSSExpected_.get()).P19() + checkedRef(Actual_.get()).P5()) *
-            (1 - ATR()));
-      break;
-    case PC_SchemeMPS: {
-      const clsPension& expected = checkedRef(Expected_.get());
-      setEP((expected.P12() + expected.P5()) * (1 - ATR()));
-      break;
-    }
-    default: setEP(0);
-  }
+  setEP(memberScheme().visit(
+      Overloaded{
+          [&](const clsCMCPS&, const clsCMCPS& expected) { return (1 - ATR()) * expected.P12C(); },
+          // The pre-1975 MPS pension stays with a BCSSS member.
+          [&](const clsBCSSS&, const clsBCSSS& expected) {
+            return (expected.P19() + checkedRef(Actual_.get()).P5()) * (1 - ATR());
+          },
+          [&](const clsPension&, const clsPension& expected) {
+            return (expected.P12() + expected.P5()) * (1 - ATR());
+          }},
+      [] { return 0.0; }));
   setIML(CA() ? VRL() * EP() * kLostYearsShare : 0.0);
 }
 

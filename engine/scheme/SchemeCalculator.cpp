@@ -2,7 +2,7 @@
 
 #include "common/core/Checked.h"
 #include "engine/core/Trap.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/util/clsPenUtil.h"
 
 namespace pc::engine {
@@ -14,7 +14,7 @@ void SchemeCalculator::ReleaseObjects() {
   parent_ = nullptr;
 }
 
-const PCalc& SchemeCalculator::parent() const { return checkedRef(parent_); }
+const EngineView& SchemeCalculator::parent() const { return checkedRef(parent_); }
 const clsModelParms& SchemeCalculator::modelParm() const { return checkedRef(modelParm_); }
 PCData& SchemeCalculator::dataLink() const { return checkedRef(dataLink_); }
 const clsPenUtil& SchemeCalculator::penUtil() const { return checkedRef(penUtil_); }
@@ -27,7 +27,7 @@ double SchemeCalculator::yearLeftFrom(Date date) const {
   return penUtil().PeriodLeftProportion(date, parent().DoC());
 }
 
-void SchemeCalculator::CalcObject(const PCalc& engine) {
+void SchemeCalculator::CalcObject(const EngineView& engine) {
   trapped(errorSourceOf("CalcObject Set"), [&] {
     parent_ = &engine;
     modelParm_ = engine.ModelParm().get();

@@ -11,7 +11,7 @@ class PCData;
 
 namespace pc::engine {
 
-class PCalc;
+class EngineView;
 class clsModelParms;
 class clsPenUtil;
 
@@ -40,7 +40,7 @@ class SchemeCalculator : public Dispatchable {
   // The borrowed objects; a released calculator raises object not set (91).
   // The engine and its parameters are read only: a calculator reads the
   // case from them and keeps its results in its own members.
-  const PCalc& parent() const;
+  const EngineView& parent() const;
   const clsModelParms& modelParm() const;
   PCData& dataLink() const;
   const clsPenUtil& penUtil() const;
@@ -58,7 +58,7 @@ class SchemeCalculator : public Dispatchable {
 
   // Engine-internal: keeps the parent, then takes its model parameters,
   // data link and utility object.
-  void CalcObject(const PCalc& parent);
+  void CalcObject(const EngineView& parent);
   // Engine-internal: replaces the data link only.
   void setDataLink(PCData* link);
 
@@ -70,7 +70,7 @@ class SchemeCalculator : public Dispatchable {
   virtual void resetMembers() = 0;
 
   std::string_view label_;
-  const PCalc* parent_ = nullptr;
+  const EngineView* parent_ = nullptr;
   const clsModelParms* modelParm_ = nullptr;
   PCData* dataLink_ = nullptr;
   const clsPenUtil* penUtil_ = nullptr;

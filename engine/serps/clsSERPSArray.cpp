@@ -3,14 +3,14 @@
 // lost (nothing is in payment), and the spouse has her proportion of it.
 #include "common/core/Checked.h"
 #include "engine/core/Trap.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/serps/clsSERPS.h"
 
 namespace pc::engine {
 
 void clsSERPS::CalcSERPSArray() {
   trapped(errorSourceOf("CalcSERPSArray"), [&] {
-    const PCalc& engine = parent();
+    const EngineView& engine = parent();
     storeSERPSArrayStartYear(engine.YoDLSPC());
     storeSERPSArrayEndYear(engine.YoDoC());
     storeSERPSArraySize(engine.resetLossTable(lossTable_, SERPSArrayStartYear()));

@@ -7,7 +7,7 @@
 #include "common/core/Checked.h"
 #include "engine/core/Trap.h"
 #include "engine/modelparms/clsModelParms.h"
-#include "engine/pcalc/PCalc.h"
+#include "engine/view/EngineView.h"
 #include "engine/serps/clsSERPS.h"
 #include "engine/util/clsPenUtil.h"
 #include "pensiondata/api/PCData.h"
@@ -82,7 +82,7 @@ void clsSERPS::calcBandService() {
 }
 
 void clsSERPS::calcBandPensions() {
-  const PCalc& engine = parent();
+  const EngineView& engine = parent();
   setSAP1(engine.SAR1() * ABE() * LSS1());
   setSAP2(engine.SAR2() * ABE() * LSS2());
   setSAP3(engine.SAR2() * ABE() * LSS3() * kBand3Uplift);
@@ -93,7 +93,7 @@ void clsSERPS::calcBandPensions() {
 // the tax year before pension age (or death, for a miner who died of
 // another cause), never beyond the calculation date; never devalued.
 void clsSERPS::calcRevaluation() {
-  const PCalc& engine = parent();
+  const EngineView& engine = parent();
   const clsPenUtil& util = penUtil();
   const int16_t fromYear = checkedInt16(int32_t{util.TaxYear(SDoL())} - 1);
   const Date revaluedTo = engine.CA() || engine.DC() ? engine.SPA()
@@ -110,7 +110,7 @@ void clsSERPS::calcRevaluation() {
 
 // Only the lost outside work is scaled to the share of outside earnings.
 void clsSERPS::calcNetPension() {
-  const PCalc& engine = parent();
+  const EngineView& engine = parent();
   setSERPSP(BERF() * SAPT() * engine.SRF());
   setNSERPSP((1 - engine.ATR()) * SERPSP());
   setNSERPSPP(Mode() == Mode1 ? engine.OEProp() * NSERPSP() / 100 : NSERPSP());
@@ -120,7 +120,7 @@ void clsSERPS::calcNetPension() {
 // that of band 3 at one half; a miner who died before S2P leaves the
 // adjustment alone to apply.
 void clsSERPS::calcSpouseShare() {
-  const PCalc& engine = parent();
+  const EngineView& engine = parent();
   const double proportion = engine.SSP();
   if (SAPT() == 0 || proportion == 0) {
     setSPAdjS(1);

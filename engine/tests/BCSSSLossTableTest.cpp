@@ -249,7 +249,7 @@ TEST_F(BCSSSLossTable, EveryYearAfterTheCalculationYearGivesNoRows) {
 // The rows written before the error keep what they had.
 TEST_F(BCSSSLossTable, APeriodWithoutACourtRateIsAnErrorNotNoInterest) {
   bcsssData->courtRate = 0;
-  bcsssData->courtPeriods = "Error - failed to retrieve and court interest data";
+  bcsssData->courtPeriods = std::string(kNoCourtInterestText);
   const Raised e = raisedBy([&] { buildTable(); });
   EXPECT_EQ(e.number, 936);
   EXPECT_TRUE(e.source.starts_with("PCalc:CalcBCSSSArray")) << e.source;

@@ -79,7 +79,7 @@ TEST_F(CMCPSLossTable, ALossAfterTheCalculationYearLeavesNoRows) {
 }
 
 TEST_F(CMCPSLossTable, APeriodWithoutACourtRateIsAnError) {
-  data->courtPeriods = "Error - failed to retrieve and court interest data";
+  data->courtPeriods = std::string(kNoCourtInterestText);
   const Raised e = raisedBy([&] { build(); });
   EXPECT_EQ(e.number, 936);
   EXPECT_TRUE(e.source.starts_with("PCalc:CalcCMCPSArray")) << e.source;

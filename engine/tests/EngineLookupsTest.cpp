@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tests/PCalcValidateTestSupport.h"
+#include "engine/tests/SampleDataSupport.h"
 
 namespace pc::engine::testing {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(EngineLookups, CourtInterestIsSimpleInterestOverTheYears) {
 TEST_F(EngineLookups, APeriodWithoutCourtInterestDataIsAnErrorNotNoInterest) {
   validate();
   data->courtRate = 0;
-  data->courtText = "Error - failed to retrieve and court interest data";
+  data->courtText = std::string(kNoCourtInterestText);
   double years = 0;
   const Raised e = raisedBy(
       [&] { engine.GetCourtInterestFactor(ymd(1990, 1, 1), ymd(1990, 12, 31), years); });
@@ -57,6 +58,29 @@ TEST_F(EngineLookups, APeriodWithoutCourtInterestDataIsAnErrorNotNoInterest) {
   data->courtText = "0% from 01/01/1990 to 31/12/1990(365 days) ";
   years = 1;
   EXPECT_EQ(engine.GetCourtInterestFactor(ymd(1990, 1, 1), ymd(1990, 12, 31), years), 1.0);
+}
+
+// The SQLite component over the sample data and the engine read the same
+// "no rate" text: the data's rates start in 1900, so a period before that
+// is the engine's 936, never 0 % interest.
+TEST_F(EngineLookups, TheSampleDataHoldNoRateBefore1900AndTheEngineRaises936) {
+  const std::shared_ptr<PCData> sample = openSampleData();
+  ASSERT_TRUE(sample);
+  engine.setPCDataLink(sample);  // a new binding starts a new record
+  liveMPSCase();
+  validate();
+  double years = 0;
+  const Raised e = raisedBy(
+      [&] { engine.GetCourtInterestFactor(ymd(1890, 1, 1), ymd(1890, 12, 31), years); });
+  EXPECT_EQ(e.number, 936);
+  EXPECT_EQ(e.description,
+            "0x800403A8(936): The pension data hold no court interest rate for the period - "
+            "01 Jan 1890 to 31 Dec 1890, jurisdiction 1");
+
+  // The first year the data hold a rate for (4 %) carries interest.
+  years = 0;
+  EXPECT_DOUBLE_EQ(engine.GetCourtInterestFactor(ymd(1900, 1, 1), ymd(1900, 12, 31), years),
+                   1.04);
 }
 
 TEST_F(EngineLookups, AverageEarningsWeighTheTwoYearsByTheTaxYearGone) {

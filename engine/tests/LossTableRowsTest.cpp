@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/tests/support/Dates.h"
-#include "engine/core/LossTableRows.h"
+#include "engine/losstables/LossTableRows.h"
 
 namespace pc::engine {
 namespace {

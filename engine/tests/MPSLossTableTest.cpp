@@ -169,7 +169,7 @@ TEST_F(MPSLossTable, ALossStartingAfterTheCalculationYearHasNoRows) {
 
 TEST_F(MPSLossTable, APeriodWithoutACourtRateIsAnErrorNotNoInterest) {
   data->courtRate = 0;
-  data->courtPeriods = "Error - failed to retrieve and court interest data";
+  data->courtPeriods = std::string(kNoCourtInterestText);
   const Raised e = raisedBy([&] { build(); });
   EXPECT_EQ(e.number, 936);
   EXPECT_TRUE(e.source.starts_with("PCalc:CalcMPSArray")) << e.source;

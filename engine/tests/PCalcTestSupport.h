@@ -316,7 +316,7 @@ struct TestPeer {
   }
   static void calcObject(SchemeCalculator& c, PCalc& engine) { c.CalcObject(engine); }
   static void setDataLink(SchemeCalculator& c, PCData* link) { c.setDataLink(link); }
-  static const PCalc& parentOf(const SchemeCalculator& c) { return c.parent(); }
+  static const EngineView& parentOf(const SchemeCalculator& c) { return c.parent(); }
   static PCData& dataLinkOf(const SchemeCalculator& c) { return c.dataLink(); }
 
   // Stores through a private setter, with its store rule and side effects.

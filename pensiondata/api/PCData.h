@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/core/ComponentRegistry.h"
@@ -12,6 +13,12 @@
 #include "pensiondata/api/OutputWriter.h"
 
 namespace pc {
+
+// The period text GetCourtInterestRate answers with when the data hold no
+// court interest rate for any part of the period (the rate is then 0): the
+// engine tells this from a real rate of 0 % by it.
+inline constexpr std::string_view kNoCourtInterestText =
+    "Error - failed to retrieve and court interest data";
 
 // The contract between the engine and the pension data database: every
 // rate, index, earnings figure, date, life expectancy, model parameter and

@@ -9,7 +9,7 @@
 namespace pc::pensiondata {
 namespace {
 
-constexpr const char* kNoCourtInterest = "Error - failed to retrieve and court interest data";
+constexpr std::string_view kNoCourtInterest = pc::kNoCourtInterestText;
 
 // A date field as the period text shows it: the short date; Null adds nothing.
 std::string dateText(const Variant& value) {

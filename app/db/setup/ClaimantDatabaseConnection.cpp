@@ -5,6 +5,7 @@
 #include "app/db/AppErrors.h"
 #include "common/core/Error.h"
 #include "common/core/ErrorHandler.h"
+#include "common/core/ShowMode.h"
 
 namespace pc::claimantdb {
 namespace {
@@ -29,7 +30,7 @@ void ClaimantDatabaseConnection::closeHandles() {
 
 void ClaimantDatabaseConnection::raiseUpdateFailed() {
   // With the program's show mode the error passes on to the error path below.
-  errors_.Raise(apperr::UpdateFailed, {}, {}, {}, 0, 0);
+  errors_.Raise(apperr::UpdateFailed, {}, {}, {}, 0, show::HandlerDefault);
   throw Error(apperr::UpdateFailed, {}, errorMessage(MessageTable::MainProgram, apperr::UpdateFailed));
 }
 
@@ -40,7 +41,7 @@ bool ClaimantDatabaseConnection::SetupDatabase(const std::string& databasePath) 
     errors_.Raise(apperr::DatabaseNotFound, std::string(kSource),
                   "Cannot locate Claimant Data Database file " + databasePath +
                       "\nUse menu Tools/Options to set the true location of the file",
-                  {}, 0, 3);
+                  {}, 0, show::ShowAndClear);
     return false;
   }
   // Opened beside the handles in use: a file that fails leaves the database
@@ -86,7 +87,7 @@ bool ClaimantDatabaseConnection::SetupDatabase(const std::string& databasePath) 
       text->clear();
     return true;
   } catch (...) {
-    errors_.Raise(0, std::string(kSource), "While: " + currentStep_, {}, 0, 3);
+    errors_.Raise(0, std::string(kSource), "While: " + currentStep_, {}, 0, show::ShowAndClear);
     return false;
   }
 }

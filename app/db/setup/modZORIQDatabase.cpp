@@ -11,6 +11,7 @@
 #include "common/core/Error.h"
 #include "common/core/ErrorHandler.h"
 #include "common/core/Services.h"
+#include "common/core/ShowMode.h"
 #include "common/core/Text.h"
 #include "common/qt/clsFileDialog.h"
 
@@ -64,7 +65,7 @@ bool modZORIQDatabase::UpdateDataBase(int16_t& Version, Database& db) {
       hasParms = db.hasTable("PARMS");
     } catch (...) {
       // A failed lookup is shown on its own; the missing table is then reported below.
-      errors_.Raise(0, sourceOf("Checking for PARMS table"), {}, {}, 0, 3);
+      errors_.Raise(0, sourceOf("Checking for PARMS table"), {}, {}, 0, show::ShowAndClear);
     }
     if (!hasParms) raiseLayoutError(apperr::NoParmsTable);
     const int16_t step = readSchemaStep(db);
@@ -75,7 +76,7 @@ bool modZORIQDatabase::UpdateDataBase(int16_t& Version, Database& db) {
     checkLayoutVersion(db);
     return runUpgradeSteps(db, step, [this] { return ConfirmDatabaseUpdate(); });
   } catch (...) {
-    errors_.Raise(0, sourceOf("UpdateDataBase"), {}, {}, 0, 0);
+    errors_.Raise(0, sourceOf("UpdateDataBase"), {}, {}, 0, show::HandlerDefault);
     return false;
   }
 }
@@ -110,7 +111,7 @@ bool modZORIQDatabase::BackupDatabase(const std::string& Path) {
     databaseStep_ = "Releasing file dialog";
     return chosen;
   } catch (...) {
-    errors_.Raise(0, sourceOf("Backing up claimant database"), "While: " + databaseStep_, {}, 0, 3);
+    errors_.Raise(0, sourceOf("Backing up claimant database"), "While: " + databaseStep_, {}, 0, show::ShowAndClear);
     return false;
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/Checked.h"
+#include "engine/core/CMCPSSpecialIncreases.h"
 #include "engine/core/Trap.h"
 #include "engine/pcalc/PCalc.h"
 #include "engine/util/clsPenUtil.h"
@@ -117,12 +118,9 @@ double PCalc::GetCMCPSPaymentIncrease(int16_t year) const {
 // The three special CMCPS increases are part of the scheme's rules, not of
 // the published data.
 double PCalc::GetCMCPSSpecialIncrease(int16_t year) const {
-  switch (year) {
-    case 1985: return 0.2;
-    case 1988: return 0.1;
-    case 1994: return 0.115;
-    default: return 0.0;
-  }
+  for (const CMCPSSpecialIncrease& increase : kCMCPSSpecialIncreases)
+    if (increase.year == year) return increase.rate;
+  return 0.0;
 }
 
 // Only the year's first extra increase is looked at: it applies when it is

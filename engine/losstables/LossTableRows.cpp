@@ -1,4 +1,4 @@
-#include "engine/core/LossTableRows.h"
+#include "engine/losstables/LossTableRows.h"
 
 #include <optional>
 

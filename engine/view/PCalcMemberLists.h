@@ -1,9 +1,9 @@
 #pragma once
 // Every declared member of PCalc, from the lists of each family.
-#include "engine/pcalc/CalcValueMemberList.h"
-#include "engine/pcalc/CaseMemberList.h"
-#include "engine/pcalc/LifecycleMemberList.h"
-#include "engine/pcalc/ResultMemberList.h"
+#include "engine/view/CalcValueMemberList.h"
+#include "engine/view/CaseMemberList.h"
+#include "engine/view/LifecycleMemberList.h"
+#include "engine/view/ResultMemberList.h"
 
 // The stored members: storage, accessors, store rules, reset, by-name table.
 #define PC_PCALC_STATE(X)      \
