@@ -4,6 +4,7 @@
 
 #include "app/shell/modDataEntry.h"
 #include "common/core/Checked.h"
+#include "common/core/ShowMode.h"
 #include "common/qt/HelpKey.h"
 #include "common/qt/WindowServices.h"
 
@@ -14,7 +15,7 @@ void answerHelpKey(QWidget& window, modDataEntry& state, std::string source) {
     try {
       helpEngine().call(&window, state.HelpFile, helpcmd::Context, HelpData(context));
     } catch (...) {
-      checkedRef(state.AppErrorHandler.get()).Raise(0, source, {}, {}, 0, 3);
+      checkedRef(state.AppErrorHandler.get()).Raise(0, source, {}, {}, 0, show::ShowAndClear);
     }
   });
 }
