@@ -133,7 +133,7 @@ void ClaimantEditing::cmdEdit_Click() {
     const bool noEmployer = lastEmployer->Text().empty();
     if (noEmployer) {
       if (window_.tbCoal_->currentIndex() != 0) window_.RequestTab(0);
-    } else if (window_.tbCoal_->currentIndex() == 2) {
+    } else if (window_.tbCoal_->currentIndex() == kCalculationTab) {
       window_.RequestTab(1);
     }
     checkedRef(window_.records()).Edit();
@@ -238,7 +238,7 @@ void ClaimantEditing::cmdCancel_Click() {
 
 void ClaimantEditing::cmdDelete_Click() {
   try {
-    if (window_.tbCoal_->currentIndex() == 2) window_.RequestTab(0);
+    if (window_.tbCoal_->currentIndex() == kCalculationTab) window_.RequestTab(0);
     if (ask("Are you sure you want to delete this record", mb::YesNo | mb::Question, "Delete Entry") !=
         mb::AnswerYes)
       return;

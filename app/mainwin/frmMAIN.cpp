@@ -165,8 +165,8 @@ void frmMAIN::buildWindow() {
   layout->addWidget(tbCoal_, 1);
 
   // The Calculation tab: the statement as preview or as rich text, one at a time.
-  auto* calc = new QVBoxLayout(pages_.panels[2]);
-  auto* buttons = new QWidget(pages_.panels[2]);
+  auto* calc = new QVBoxLayout(pages_.panels[kCalculationTab]);
+  auto* buttons = new QWidget(pages_.panels[kCalculationTab]);
   buttons->setObjectName(QStringLiteral("elCalcButtons"));
   auto* buttonRow = new QHBoxLayout(buttons);
   cmdCalc_ = new QPushButton(QStringLiteral("&Do Calculation"), buttons);
@@ -174,10 +174,10 @@ void frmMAIN::buildWindow() {
   buttonRow->addWidget(cmdCalc_);
   buttonRow->addStretch();
   calc->addWidget(buttons);
-  vsP_ = new preview::PreviewWidget(pages_.panels[2]);
+  vsP_ = new preview::PreviewWidget(pages_.panels[kCalculationTab]);
   vsP_->setObjectName(QStringLiteral("vsP"));
   calc->addWidget(vsP_, 1);
-  rtfBox_ = new QTextEdit(pages_.panels[2]);
+  rtfBox_ = new QTextEdit(pages_.panels[kCalculationTab]);
   rtfBox_->setObjectName(QStringLiteral("rtfBox"));
   rtfBox_->setReadOnly(true);
   calc->addWidget(rtfBox_, 1);
@@ -343,7 +343,7 @@ void frmMAIN::EditMode(EditModes mode) {
 
   const bool browse = mode == EditModes::Browse;
   const bool editing = mode == EditModes::Edit || mode == EditModes::Add;
-  tbCoal_->setTabEnabled(2, browse);
+  tbCoal_->setTabEnabled(kCalculationTab, browse);
   pages_.panels[0]->setEnabled(editing);
   pages_.panels[1]->setEnabled(editing);
   cmdAdd_->setVisible(!editing);
@@ -572,15 +572,12 @@ bool frmMAIN::SetupDataInput() {
 void frmMAIN::showTabHelp(int tab) {
   const TabHelp& help = kTabHelp[tab];
   setHelpContextId(tbCoal_, help.context);
-  if (help_)
-    help_->ShowHelpText(std::string(help.line));
-  else
-    lblHelp_->setText(toQString(help.line));
+  help_->ShowHelpText(std::string(help.line));
 }
 
 void frmMAIN::cycleTabs(bool backwards) {
   const int current = tbCoal_->currentIndex();
-  const bool calcEnabled = tbCoal_->isTabEnabled(2);
+  const bool calcEnabled = tbCoal_->isTabEnabled(kCalculationTab);
   int next = 0;
   if (!backwards)
     next = current == 0 ? 1 : current == 1 ? (calcEnabled ? 2 : 0) : 0;
@@ -596,7 +593,7 @@ void frmMAIN::Form_KeyUp(int code, int shift) {
   lastKeyCode_ = code;
   lastShift_ = shift;
   auto* r = records();
-  if (tbCoal_->currentIndex() != 2 && currentEditMode_ == EditModes::Browse && r && hasRows()) {
+  if (tbCoal_->currentIndex() != kCalculationTab && currentEditMode_ == EditModes::Browse && r && hasRows()) {
     if (code == kKeyPageUp && !r->isBOF()) {
       if (shift == 0)
         datClaimant_->movePrevious();
