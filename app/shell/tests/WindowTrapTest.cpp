@@ -100,12 +100,10 @@ TEST_F(WindowTrapTest, TheBoxFormShowsTheMessageThenTheErrorsDetail) {
     failWith(err::PathFileAccess, "Could not write");
   });
   EXPECT_FALSE(ranThrough);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].title, "Pension Loss Calculator");
-  EXPECT_EQ(messages.shown[0].style, mb::Critical | mb::OkOnly);
-  EXPECT_EQ(messages.shown[0].prompt,
-            "An error occurred writing INI while: \nWriting Data/Database\nError detail: Could not write\n"
-            "Source: Inner\nNumber: 75");
+  using Shown = LoggingMessageBox::Shown;
+  EXPECT_EQ(messages.shown, std::vector<Shown>{(Shown{"An error occurred writing INI while: \nWriting Data/Database\n"
+                                                      "Error detail: Could not write\nSource: Inner\nNumber: 75",
+                                                      mb::Critical | mb::OkOnly, "Pension Loss Calculator"})});
 }
 
 }  // namespace
