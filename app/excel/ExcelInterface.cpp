@@ -1,8 +1,8 @@
 #include "app/excel/ExcelInterface.h"
 
+#include "app/shell/WindowTrap.h"
 #include "app/shell/modDataEntry.h"
 #include "common/core/Error.h"
-#include "common/core/ShowMode.h"
 #include "engine/api/EngineEnums.h"
 #include "engine/api/InputRecord.h"
 
@@ -113,7 +113,7 @@ void ExcelInterface::fetchSheet(const std::string& sheet) {
 }
 
 bool ExcelInterface::SetRange(const std::string& address) {
-  try {
+  return trapped(state_, {errorSource("SetRange"), {}, show::Raise}, [&] {
     const size_t bang = address.find('!');
     if (bang == std::string::npos) {
       currentSheet_.clear();
@@ -122,10 +122,7 @@ bool ExcelInterface::SetRange(const std::string& address) {
     fetchSheet(address.substr(0, bang));
     currentCell_ = address.substr(bang + 1);
     return true;
-  } catch (...) {
-    state_.AppErrorHandler->Raise(0, errorSource("SetRange"), {}, {}, 0, show::Raise);
-    return false;
-  }
+  }).value_or(false);
 }
 
 void ExcelInterface::writeCell(ModelCell cell, const Variant& value) {
@@ -133,7 +130,7 @@ void ExcelInterface::writeCell(ModelCell cell, const Variant& value) {
 }
 
 CellValue ExcelInterface::GetRangeValue(const std::string& name) {
-  try {
+  return trapped(state_, {errorSource("GetRangeValue"), {}, show::Raise}, [&] {
     std::string address = name;
     for (char& c : address)
       if (c == '_') c = '!';
@@ -142,14 +139,11 @@ CellValue ExcelInterface::GetRangeValue(const std::string& name) {
     const std::string cell = bang == std::string::npos ? address : address.substr(bang + 1);
     fetchSheet(sheet);
     return application_->cell(cell);
-  } catch (...) {
-    state_.AppErrorHandler->Raise(0, errorSource("GetRangeValue"), {}, {}, 0, show::Raise);
-    return {};
-  }
+  }).value_or(CellValue{});
 }
 
 void ExcelInterface::DriveExcel(InputRecord& input, bool testMode) {
-  try {
+  trapped(state_, {errorSource("DriveExcel"), {}, show::Raise}, [&] {
     application_ = &office_->application(!testMode);
     application_->openWorkbook(excelModel_);
     currentSheet_.clear();
@@ -161,9 +155,7 @@ void ExcelInterface::DriveExcel(InputRecord& input, bool testMode) {
     application_->recalculate();
     application_->show();
     if (!testMode) ReleaseObjects();
-  } catch (...) {
-    state_.AppErrorHandler->Raise(0, errorSource("DriveExcel"), {}, {}, 0, show::Raise);
-  }
+  });
 }
 
 void ExcelInterface::ReleaseObjects() {

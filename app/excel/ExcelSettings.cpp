@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/excel/ExcelInterface.h"
+#include "app/shell/WindowTrap.h"
 #include "app/shell/modDataEntry.h"
-#include "common/core/ShowMode.h"
 #include "common/core/clsINI2.h"
 
 namespace pc::app {
@@ -43,12 +43,10 @@ std::shared_ptr<ExcelInterface> readModel(modDataEntry& state, clsINI2& ini, std
 }  // namespace
 
 void ReadExcelIniSettings(modDataEntry& state, clsINI2& ini, const std::shared_ptr<SpreadsheetOffice>& office) {
-  try {
+  trapped(state, {ErrorSource("ReadExcelIniSettings"), {}, show::Raise}, [&] {
     state.ExcelModelMPS = readModel(state, ini, "Excel", false, office);
     state.ExcelModelBCSSS = readModel(state, ini, "ExcelBCSSS", true, office);
-  } catch (...) {
-    state.AppErrorHandler->Raise(0, ErrorSource("ReadExcelIniSettings"), {}, {}, 0, show::Raise);
-  }
+  });
 }
 
 }  // namespace pc::app

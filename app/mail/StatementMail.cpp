@@ -3,6 +3,7 @@
 #include "app/mail/MailAddress.h"
 #include "app/mail/MailErrors.h"
 #include "app/mail/modOutlook.h"
+#include "app/shell/WindowTrap.h"
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
@@ -18,7 +19,7 @@ void tell(std::string_view text) { messageBox().show(text, mb::OkOnly | mb::Info
 }  // namespace
 
 void StatementMail::SendOutputByEmail(const std::string& recipient) {
-  try {
+  trapped(parts_.state, {"Sending output by email", {}, show::ShowAndRaise}, [&] {
     modOutlook* outlook = parts_.state.Outlook.get();
     if (outlook) outlook->InitialiseOutlook();
     if (!outlook || !outlook->OutlookAvailable()) {
@@ -44,27 +45,21 @@ void StatementMail::SendOutputByEmail(const std::string& recipient) {
                  "The statement could not be written to " + file);
     const std::string subject(kMailSubject);
     outlook->SendMail(recipient, subject, file, subject);
-  } catch (...) {
-    parts_.state.AppErrorHandler->Raise(0, "Sending output by email", {}, {}, 0, show::ShowAndRaise);
-  }
+  });
 }
 
 void StatementMail::mnuFileSend_Click() {
-  try {
+  trapped(parts_.state, {parts_.errorSource("mnuFileSend_Click")}, [&] {
     SendOutputByEmail({});
-  } catch (...) {
-    parts_.state.AppErrorHandler->Raise(0, parts_.errorSource("mnuFileSend_Click"), {}, {}, 0, show::ShowAndClear);
-  }
+  });
 }
 
 void StatementMail::mnuFileSendSupport_Click() {
-  try {
+  trapped(parts_.state, {parts_.errorSource("mnuFileSendSupport_Click")}, [&] {
     PCalcInterface& engine = checkedRef(parts_.engine());
     const std::string address = checkedRef(engine.Object("ModelParm").get()).getProperty("SUPPORTEMAIL").toString();
     SendOutputByEmail(address);
-  } catch (...) {
-    parts_.state.AppErrorHandler->Raise(0, parts_.errorSource("mnuFileSendSupport_Click"), {}, {}, 0, show::ShowAndClear);
-  }
+  });
 }
 
 }  // namespace pc::app

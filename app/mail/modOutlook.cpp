@@ -1,5 +1,6 @@
 #include "app/mail/modOutlook.h"
 
+#include "app/shell/WindowTrap.h"
 #include "app/shell/modDataEntry.h"
 #include "common/core/Services.h"
 #include "common/core/ShowMode.h"
@@ -29,7 +30,7 @@ void modOutlook::InitialiseOutlook() {
 
 void modOutlook::SendMail(const std::string& recipient, const std::string& subject,
                           const std::string& path, const std::string& displayName) {
-  try {
+  trapped(state_, {"Email interface", {}, show::ShowAndRaise}, [&] {
     InitialiseOutlook();
     if (!objOutlook_) {
       messageBox().show("Failed to get a reference to MS Outlook to send mail", mb::OkOnly | mb::Information,
@@ -37,9 +38,7 @@ void modOutlook::SendMail(const std::string& recipient, const std::string& subje
       return;
     }
     objOutlook_->Compose({recipient, subject, path, displayName});
-  } catch (...) {
-    state_.AppErrorHandler->Raise(0, "Email interface", {}, {}, 0, show::ShowAndRaise);
-  }
+  });
 }
 
 }  // namespace pc::app

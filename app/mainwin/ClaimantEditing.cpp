@@ -55,7 +55,7 @@ ClaimantEditing::ClaimantEditing(frmMAIN& window) : QObject(&window), window_(wi
 }
 
 void ClaimantEditing::cmdAdd_Click() {
-  try {
+  trapped(window_.state_, {MainErrorSource("Error adding new claimant record")}, [&] {
     if (window_.tbCoal_->currentIndex() != 0) window_.RequestTab(0);
     auto& records = checkedRef(window_.records());
     returnBookmark_.clear();
@@ -64,13 +64,11 @@ void ClaimantEditing::cmdAdd_Click() {
     records.AddNew();
     window_.datClaimant_->refresh();
     Defaults();
-  } catch (...) {
-    window_.report(MainErrorSource("Error adding new claimant record"));
-  }
+  });
 }
 
 void ClaimantEditing::Defaults() {
-  try {
+  trapped(window_.state_, {MainErrorSource("Defaults"), {}, show::HandlerDefault}, [&] {
     const auto& settings = window_.state_.Settings;
     const Variant empty = Variant::null();
     auto* sex = static_cast<controls::QCombo*>(window_.bound("qcboSex")->widget());
@@ -122,13 +120,11 @@ void ClaimantEditing::Defaults() {
       if (d.value) control.set(*d.value);
       else control.setChanged();
     }
-  } catch (...) {
-    window_.state_.AppErrorHandler->Raise(0, MainErrorSource("Defaults"), {}, {}, 0, show::HandlerDefault);
-  }
+  });
 }
 
 void ClaimantEditing::cmdEdit_Click() {
-  try {
+  trapped(window_.state_, {MainErrorSource("cmdEdit_Click")}, [&] {
     auto* lastEmployer = static_cast<controls::QCombo*>(window_.bound("qcboLastEmployer")->widget());
     const bool noEmployer = lastEmployer->Text().empty();
     if (noEmployer) {
@@ -139,9 +135,7 @@ void ClaimantEditing::cmdEdit_Click() {
     checkedRef(window_.records()).Edit();
     window_.EditMode(EditModes::Edit);
     if (noEmployer) lastEmployer->setFocus();
-  } catch (...) {
-    window_.report(MainErrorSource("cmdEdit_Click"));
-  }
+  });
 }
 
 void ClaimantEditing::cmdSave_Click() {
@@ -161,7 +155,7 @@ void ClaimantEditing::cmdSave_Click() {
           mb::OkOnly | mb::Critical, "Error saving record");
       cmdCancel_Click();
     } else {
-      window_.report(MainErrorSource("Saving record"));
+      reportTrapped(window_.state_, {MainErrorSource("Saving record")});
     }
   }
 }
@@ -208,7 +202,7 @@ void ClaimantEditing::store() {
 }
 
 void ClaimantEditing::cmdCancel_Click() {
-  try {
+  const bool ranThrough = trapped(window_.state_, {MainErrorSource("Cancelling save of record")}, [&] {
     // The field being left is not checked: its value is about to be dropped.
     QPointer<QWidget> field = QApplication::focusWidget();
     if (field) field->clearFocus();
@@ -229,15 +223,16 @@ void ClaimantEditing::cmdCancel_Click() {
     window_.EditMode(EditModes::Browse);
     window_.rules().SetDoELFromDB();
     window_.SetCaption(false);
-  } catch (...) {
-    window_.report(MainErrorSource("Cancelling save of record"));
+  });
+  // After a failure the window goes back to browsing all the same.
+  if (!ranThrough) {
     window_.EditMode(EditModes::Browse);
     window_.SetCaption(false);
   }
 }
 
 void ClaimantEditing::cmdDelete_Click() {
-  try {
+  trappedInBox("An error has occurred while deleting the record", [&] {
     if (window_.tbCoal_->currentIndex() == kCalculationTab) window_.RequestTab(0);
     if (ask("Are you sure you want to delete this record", mb::YesNo | mb::Question, "Delete Entry") !=
         mb::AnswerYes)
@@ -255,9 +250,7 @@ void ClaimantEditing::cmdDelete_Click() {
       records->MoveFirst();
       window_.datClaimant_->repositioned();
     }
-  } catch (...) {
-    ShowErrorMessage("An error has occurred while deleting the record", true);
-  }
+  });
 }
 
 void ClaimantEditing::deleteClaimant(claimantdb::Recordset& records) {

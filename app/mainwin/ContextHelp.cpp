@@ -227,22 +227,16 @@ void ContextHelp::focusChanged(QWidget* now) {
     return Variant(static_cast<QLineEdit*>(window_.bound(field)->widget())->text().toStdString());
   };
   if (name == QLatin1String("txtAddressee") && edit->text().isEmpty()) {
-    try {
+    trapped(window_.state_, {"Creating default Addressee text",
+                             "An error occurred while setting focus to the addressee field"}, [&] {
       edit->setText(toQString(AssembleAddressee(text("txtTitle"), text("txtFirstname"), Variant(""),
                                                 text("txtSurname"))));
-    } catch (...) {
-      window_.state_.AppErrorHandler->Raise(0, "Creating default Addressee text",
-                                            "An error occurred while setting focus to the addressee field", {},
-                                            0, show::ShowAndClear);
-    }
+    });
   } else if (name == QLatin1String("txtSalutation") && edit->text().isEmpty()) {
-    try {
+    trapped(window_.state_, {"Creating default Salutation text",
+                             "An error occurred while setting focus to the salutation field"}, [&] {
       edit->setText(toQString(AssembleSalutation(text("txtTitle"), text("txtSurname"))));
-    } catch (...) {
-      window_.state_.AppErrorHandler->Raise(0, "Creating default Salutation text",
-                                            "An error occurred while setting focus to the salutation field", {},
-                                            0, show::ShowAndClear);
-    }
+    });
   } else if (isOneOf(name, std::initializer_list<const char*>{"txtCoMorbid", "txtImpC", "txtImpO"})) {
     edit->setSelection(0, kSelectedOnFocus);
   }
@@ -252,11 +246,9 @@ void ContextHelp::showFocusedHelp() { showTopic(focusedHelpContext(window_)); }
 
 void ContextHelp::showTopic(int32_t context) {
   if (!window_.state_.HelpInterface) return;
-  try {
+  trapped(window_.state_, {MainErrorSource("ShowHelp")}, [&] {
     window_.state_.HelpInterface->ShowHelp(helpcmd::Context, context);
-  } catch (...) {
-    window_.report(MainErrorSource("ShowHelp"));
-  }
+  });
 }
 
 }  // namespace pc::app

@@ -4,6 +4,7 @@
 #include "app/mainwin/frmOldData.h"
 #include "app/shell/CaseLists.h"
 #include "app/shell/ProgramFiles.h"
+#include "app/shell/WindowTrap.h"
 #include "common/core/Error.h"
 #include "common/core/Locale.h"
 #include "common/core/Services.h"
@@ -43,7 +44,7 @@ bool EngineBinding::InitialiseModel() {
     if (e.number() == comErrorNumber(kEngineDataTooOld)) {
       if (const auto version = refusedVersion(e.description()); !version.empty()) state_.DataVersion = version;
     }
-    state_.AppErrorHandler->Raise(0, ErrorSource("InitialiseModel"), step, {}, 0, show::HandlerDefault);
+    reportTrapped(state_, {ErrorSource("InitialiseModel"), step, show::HandlerDefault});
     throw;
   }
 }
@@ -74,10 +75,10 @@ std::string EngineBinding::bind(std::string& step) {
     try {
       raiseError(apperr::PensionDataTooOld, "InitialiseModel");
     } catch (const Error&) {
-      state_.AppErrorHandler->Raise(0, "InitialiseModel",
-                                    "Need version " + std::to_string(kMinimumDataVersion) + " and found version " +
-                                        std::to_string(found),
-                                    {}, 0, show::HandlerDefault);
+      reportTrapped(state_, {"InitialiseModel",
+                             "Need version " + std::to_string(kMinimumDataVersion) + " and found version " +
+                                 std::to_string(found),
+                             show::HandlerDefault});
       throw;
     }
   }
@@ -91,8 +92,8 @@ bool EngineBinding::warnOfOldData(const std::string& fullVersion) {
   if (fullVersion == settings.LastPensionDataVersion && clock().today() < settings.NextOldDataWarnDate) return true;
   state_.CanUpdate = state_.Parts.updates && state_.Parts.updates->CanWeUpdate();
   frmOldData window(state_, owner_);
-  window.ShowWarning("Warning: \n\n" + warning, ModelParm("SUPPORTDATAURL").toString());
-  if (state_.UpdateRequested && state_.Parts.updates &&
+  const bool updateRequested = window.ShowWarning("Warning: \n\n" + warning, ModelParm("SUPPORTDATAURL").toString());
+  if (updateRequested && state_.Parts.updates &&
       state_.Parts.updates->GetUpdates(ModelParm("VERSION").toString()))
     return false;
   return true;

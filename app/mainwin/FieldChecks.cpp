@@ -230,14 +230,12 @@ void FieldChecks::watchYesNo() {
     auto* box = static_cast<controls::BoolYN*>(control(c.control));
     watch(box, [this, box, c] {
       bool cancel = false;
-      try {
+      trapped(window_.state_, {MainErrorSource(std::string(c.control) + "_Validate")}, [&] {
         if (box->ListIndex() == -1) {
           ask(c.message, mb::OkOnly | mb::Information, kAppTitle);
           cancel = true;
         }
-      } catch (...) {
-        window_.report(MainErrorSource(std::string(c.control) + "_Validate"));
-      }
+      });
       return cancel;
     });
   }
@@ -247,12 +245,9 @@ void FieldChecks::watchDates() {
   for (const auto& c : kDates) {
     auto* field = static_cast<controls::DatePick*>(control(c.control));
     watch(field, [this, field, c] {
-      try {
+      return trapped(window_.state_, {c.label, "Error in validation procedure"}, [&] {
         return checkDate(*field, c);
-      } catch (...) {
-        window_.report(c.label, "Error in validation procedure");
-        return false;
-      }
+      }).value_or(false);
     });
   }
 }
@@ -265,33 +260,26 @@ void FieldChecks::watchCombos() {
     const std::string name = c.control;
     if (c.prefix) {
       connect(combo, &QCombo::NotInList, this, [this, c, name](std::string* newData, int32_t* response) {
-        try {
+        trapped(window_.state_, {MainErrorSource(name + "_NotInList")}, [&] {
           ask(c.prefix + *newData + " is not in the list", mb::OkOnly | mb::Information, c.title);
           *response = controls::qvrqcDataErrKeepFocus;
-        } catch (...) {
-          window_.report(MainErrorSource(name + "_NotInList"));
-        }
+        });
       });
     }
     if (name == "qcboSP") {
       // A text the list does not hold never goes into the number field.
       connect(combo, &QCombo::ValidateData, this, [this, combo](bool* cancel) {
-        try {
+        trapped(window_.state_, {MainErrorSource("qcboSP_Validate")}, [&] {
           if (!combo->Text().empty() && combo->ListIndex() < 0) *cancel = true;
-        } catch (...) {
-          window_.report(MainErrorSource("qcboSP_Validate"));
-        }
+        });
       });
     }
     const auto rule = window_.rules().comboRule(name);
     watch(combo, [this, combo, rule, name] {
       if (rule) window_.rules().runRule(rule, name + "_Validate");
-      try {
+      return trapped(window_.state_, {MainErrorSource(name + "_Validate")}, [&] {
         return combo->ForceValidate();
-      } catch (...) {
-        window_.report(MainErrorSource(name + "_Validate"));
-        return false;
-      }
+      }).value_or(false);
     });
   }
 }
@@ -304,11 +292,9 @@ void FieldChecks::watchNumbers() {
     const std::string name = c.control;
     watch(box, [this, box, c, name] {
       bool cancel = false;
-      try {
+      trapped(window_.state_, {MainErrorSource(name + "_Validate")}, [&] {
         cancel = checkNumber(*box, c);
-      } catch (...) {
-        window_.report(MainErrorSource(name + "_Validate"));
-      }
+      });
       if (name == "txtQuantumPercent") {
         // A quantum typed by hand is no longer the dust model's.
         window_.bound("txtCalcDate")->set(locale::shortDate(clock().today()));

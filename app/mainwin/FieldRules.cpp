@@ -163,12 +163,10 @@ void FieldRules::runRule(void (FieldRules::*rule)(), std::string_view handler) {
   if (std::find(running_.begin(), running_.end(), rule) != running_.end()) return;
   running_.push_back(rule);
   const ScopeExit done([this] { running_.pop_back(); });
-  try {
+  // A failing rule leaves what it changed; the user is told and goes on.
+  trapped(window_.state_, {MainErrorSource(handler)}, [&] {
     (this->*rule)();
-  } catch (...) {
-    // A failing rule leaves what it changed; the user is told and goes on.
-    window_.state_.AppErrorHandler->Raise(0, MainErrorSource(handler), {}, {}, 0, show::ShowAndClear);
-  }
+  });
 }
 
 void (FieldRules::*FieldRules::comboRule(std::string_view control) const)() {

@@ -12,6 +12,7 @@
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmAbout.h"
 #include "app/mainwin/frmMAIN.h"
+#include "app/shell/WindowTrap.h"
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
@@ -72,44 +73,38 @@ void frmMAIN::mnuViewScreen_Click() { setOutputMode(0, "mnuViewScreen_Click"); }
 void frmMAIN::mnuViewPrintPreview_Click() { setOutputMode(1, "mnuViewPrintPreview_Click"); }
 
 void frmMAIN::setOutputMode(int32_t mode, std::string_view procedure) {
-  try {
+  trapped(state_, {MainErrorSource(procedure)}, [&] {
     state_.Settings.OutputMode = mode;
     findMenuAction(*menuBar(), QStringLiteral("mnuViewPrintPreview"))->setChecked(mode == 1);
     findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen"))->setChecked(mode == 0);
     if (tbCoal_->currentIndex() == kCalculationTab) cmdCalc_Click();
-  } catch (...) {
-    report(MainErrorSource(procedure));
-  }
+  });
 }
 
 void frmMAIN::mnuViewDetail_Click() {
-  try {
+  trapped(state_, {MainErrorSource("mnuViewDetail_Click")}, [&] {
     // The menu ticks itself on a click; the setting decides, so the tick follows it.
     state_.Settings.Detail = !state_.Settings.Detail;
     findMenuAction(*menuBar(), QStringLiteral("mnuViewDetail"))->setChecked(state_.Settings.Detail);
     if (tbCoal_->currentIndex() == kCalculationTab) cmdCalc_Click();
-  } catch (...) {
-    report(MainErrorSource("mnuViewDetail_Click"));
-  }
+  });
 }
 
 void frmMAIN::mnuToolsRefresh_Click() {
-  try {
+  trapped(state_, {"An error has occurred while trying to refresh the record"}, [&] {
     // The search texts stay: rows added or changed elsewhere appear.
     requery();
     SetCaption(true);
-  } catch (...) {
-    report("An error has occurred while trying to refresh the record");
-  }
+  });
 }
 
 void frmMAIN::mnuToolsOptions_Click() {
-  try {
+  trapped(state_, {MainErrorSource("While displaying the options screen")}, [&] {
     UpdateClient* updates = state_.Parts.updates;
     state_.CanUpdate = updates && updates->CanWeUpdate();
-    checkedRef(state_.Parts.options).ShowOptions(true);
+    const bool updateRequested = checkedRef(state_.Parts.options).ShowOptions(true);
     bool downloaded = false;
-    if (state_.UpdateRequested) {
+    if (updateRequested) {
       if (state_.PensionPathChanged)
         messageBox().show(kNoUpdateAfterPathChange, mb::OkOnly, kAppTitle, {}, 0);
       else if (updates)
@@ -120,55 +115,43 @@ void frmMAIN::mnuToolsOptions_Click() {
                                   : messageBox().show(kRestartQuestion, mb::YesNo | mb::Question,
                                                       "ZORIQ Options Change", {}, 0);
     if (answer == mb::AnswerYes && IsSafeToExit()) close();
-  } catch (...) {
-    report(MainErrorSource("While displaying the options screen"));
-  }
+  });
 }
 
 void frmMAIN::mnuFileEditIni_Click() {
-  try {
+  trapped(state_, {"Editing INI file " + state_.IniPath}, [&] {
     ShellOpen(this, state_.IniPath);
-  } catch (...) {
-    report("Editing INI file " + state_.IniPath);
-  }
+  });
 }
 
 void frmMAIN::mnuHelpContents_Click() {
-  try {
+  trapped(state_, {MainErrorSource("While displaying the help file contents")}, [&] {
     checkedRef(state_.HelpInterface.get()).ShowHelp(kHelpContents, Variant(kContentsKey));
-  } catch (...) {
-    report(MainErrorSource("While displaying the help file contents"));
-  }
+  });
 }
 
 void frmMAIN::mnuHelpSupport_Click() {
-  try {
+  trapped(state_, {MainErrorSource("While displaying the help file support page")}, [&] {
     checkedRef(state_.HelpInterface.get()).ShowHelp(kHelpContext, Variant(kSupportTopic));
-  } catch (...) {
-    report(MainErrorSource("While displaying the help file support page"));
-  }
+  });
 }
 
 void frmMAIN::mnuSupportWeb_Click() {
-  try {
+  trapped(state_, {MainErrorSource("mnuSupportWeb_Click")}, [&] {
     const std::string address = checkedRef(engine_.get()).ModelParm("SUPPORTURL").toString();
     checkWebAddress(address);
     ShellOpen(this, address);
-  } catch (...) {
-    report(MainErrorSource("mnuSupportWeb_Click"));
-  }
+  });
 }
 
 void frmMAIN::mnuHelpQuorvane_Click() {
-  try {
+  trapped(state_, {MainErrorSource("While launching the hyperlink to Quorvane Limited")}, [&] {
     ShellOpen(this, state_.Settings.MakerWebAddress);
-  } catch (...) {
-    report(MainErrorSource("While launching the hyperlink to Quorvane Limited"));
-  }
+  });
 }
 
 void frmMAIN::mnuHelpDataReports_Click() {
-  try {
+  trapped(state_, {MainErrorSource("mnuHelpDataReports_Click")}, [&] {
     auto* reports = dynamic_cast<reports::ReportsApplication*>(state_.DataReportObject.get());
     const PCalcInterface& engine = checkedRef(checkedRef(engine_.get()).objPCalc());
     // The password goes to the reports component only; its errors never carry it.
@@ -176,26 +159,22 @@ void frmMAIN::mnuHelpDataReports_Click() {
                                          state_.Settings.PensionDatabase, state_.PensionPassword,
                                          engine.PensionDataVersion()))
       messageBox().show("Failed to show the data reports", mb::OkOnly, kAppTitle, {}, 0);
-  } catch (...) {
-    report(MainErrorSource("mnuHelpDataReports_Click"));
-  }
+  });
 }
 
 void frmMAIN::mnuHelpAbout_Click() {
-  try {
+  trapped(state_, {"Showing the About screen"}, [&] {
     frmAbout about(state_, engine_.get(), this);
     setHelpContextId(&about, 1600);
     setHelpContextId(about.cmdOK(), 1601);
     setHelpContextId(about.cmdSysInfo(), 1602);
     setHelpContextId(about.picLogo(), 1603);
     about.exec();
-  } catch (...) {
-    report("Showing the About screen");
-  }
+  });
 }
 
 void frmMAIN::mnuFileOpenDatabase_Click() {
-  try {
+  trapped(state_, {MainErrorSource("mnuFileOpenDatabase_Click")}, [&] {
     std::string file = state_.Settings.Database;
     std::string title;
     std::string filter(kClaimantDatabaseFilter);
@@ -212,9 +191,7 @@ void frmMAIN::mnuFileOpenDatabase_Click() {
     BindClaimantRecordset();
     EditMode(EditModes::Browse);
     SetCaption(true);
-  } catch (...) {
-    report(MainErrorSource("mnuFileOpenDatabase_Click"));
-  }
+  });
 }
 
 }  // namespace pc::app

@@ -32,10 +32,10 @@
 #include "app/testrun/TestRun.h"
 #include "app/shell/CaseLists.h"
 #include "app/shell/SettingsFile.h"
+#include "app/shell/WindowTrap.h"
 #include "app/statement/CalculationRun.h"
 #include "app/statement/PrinterChoice.h"
 #include "app/statement/StatementOutput.h"
-#include "common/core/ShowMode.h"
 #include "common/qt/QtText.h"
 #include "common/core/Error.h"
 #include "common/core/ScopeExit.h"
@@ -247,14 +247,10 @@ bool frmMAIN::hasRows() const {
   return r && !(r->isBOF() && r->isEOF());
 }
 
-void frmMAIN::report(const std::string& source, const std::string& description) {
-  state_.AppErrorHandler->Raise(0, source, description, {}, 0, show::ShowAndClear);
-}
-
 void frmMAIN::Form_Load() {
   std::string step;
   state_.EngineSetupFailed = true;
-  try {
+  trapped(state_, {MainErrorSource("Form_Load"), StepText::kept(step)}, [&] {
     step = "Setting up form size control object'";
     formSize_ = std::make_unique<FormSize>(std::string(kAppTitle));
     formSize_->UseIniFile(state_.IniPath);
@@ -311,9 +307,7 @@ void frmMAIN::Form_Load() {
     step.clear();
     state_.EngineSetupFailed = false;
     state_.QuitRequested = false;
-  } catch (...) {
-    report(MainErrorSource("Form_Load"), step);
-  }
+  });
 }
 
 void frmMAIN::applyOutputOptions() {
@@ -328,13 +322,11 @@ void frmMAIN::applyOutputOptions() {
 }
 
 void frmMAIN::BindClaimantRecordset() {
-  try {
+  trappedInBox("An error occurred while setting up claimant records", [&] {
     searchActive_ =
         !(state_.SearchName + state_.SearchRef + state_.SearchVornaRef + state_.SearchID).empty();
     datClaimant_->setRecordset(records());
-  } catch (...) {
-    ShowErrorMessage("An error occurred while setting up claimant records", true);
-  }
+  });
 }
 
 void frmMAIN::EditMode(EditModes mode) {
@@ -405,11 +397,9 @@ void frmMAIN::datClaimant_Reposition() {
   if (repositioning_) return;
   repositioning_ = true;
   const ScopeExit release([this] { repositioning_ = false; });
-  try {
+  trappedInBox("An error occurred while the claimant recordset repositioned itself", [&] {
     QApplication::restoreOverrideCursor();
-  } catch (...) {
-    ShowErrorMessage("An error occurred while the claimant recordset repositioned itself", true);
-  }
+  });
   // From here on the move stands and every step runs whatever fails before it;
   // SetCaption and the rules report their own failures.
   try {
@@ -427,11 +417,9 @@ void frmMAIN::datClaimant_Reposition() {
 }
 
 void frmMAIN::datClaimant_Validate(NavigatorAction* action, bool* save) {
-  try {
+  trappedInBox("An error occurred in the claimant record control valication routine", [&] {
     validateNavigatorAction(action, save);
-  } catch (...) {
-    ShowErrorMessage("An error occurred in the claimant record control valication routine", true);
-  }
+  });
 }
 
 void frmMAIN::validateNavigatorAction(NavigatorAction* action, bool* save) {
@@ -474,23 +462,20 @@ void frmMAIN::requery() {
 }
 
 void frmMAIN::mnuToolsSearch_Click() {
-  try {
+  trapped(state_, {"An error occurred in the search routine"}, [&] {
     datClaimant_->refresh();
     RequestTab(0);
     frmSearch search(state_, this);
-    search.exec();
-    if (state_.SearchCancelled) return;
+    if (search.exec() != QDialog::Accepted) return;
     requery();
     EditMode(EditModes::Browse);
     BindClaimantRecordset();
     SetCaption(true);
-  } catch (...) {
-    report("An error occurred in the search routine");
-  }
+  });
 }
 
 void frmMAIN::mnuToolsSearchClear_Click() {
-  try {
+  trapped(state_, {"An error occurred in the search clear routine"}, [&] {
     datClaimant_->refresh();
     RequestTab(0);
     // The claimant's own number: a claimant without pension inputs has none in the joined table.
@@ -508,21 +493,18 @@ void frmMAIN::mnuToolsSearchClear_Click() {
       datClaimant_->repositioned();
       SetCaption(false);
     }
-  } catch (...) {
-    report("An error occurred in the search clear routine");
-  }
+  });
 }
 
 void frmMAIN::mnuFileExit_Click() {
-  try {
+  trapped(state_, {"Closing the application"}, [&] {
     if (IsSafeToExit()) close();
-  } catch (...) {
-    report("Closing the application");
-  }
+  });
 }
 
 bool frmMAIN::RequestTab(int newTab) {
-  try {
+  // After an error the tab changes all the same.
+  const std::optional<bool> goOn = trappedInBox("An error occurred while changing tabs", [&] {
     const bool editing = currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add;
     auto* lastEmployer = static_cast<controls::QCombo*>(bound("qcboLastEmployer")->widget());
     if (newTab != 0 && editing && lastEmployer->Text().empty()) {
@@ -538,9 +520,9 @@ bool frmMAIN::RequestTab(int newTab) {
       pages_.panels[newTab]->setEnabled(true);
     if (newTab == kCalculationTab && tbCoal_->currentIndex() != kCalculationTab) rtfBox_->clear();
     showTabHelp(newTab);
-  } catch (...) {
-    ShowErrorMessage("An error occurred while changing tabs", true);
-  }
+    return true;
+  });
+  if (!goOn.value_or(true)) return false;
   tbCoal_->setCurrentIndex(newTab);
   return true;
 }
@@ -548,25 +530,19 @@ bool frmMAIN::RequestTab(int newTab) {
 void frmMAIN::tbCoal_Click() {
   // A tab set during the load is no click: only a shown window calculates.
   if (tbCoal_->currentIndex() != kCalculationTab || !isVisible()) return;
-  try {
+  trapped(state_, {MainErrorSource("tbCoal_Click")}, [&] {
     if (state_.Settings.AutoCalc) cmdCalc_Click();
     QWidget* statement = state_.Settings.OutputMode == 1 ? static_cast<QWidget*>(vsP_) : rtfBox_;
     statement->show();
     statement->setFocus();
-  } catch (...) {
-    report(MainErrorSource("tbCoal_Click"));
-  }
+  });
 }
 
 bool frmMAIN::SetupDataInput() {
-  try {
+  return trapped(state_, {MainErrorSource("SetupDataInput"), StepText::kept(stepText_)}, [&] {
     if (!engine_ || !engine_->objPCalc()) raiseError(err::ObjectNotSet, "SetupDataInput");
     CaseInputAssembly(*this, *engine_->objPCalc()->DataInput(), state_.Settings, stepText_).run();
-    return true;
-  } catch (...) {
-    state_.AppErrorHandler->Raise(0, MainErrorSource("SetupDataInput"), stepText_, {}, 0, show::ShowAndClear);
-    return false;
-  }
+  });
 }
 
 void frmMAIN::showTabHelp(int tab) {
@@ -636,14 +612,14 @@ bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMAIN::closeEvent(QCloseEvent* event) {
-  try {
+  const std::optional<bool> goOn = trappedInBox("An error occurred while preparing to unload the form", [&] {
     if (!IsSafeToExit()) {
       event->ignore();
-      return;
+      return false;
     }
-  } catch (...) {
-    ShowErrorMessage("An error occurred while preparing to unload the form", true);
-  }
+    return true;
+  });
+  if (!goOn.value_or(true)) return;
   Form_Unload();
   event->accept();
 }
@@ -659,7 +635,7 @@ void frmMAIN::resizeEvent(QResizeEvent* event) {
 void frmMAIN::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  try {
+  trappedInBox("An error occurred while unloading the form", [&] {
     // The engine holds the link to the pension data: both go together.
     if (engine_) engine_->ReleaseObjects();
     engine_.reset();
@@ -670,9 +646,7 @@ void frmMAIN::Form_Unload() {
     // database chosen) is kept; the writer reports its own failure.
     WriteIniSettings(state_);
     QApplication::restoreOverrideCursor();
-  } catch (...) {
-    ShowErrorMessage("An error occurred while unloading the form", true);
-  }
+  });
 }
 
 }  // namespace pc::app

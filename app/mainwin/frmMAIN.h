@@ -6,6 +6,7 @@
 
 #include "app/mainwin/MainWindowLayout.h"
 #include "app/mainwin/RecordNavigator.h"
+#include "app/shell/WindowTrap.h"
 #include "app/shell/modDataEntry.h"
 
 class QLabel;
@@ -169,8 +170,6 @@ class frmMAIN : public QMainWindow {
   void datClaimant_Error(int number, int* response);
   // Sets the query's search parameters from the search texts and runs it again.
   void requery();
-  // Reports the error being handled through the program's error object.
-  void report(const std::string& source, const std::string& description = {});
   void Form_KeyUp(int keyCode, int shift);
   void cycleTabs(bool backwards);
   void showTabHelp(int tab);

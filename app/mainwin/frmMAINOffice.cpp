@@ -12,10 +12,10 @@
 #include "app/mainwin/EngineBinding.h"
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmMAIN.h"
+#include "app/shell/WindowTrap.h"
 #include "app/testrun/TestRun.h"
 #include "common/core/Checked.h"
 #include "common/core/ScopeExit.h"
-#include "common/core/ShowMode.h"
 
 namespace pc::app {
 
@@ -54,14 +54,12 @@ void frmMAIN::mnuToolsExcel_Click() {
   const ScopeExit release([&model] {
     if (model) model->EndRun();
   });
-  try {
+  trapped(state_, {MainErrorSource("Excel Model"), "Trying to automate the Excel model"}, [&] {
     if (!SetupDataInput()) return;
     auto input = checkedRef(engine_->objPCalc()).DataInput();
     model = input->getProperty("MBCSSS").toBool() ? state_.ExcelModelBCSSS.get() : state_.ExcelModelMPS.get();
     checkedRef(model).DriveExcel(*input);
-  } catch (...) {
-    state_.AppErrorHandler->Raise(0, MainErrorSource("Excel Model"), "Trying to automate the Excel model", {}, 0, show::ShowAndClear);
-  }
+  });
 }
 
 }  // namespace pc::app

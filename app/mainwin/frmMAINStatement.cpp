@@ -9,13 +9,13 @@
 #include "app/mainwin/EngineBinding.h"
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmMAIN.h"
+#include "app/shell/WindowTrap.h"
 #include "app/statement/CalculationRun.h"
 #include "app/statement/EngineStatementSource.h"
 #include "app/statement/PensionResultsStore.h"
 #include "app/statement/PrinterChoice.h"
 #include "app/statement/StatementOutput.h"
 #include "common/core/Checked.h"
-#include "common/core/ShowMode.h"
 #include "common/qt/PreviewWidget.h"
 
 namespace pc::app {
@@ -64,16 +64,14 @@ bool frmMAIN::DoCalculation(bool silent) { return calculation_->DoCalculation(si
 
 void frmMAIN::cmdCalc_Click() {
   calcSucceeded_ = DoCalculation(false);
-  try {
+  trapped(state_, {MainErrorSource("Calculating")}, [&] {
     if (calcSucceeded_) {
       statement_->GetResults(static_cast<OutputModes>(state_.Settings.OutputMode), true);
       statement_->ShowResults();
     } else {
       statement_->ClearCalcResults();
     }
-  } catch (...) {
-    state_.AppErrorHandler->Raise(0, MainErrorSource("Calculating"), {}, {}, 0, show::ShowAndClear);
-  }
+  });
 }
 
 }  // namespace pc::app

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/shell/WindowTrap.h"
 #include "common/core/Error.h"
 #include "common/core/Locale.h"
 #include "common/core/Services.h"
@@ -79,7 +80,7 @@ frmOldData::frmOldData(modDataEntry& state, QWidget* parent)
   connect(cmdOK_, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdRemindLater_, &QPushButton::clicked, this, [this] { cmdRemindLater_Click(); });
   connect(cmdUpdate_, &QPushButton::clicked, this, [this] {
-    state_.UpdateRequested = true;
+    updateRequested_ = true;
     accept();
   });
   lblURL_->installEventFilter(this);
@@ -89,13 +90,14 @@ void frmOldData::prepare(const std::string& warning, const std::string& link) {
   link_ = link;
   lblWarning_->setText(QString::fromStdString(warning));
   lblURL_->setText(QString::fromStdString(link));
-  state_.UpdateRequested = false;
+  updateRequested_ = false;
   cmdUpdate_->setVisible(state_.CanUpdate);
 }
 
-void frmOldData::ShowWarning(const std::string& warning, const std::string& link) {
+bool frmOldData::ShowWarning(const std::string& warning, const std::string& link) {
   prepare(warning, link);
   exec();
+  return updateRequested_;
 }
 
 void frmOldData::cmdRemindLater_Click() {
@@ -116,12 +118,10 @@ bool frmOldData::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmOldData::lblURL_Click() {
-  try {
+  trappedInBox("The data version page cannot be opened: " + link_, [&] {
     if (!isWebAddress(link_)) raiseError(5, "frmOldData", "Only a web page (http or https) can be opened");
     ShellOpen(this, link_);
-  } catch (...) {
-    ShowErrorMessage("The data version page cannot be opened: " + link_, true);
-  }
+  });
 }
 
 }  // namespace pc::app

@@ -77,7 +77,6 @@ frmSearch::frmSearch(modDataEntry& state, QWidget* parent)
   answerHelpKey(*this, state_, "Search screen help");
 
   // Esc and the close box reject the dialog, as Cancel does.
-  state_.SearchCancelled = true;
   connect(cmdOkay_, &QPushButton::clicked, this, [this] { cmdOkay_Click(); });
   connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdClear_, &QPushButton::clicked, this, [this] {
@@ -87,7 +86,6 @@ frmSearch::frmSearch(modDataEntry& state, QWidget* parent)
 
 void frmSearch::cmdOkay_Click() {
   for (int i = 0; i < 4; ++i) state_.*kBoxes[i].variable = boxes_[i]->text().toStdString();
-  state_.SearchCancelled = false;
   accept();
 }
 

@@ -10,9 +10,9 @@ class QPushButton;
 namespace pc::app {
 
 // The search window: collects the four search texts into the program-wide
-// search variables. OK stores them as typed and clears SearchCancelled;
-// Cancel, Esc and the close box leave the variables as they were and
-// SearchCancelled True; Clear empties the boxes only.
+// search variables. OK stores them as typed and accepts the window (exec()
+// gives Accepted); Cancel, Esc and the close box leave the variables as they
+// were and reject it; Clear empties the boxes only.
 class frmSearch : public QDialog {
  public:
   explicit frmSearch(modDataEntry& state, QWidget* parent = nullptr);

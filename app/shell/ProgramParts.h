@@ -65,9 +65,10 @@ class OfficeLinks {
 class OptionsWindowHost {
  public:
   virtual ~OptionsWindowHost() = default;
-  // Modal: returns when the window has closed. Not modal: returns at once
-  // and the window lives until the user closes it.
-  virtual void ShowOptions(bool modal) = 0;
+  // Modal: returns when the window has closed, true when the user asked
+  // for an update (Check for Updates). Not modal: returns false at once and
+  // the window lives until the user closes it.
+  virtual bool ShowOptions(bool modal) = 0;
 };
 
 // Non-owning: whoever builds the program keeps them alive.

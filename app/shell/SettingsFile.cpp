@@ -6,6 +6,7 @@
 #include "app/shell/PasswordFile.h"
 #include "app/shell/ProgramFiles.h"
 #include "app/shell/SettingField.h"
+#include "app/shell/WindowTrap.h"
 #include "common/core/AtomicFile.h"
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
@@ -178,7 +179,7 @@ bool ReadIniSettings(modDataEntry& state, const std::string& path) {
     checkedRef(state.Parts.options).ShowOptions(true);
     return false;
   }
-  try {
+  return trappedInBox(StepText::kept(state.CurrentStep, "An error occurred reading INI while: \n"), [&] {
     state.CurrentStep = "Initialising INI object";
     clsINI2 ini;
     state.CurrentStep = "Setting reference to local INI file " + path;
@@ -192,15 +193,11 @@ bool ReadIniSettings(modDataEntry& state, const std::string& path) {
     state.PensionPassword = readPensionPassword(pensionPasswordFile());
     checkedRef(state.Parts.office).ReadExcelSections(ini);
     if (systemFileApplies(state.Settings.SystemIni, path)) readSystemOverrides(state, ini);
-    return true;
-  } catch (...) {
-    ShowErrorMessage("An error occurred reading INI while: \n" + state.CurrentStep, true);
-    return false;
-  }
+  });
 }
 
 bool WriteIniSettings(modDataEntry& state) {
-  try {
+  return trappedInBox(StepText::kept(state.CurrentStep, "An error occurred writing INI while: \n"), [&] {
     state.CurrentStep = "Initialising INI object";
     clsINI2 ini;
     state.CurrentStep = "Setting reference to local INI file " + state.IniPath;
@@ -214,11 +211,7 @@ bool WriteIniSettings(modDataEntry& state) {
         raiseError(err::PathFileAccess, "PutIni",
                    "Could not write " + std::string(k.section) + "/" + std::string(k.key));
     }
-    return true;
-  } catch (...) {
-    ShowErrorMessage("An error occurred writing INI while: \n" + state.CurrentStep, true);
-    return false;
-  }
+  });
 }
 
 }  // namespace pc::app

@@ -4,6 +4,7 @@
 
 #include "app/shell/ProgramFiles.h"
 #include "app/shell/SettingsFile.h"
+#include "app/shell/WindowTrap.h"
 #include "app/shell/frmSplash.h"
 #include "common/core/Checked.h"
 #include "common/core/Services.h"
@@ -65,8 +66,8 @@ void mainWindowFailed(modDataEntry& state, QPointer<frmSplash>& splash) {
   if (state.QuitRequested) return;
   UpdateClient& updates = checkedRef(parts.updates);
   state.CanUpdate = updates.CanWeUpdate();
-  checkedRef(parts.options).ShowOptions(true);
-  if (state.UpdateRequested) {
+  const bool updateRequested = checkedRef(parts.options).ShowOptions(true);
+  if (updateRequested) {
     if (state.PensionPathChanged)
       messageBox().show(
           "You cannot perform a data update check just after changing the pension data database "
@@ -86,7 +87,7 @@ void Main(modDataEntry& state, std::span<const std::string> arguments) {
   state.AppErrorHandler->setShowMode(show::Raise);
   QPointer<frmSplash> splash;
   ProgramParts& parts = state.Parts;
-  try {
+  const bool started = trapped(state, {ErrorSource("Main"), StepText::kept(state.CurrentStep, "While :")}, [&] {
     state.CurrentStep = "Setting help file";
     state.HelpFile = state.InProgramFolder(kHelpFolderName);
 
@@ -153,10 +154,8 @@ void Main(modDataEntry& state, std::span<const std::string> arguments) {
     state.CurrentStep = "Showing main form";
     mainWindow.Show();
     unloadSplash(splash);
-  } catch (...) {
-    state.AppErrorHandler->Raise(0, ErrorSource("Main"), "While :" + state.CurrentStep, {}, 0, show::ShowAndClear);
-    UnloadAllForms(nullptr);
-  }
+  });
+  if (!started) UnloadAllForms(nullptr);
 }
 
 }  // namespace pc::app

@@ -2,9 +2,8 @@
 
 #include <QWidget>
 
+#include "app/shell/WindowTrap.h"
 #include "app/shell/modDataEntry.h"
-#include "common/core/Checked.h"
-#include "common/core/ShowMode.h"
 #include "common/qt/HelpKey.h"
 #include "common/qt/WindowServices.h"
 
@@ -12,11 +11,9 @@ namespace pc::app {
 
 void answerHelpKey(QWidget& window, modDataEntry& state, std::string source) {
   new HelpKey(window, [&window, &state, source = std::move(source)](int32_t context) {
-    try {
+    trapped(state, {source}, [&] {
       helpEngine().call(&window, state.HelpFile, helpcmd::Context, HelpData(context));
-    } catch (...) {
-      checkedRef(state.AppErrorHandler.get()).Raise(0, source, {}, {}, 0, show::ShowAndClear);
-    }
+    });
   });
 }
 

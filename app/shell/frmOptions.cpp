@@ -12,7 +12,7 @@
 #include "app/shell/CaseLists.h"
 #include "app/shell/SettingsFile.h"
 #include "app/shell/WindowHelp.h"
-#include "common/core/ShowMode.h"
+#include "app/shell/WindowTrap.h"
 #include "common/qt/QtText.h"
 #include "common/core/Checked.h"
 #include "common/core/Text.h"
@@ -129,7 +129,7 @@ frmOptions::frmOptions(modDataEntry& state, QWidget* parent)
 }
 
 void frmOptions::Form_Load() {
-  try {
+  trapped(state_, {"Options screen load"}, [&] {
     setHelpContextId(this, 1500);
     setHelpContextId(txtData_, 1513);
     setHelpContextId(cmdBrowseData_, 1508);
@@ -161,22 +161,19 @@ void frmOptions::Form_Load() {
     qcboLastEmployer_->setBoundID(settings.LastEmployer);
     chkRTFTables_->setChecked(settings.RTFTables);
     chkAutoCalc_->setChecked(settings.AutoCalc);
-    state_.UpdateRequested = false;
     cmdUpdate_->setVisible(state_.CanUpdate);
-  } catch (...) {
-    checkedRef(state_.AppErrorHandler.get()).Raise(0, "Options screen load", {}, {}, 0, show::ShowAndClear);
-  }
+  });
 }
 
 void frmOptions::cmdOK_Click() { storeAndClose(); }
 
 void frmOptions::cmdUpdate_Click() {
-  state_.UpdateRequested = true;
+  updateRequested_ = true;
   storeAndClose();
 }
 
 void frmOptions::storeAndClose() {
-  try {
+  trapped(state_, {"Options screen"}, [&] {
     IniSettings& settings = state_.Settings;
     state_.RestartNeeded = false;
     state_.PensionPathChanged = false;
@@ -199,9 +196,7 @@ void frmOptions::storeAndClose() {
     settings.LastEmployer = qcboLastEmployer_->BoundID();
     if (!WriteIniSettings(state_)) ShowErrorMessage("Error saving user settings", false);
     accept();
-  } catch (...) {
-    checkedRef(state_.AppErrorHandler.get()).Raise(0, "Options screen", {}, {}, 0, show::ShowAndClear);
-  }
+  });
 }
 
 void frmOptions::browse(QLineEdit* box, std::string_view title, std::string_view defaultExtension,
@@ -216,13 +211,16 @@ void frmOptions::browse(QLineEdit* box, std::string_view title, std::string_view
     fillPathBox(box, fileName);
 }
 
-void QtOptionsWindow::ShowOptions(bool modal) {
+bool QtOptionsWindow::ShowOptions(bool modal) {
+  if (modal) {
+    frmOptions window(state_);
+    window.exec();
+    return window.UpdateRequested();
+  }
   auto* window = new frmOptions(state_);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  if (modal)
-    window->exec();
-  else
-    window->show();
+  window->show();
+  return false;
 }
 
 }  // namespace pc::app

@@ -22,8 +22,10 @@ namespace pc::app {
 // database, the settings file and the temporary HTML file, the default
 // jurisdiction and last employer of new cases, and two output switches.
 // Okay stores them and writes the settings file, and tells the caller
-// through RestartNeeded and PensionPathChanged whether a restart is needed;
-// Check for Updates also sets UpdateRequested; Cancel stores nothing.
+// through RestartNeeded and PensionPathChanged whether a restart is needed
+// (kept across openings: Cancel leaves them); Check for Updates does the
+// same and also asks the caller for an update (UpdateRequested); Cancel
+// stores nothing.
 class frmOptions : public QDialog {
  public:
   explicit frmOptions(modDataEntry& state, QWidget* parent = nullptr);
@@ -43,6 +45,8 @@ class frmOptions : public QDialog {
   QPushButton* cmdUpdate() const { return cmdUpdate_; }
   QPushButton* cmdOK() const { return cmdOK_; }
   QPushButton* cmdCancel() const { return cmdCancel_; }
+  // Check for Updates was pressed.
+  bool UpdateRequested() const { return updateRequested_; }
 
  private:
   void Form_Load();
@@ -56,6 +60,7 @@ class frmOptions : public QDialog {
 
   modDataEntry& state_;
   clsFileDialog fileDialog_;
+  bool updateRequested_ = false;  // Check for Updates was pressed
 
   QLineEdit* txtData_;
   QLineEdit* txtPen_;
@@ -78,7 +83,7 @@ class frmOptions : public QDialog {
 class QtOptionsWindow : public OptionsWindowHost {
  public:
   explicit QtOptionsWindow(modDataEntry& state) : state_(state) {}
-  void ShowOptions(bool modal) override;
+  bool ShowOptions(bool modal) override;
 
  private:
   modDataEntry& state_;

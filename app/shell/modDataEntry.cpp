@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "app/shell/WindowTrap.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
 #include "common/qt/ShellOpen.h"
@@ -36,11 +37,9 @@ void ShowErrorMessage(std::string_view message, bool withDetail) {
 }
 
 void ShellOpen(QWidget* owner, std::string_view target) {
-  try {
+  trappedInBox("Failed to show results in internet browser", [&] {
     shellOpen(owner, target);
-  } catch (...) {
-    ShowErrorMessage("Failed to show results in internet browser", true);
-  }
+  });
 }
 
 void SetupDataReport(modDataEntry& state) {

@@ -27,8 +27,9 @@ inline constexpr std::string_view kFallbackPensionDatabase = "PENDATA.MDB";
 inline constexpr std::string_view kDefaultHtmlFile = "QVRPENL.HTM";
 
 // The program-wide state that every window of the program reads and sets:
-// one object, made before start-up and handed to the windows. A window sets
-// its flags before it closes; its caller reads them once it has.
+// one object, made before start-up and handed to the windows. A window
+// tells its caller what the user chose through its return value; the flags
+// here are the facts that outlive one window.
 struct modDataEntry {
   // The program folder (see pc::programFolder) and the help pages in it.
   std::filesystem::path ProgramFolder;
@@ -47,11 +48,9 @@ struct modDataEntry {
 
   bool EngineSetupFailed = false;   // the main window's load did not complete
   bool QuitRequested = false;       // the main window's load decided the program must end
-  bool UpdateRequested = false;     // the user pressed a Check for Updates button
   bool CanUpdate = false;           // an update can be attempted now
   bool RestartNeeded = false;       // settings changed that take effect after a restart
   bool PensionPathChanged = false;  // the options window changed the pension database path
-  bool SearchCancelled = false;     // the search window closed without OK
 
   // The search texts: surname, solicitor's reference, claims-handler reference, ID.
   std::string SearchName, SearchRef, SearchVornaRef, SearchID;

@@ -1,14 +1,17 @@
 #include "app/statement/CalculationRun.h"
 
+#include "app/shell/WindowTrap.h"
 #include "common/core/Checked.h"
 #include "common/core/Services.h"
-#include "common/core/ShowMode.h"
 #include "common/qt/clsMousePointer.h"
 
 namespace pc::app {
 namespace {
 
-constexpr const char* kCalculatingError = "An error occurred while calculating - ";
+// A failed calculation's report: no source of its own, the step that failed.
+Trap calculatingTrap(const std::string& step) {
+  return {{}, StepText::kept(step, "An error occurred while calculating - ")};
+}
 
 }  // namespace
 
@@ -47,12 +50,10 @@ bool CalculationRun::DoCalculation(bool silent) {
     return false;
   }
   if (calculated) {
-    try {
+    trapped(parts_.state, calculatingTrap(parts_.stepText), [&] {
       parts_.saveCalcResults();
       result = true;
-    } catch (...) {
-      parts_.state.AppErrorHandler->Raise(0, {}, kCalculatingError + parts_.stepText, {}, 0, show::ShowAndClear);
-    }
+    });
   }
   if (!result) parts_.clearCalcResults();
   return result;
@@ -118,7 +119,7 @@ void CalculationRun::reportEngineError(PCalcInterface* engine) {
   const int answer = ask("Error: " + lastError + "\nShow full error detail ?",
                          mb::YesNo | mb::Critical, "Error");
   if (answer == mb::AnswerYes)
-    parts_.state.AppErrorHandler->Raise(0, {}, kCalculatingError + parts_.stepText, {}, 0, show::ShowAndClear);
+    reportTrapped(parts_.state, calculatingTrap(parts_.stepText));
   else
     parts_.state.AppErrorHandler->Clear();
 }

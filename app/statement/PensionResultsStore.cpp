@@ -7,6 +7,7 @@
 #include "app/db/FieldValues.h"
 #include "app/db/QueryDef.h"
 #include "app/db/Recordset.h"
+#include "app/shell/WindowTrap.h"
 #include "app/shell/modDataEntry.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
@@ -47,13 +48,11 @@ void storePensionResults(claimantdb::Database& db, int32_t claimantId, const std
 
 void SaveCalcResults(modDataEntry& state, claimantdb::Database& db, int32_t claimantId,
                      PCalcInterface& engine) {
-  try {
+  trapped(state, {kSavingResultsSource, {}, show::ShowAndRaise}, [&] {
     storePensionResults(db, claimantId, engine.Release(), clock().now(),
                         {engine.TOTALLOSS(), engine.PASTLOSS(), engine.PASTLOSSSPOUSE(),
                          engine.FUTURELOSS(), engine.TOTALLOSSA()});
-  } catch (...) {
-    state.AppErrorHandler->Raise(0, kSavingResultsSource, {}, {}, 0, show::ShowAndRaise);
-  }
+  });
 }
 
 }  // namespace pc::app

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "app/shell/WindowTrap.h"
 #include "app/statement/StatementBox.h"
 #include "app/statement/StatementPreview.h"
 #include "common/core/Checked.h"
@@ -24,6 +25,8 @@ using SaveDialog = StatementOutput::SaveDialog;
 constexpr SaveDialog kPdfDialog{"Portable Document Format(*.pdf)|*.pdf", "Save output to PDF file", "pdf"};
 constexpr SaveDialog kRtfDialog{"Rich Text Format(*.rtf)|*.rtf", "Save output to RTF file", "rtf"};
 constexpr SaveDialog kHtmlDialog{"Web Page(*.htm; *.html)|*.htm;*.html", "Save output to HTML file", "htm"};
+// The step text of both clipboard commands' error reports.
+constexpr std::string_view kClipboardStep = "Trying to output calculation results to the clipboard";
 
 }  // namespace
 
@@ -113,12 +116,8 @@ void StatementOutput::saveThroughEngine(const std::string& file, OutputModes mod
   openSaved(file);
 }
 
-void StatementOutput::report(std::string_view procedure, std::string_view added) {
-  parts_.state.AppErrorHandler->Raise(0, parts_.errorSource(procedure), std::string(added), {}, 0, show::ShowAndClear);
-}
-
 void StatementOutput::mnuFilePrint_Click() {
-  try {
+  trapped(parts_.state, {parts_.errorSource("mnuFilePrint_Click")}, [&] {
     if (!ensureCalculated("Cannot print because calculation failed", mb::OkOnly, "Print output"))
       return;
     if (parts_.state.Settings.OutputMode != OM_VSView) GetResults(OM_VSView, false);
@@ -128,23 +127,19 @@ void StatementOutput::mnuFilePrint_Click() {
     parts_.vsP->hide();
     parts_.vsP->print(printer);
     parts_.vsP->setVisible(visible);
-  } catch (...) {
-    report("mnuFilePrint_Click", {});
-  }
+  });
 }
 
 void StatementOutput::saveCommand(const SaveCommand& command,
                                   const std::function<void(const std::string&)>& save) {
-  try {
+  trapped(parts_.state, {parts_.errorSource(command.source), command.added}, [&] {
     if (!ensureCalculated(command.failedMessage, mb::OkOnly | mb::Information, command.failedTitle))
       return;
     const std::string file =
         askFile(command.dialog.filter, command.dialog.title, command.dialog.extension);
     if (file.empty()) return;
     save(file);
-  } catch (...) {
-    report(command.source, command.added);
-  }
+  });
 }
 
 void StatementOutput::mnuFileSavePDF_Click() {
@@ -173,20 +168,18 @@ void StatementOutput::mnuFileSaveHTML_Click() {
 }
 
 void StatementOutput::mnuFileSaveClip_Click() {
-  try {
+  trapped(parts_.state, {parts_.errorSource("Clipboard Copy"), kClipboardStep}, [&] {
     if (!ensureCalculated("Cannot save output to clipboard as calculation failed",
                           mb::OkOnly | mb::Information, "Clipboard Copy"))
       return;
     QApplication::clipboard()->clear();
     if (parts_.state.Settings.OutputMode == OM_VSView) GetResults(OM_RTFBox, false);
     putOnClipboard(screenOutput_);
-  } catch (...) {
-    report("Clipboard Copy", "Trying to output calculation results to the clipboard");
-  }
+  });
 }
 
 void StatementOutput::CopyOutputToClipboard() {
-  try {
+  trapped(parts_.state, {parts_.errorSource("Clipboard Copy"), kClipboardStep}, [&] {
     if (screenOutput_.empty()) {
       messageBox().show(
           "You must first output the calculation to screen before the results can be copied to "
@@ -196,9 +189,7 @@ void StatementOutput::CopyOutputToClipboard() {
     }
     QApplication::clipboard()->clear();
     putOnClipboard(screenOutput_);
-  } catch (...) {
-    report("Clipboard Copy", "Trying to output calculation results to the clipboard");
-  }
+  });
 }
 
 void StatementOutput::putOnClipboard(const std::string& rtf) {
@@ -214,20 +205,16 @@ void StatementOutput::putOnClipboard(const std::string& rtf) {
 }
 
 void StatementOutput::mnuFileSaveOpen_Click(bool& tick) {
-  try {
+  trapped(parts_.state, {parts_.errorSource("mnuFileSaveOpen_Click")}, [&] {
     tick = !tick;
     parts_.state.Settings.Navigate = tick;
-  } catch (...) {
-    report("mnuFileSaveOpen_Click", {});
-  }
+  });
 }
 
 void StatementOutput::mnuFileRefreshOutput_Click() {
-  try {
+  trapped(parts_.state, {parts_.errorSource("mnuFileRefreshOutput_Click")}, [&] {
     source().LoadOutputDefinition();
-  } catch (...) {
-    report("mnuFileRefreshOutput_Click", {});
-  }
+  });
 }
 
 void StatementOutput::PreviewNotification(int code) {

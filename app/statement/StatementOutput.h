@@ -93,7 +93,6 @@ class StatementOutput {
   void saveThroughEngine(const std::string& file, OutputModes mode, std::string_view title);
   void openSaved(const std::string& file);
   void putOnClipboard(const std::string& rtf);
-  void report(std::string_view procedure, std::string_view added);
   StatementSource& source();
 
   Parts parts_;

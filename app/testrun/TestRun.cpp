@@ -2,11 +2,11 @@
 
 #include "app/db/Recordset.h"
 #include "app/excel/ExcelInterface.h"
+#include "app/shell/WindowTrap.h"
 #include "app/testrun/TestResultsDatabase.h"
 #include "common/core/Checked.h"
 #include "common/core/ScopeExit.h"
 #include "common/core/Services.h"
-#include "common/core/ShowMode.h"
 #include "common/qt/clsMousePointer.h"
 
 namespace pc::app {
@@ -24,12 +24,10 @@ const Dispatchable& sourceOf(PCalcInterface& engine, std::string_view source,
 
 }  // namespace
 
-void TestRun::report(const char* source) {
-  parts_.state.AppErrorHandler->Raise(0, source, parts_.stepText, {}, 0, show::ShowAndClear);
-}
+Trap TestRun::stepTrap(const char* source) const { return {source, StepText::kept(parts_.stepText)}; }
 
 void TestRun::mnuFileRunTests_Click() {
-  try {
+  trapped(parts_.state, {"Running tests"}, [&] {
     const std::string question = "Running tests will replace all previous test results in " +
                                  parts_.state.Settings.TestResults + "\nAre you sure you want to continue?";
     if (messageBox().show(question, mb::YesNo | mb::Question | mb::DefaultButton2, kTitle, {}, 0) != mb::AnswerYes)
@@ -37,9 +35,7 @@ void TestRun::mnuFileRunTests_Click() {
     parts_.showFirstTab();
     RunTests();
     messageBox().show("Test run complete", mb::OkOnly | mb::Information, kTitle, {}, 0);
-  } catch (...) {
-    parts_.state.AppErrorHandler->Raise(0, "Running tests", {}, {}, 0, show::ShowAndClear);
-  }
+  });
 }
 
 void TestRun::RunTests() {
@@ -50,58 +46,46 @@ void TestRun::RunTests() {
       if (model) model->EndRun();
   });
   std::unique_ptr<TestResultsDatabase> results;
-  try {
+  const bool opened = trapped(parts_.state, stepTrap("Test run routine"), [&] {
     step("Opening test results database");
     results = std::make_unique<TestResultsDatabase>(parts_.state.Settings.TestResults);
-  } catch (...) {
-    report("Test run routine");
-    return;
-  }
+  });
+  if (!opened) return;
   // The run's rows are committed together when it ends, however it ends: a
   // commit per row would make the run many times slower than its
   // calculations. A row is still stored whole or not at all.
   claimantdb::Database::Transaction rows(results->database());
   runRecords(*results);
-  try {
+  trapped(parts_.state, stepTrap("Test run routine"), [&] {
     rows.commit();
-  } catch (...) {
-    report("Test run routine");
-  }
+  });
 }
 
 void TestRun::runRecords(TestResultsDatabase& results) {
   claimantdb::Recordset* records = nullptr;
-  try {
+  const bool started = trapped(parts_.state, stepTrap("Test run routine"), [&] {
     setUp(results);
     step("Movingto first test record");
     records = &checkedRef(parts_.records());
     records->MoveFirst();
-  } catch (...) {
-    report("Test run routine");
-    return;
-  }
+  });
+  if (!started) return;
   while (!records->isEOF()) {
-    try {
+    trapped(parts_.state, stepTrap("Error in test loop"), [&] {
       parts_.repositioned();
       step("Running tests on record" + std::to_string(records->AbsolutePosition()));
       runRecord(results);
-    } catch (...) {
-      report("Error in test loop");
-    }
-    try {
+    });
+    const bool moved = trapped(parts_.state, stepTrap("Error in test loop"), [&] {
       step("Moving to next record");
       records->MoveNext();
-    } catch (...) {
-      report("Error in test loop");
-      break;
-    }
+    });
+    if (!moved) break;
   }
-  try {
+  trapped(parts_.state, stepTrap("Test run routine"), [&] {
     if (!(records->isBOF() && records->isEOF())) records->MoveFirst();
     parts_.repositioned();
-  } catch (...) {
-    report("Test run routine");
-  }
+  });
 }
 
 void TestRun::setUp(TestResultsDatabase& results) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "app/shell/WindowTrap.h"
 #include "app/shell/modDataEntry.h"
 #include "engine/api/PCalcInterface.h"
 
@@ -56,7 +57,8 @@ class TestRun {
   void writeEngineTables(TestResultsDatabase& results);
   void writeModel(TestResultsDatabase& results);
   void step(std::string text) { parts_.stepText = std::move(text); }
-  void report(const char* source);
+  // The error trap of `source` that quotes the run's step in progress.
+  Trap stepTrap(const char* source) const;
 
   Parts parts_;
 };

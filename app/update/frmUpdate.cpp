@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/shell/WindowTrap.h"
 #include "app/update/UpdateResultMessage.h"
 #include "common/core/Checked.h"
 #include "common/core/ComponentRegistry.h"
-#include "common/core/ErrorHandlerBase.h"
 #include "common/core/ScopeExit.h"
 #include "common/core/Services.h"
 #include "common/core/ShowMode.h"
@@ -22,6 +22,7 @@ constexpr const char* kAgentName = "ZORIQ Pension Loss Calculator";
 constexpr const char* kDownloadedTitle = "ZORIQ Update";
 constexpr const char* kFailureTitle = "ZORIQ File Update";
 constexpr const char* kInstallSource = "Trying to install downloaded updates";
+constexpr const char* kUpdaterSource = "Preparing the update component";
 constexpr const char* kNoConnection =
     "There seems to be no connection to the internet - you must connect to the internet before "
     "trying to update";
@@ -64,6 +65,9 @@ bool frmUpdate::CanWeUpdate() {
     }
     if (objUpdater_->IsConnected()) return true;
   } catch (...) {
+    // A component that cannot be made or asked is no missing connection: the
+    // error log keeps why, and the user reads "not connected" as before.
+    if (settings_.errorHandler) reportTrapped(*settings_.errorHandler, {kUpdaterSource, {}, show::ClearQuietly});
   }
   objUpdater_.reset();
   return false;
@@ -88,11 +92,11 @@ void frmUpdate::InstallUpdates() {
     if (!settings_.errorHandler) throw;
     // A listed replacement that is gone: its entry was emptied; say so in the
     // log and start all the same.
-    settings_.errorHandler->Raise(0, kInstallSource, {}, {}, 0,
-                                  number == err::FileNotFound ? show::ClearQuietly : show::HandlerDefault);
+    reportTrapped(*settings_.errorHandler,
+                  {kInstallSource, {}, number == err::FileNotFound ? show::ClearQuietly : show::HandlerDefault});
   } catch (...) {
     if (!settings_.errorHandler) throw;
-    settings_.errorHandler->Raise(0, kInstallSource);
+    reportTrapped(*settings_.errorHandler, {kInstallSource, {}, show::HandlerDefault});
   }
 }
 

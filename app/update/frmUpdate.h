@@ -37,7 +37,8 @@ class frmUpdate : public QWidget, private updater::FileUpdaterEvents {
   const UpdateClientSettings& settings() const { return settings_; }
 
   // True when the updater can be created (it is kept) and reports a
-  // connection (else it is dropped). Never raises, shows nothing.
+  // connection (else it is dropped). Never raises, shows nothing; a failure
+  // to create or ask the updater is logged through the error handler.
   bool CanWeUpdate();
   // At start-up: installs the replacements an earlier download listed.
   void InstallUpdates();

@@ -127,6 +127,23 @@ TEST_F(OldDataTest, TheSameVersionWarnsAgainOnlyOnceTheReminderIsDue) {
   }
 }
 
+TEST_F(OldDataTest, CheckForUpdatesFetchesAndADownloadEndsTheProgram) {
+  FixedClock late(kLate);
+  ScopedServices services(Services{&late, &messages});
+  for (const bool downloaded : {false, true}) {
+    SCOPED_TRACE(downloaded);
+    log.clear();
+    window.reset();
+    opening.reset();
+    state.QuitRequested = false;
+    updates.downloaded = downloaded;
+    onModal([](QWidget& w) { static_cast<frmOldData&>(w).cmdUpdate()->click(); });
+    ASSERT_TRUE(load());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "updates: get 60"), 1);
+    EXPECT_EQ(state.QuitRequested, downloaded);
+  }
+}
+
 TEST_F(OldDataTest, DataStillCurrentShowNoWarning) {
   state.Settings.LastPensionDataVersion = "59(01 Jun 2026)";
   ASSERT_TRUE(loadOn(ymd(2027, 12, 31)));
@@ -154,7 +171,7 @@ TEST_F(OldDataWindowTest, RemindInTenDaysMovesTheNextWarningAndSaysWhen) {
   EXPECT_EQ(messages.shown[0].prompt,
             "Unless the data has been updated in the interim you will next be reminded on 04 Jan 2027");
   EXPECT_EQ(messages.shown[0].title, "Next Data Warning");
-  EXPECT_FALSE(state.UpdateRequested);
+  EXPECT_FALSE(window.UpdateRequested());
 }
 
 TEST_F(OldDataWindowTest, CheckForUpdatesShowsOnlyWhenAnUpdateCanBeTried) {
@@ -165,7 +182,7 @@ TEST_F(OldDataWindowTest, CheckForUpdatesShowsOnlyWhenAnUpdateCanBeTried) {
     EXPECT_EQ(window.cmdUpdate()->isVisibleTo(&window), canUpdate);
     if (canUpdate) {
       window.cmdUpdate()->click();
-      EXPECT_TRUE(state.UpdateRequested);
+      EXPECT_TRUE(window.UpdateRequested());
     }
   }
 }
@@ -180,13 +197,12 @@ TEST_F(OldDataWindowTest, EveryPlainWayOutLeavesTheSettingsAlone) {
   for (const auto& [name, leave] : ways) {
     SCOPED_TRACE(name);
     state.Settings.NextOldDataWarnDate = before;
-    state.UpdateRequested = true;
     frmOldData window(state);
     window.prepare("w", "https://example.org");
     window.show();
     leave(window);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(state.UpdateRequested);
+    EXPECT_FALSE(window.UpdateRequested());
     EXPECT_EQ(state.Settings.NextOldDataWarnDate, before);
   }
 }

@@ -139,9 +139,9 @@ TEST_P(OptionsCommand, AsksForARestartOnlyWhenOneIsNeeded) {
   prompts();
   updates.canUpdate = true;
   updates.downloaded = c.downloaded;
+  options.updateRequested = c.updateRequested;
   options.whenShown = [&c](modDataEntry& s) {
     s.RestartNeeded = c.restartNeeded;
-    s.UpdateRequested = c.updateRequested;
     s.PensionPathChanged = c.pensionPathChanged;
   };
   messages.answer = c.answer;

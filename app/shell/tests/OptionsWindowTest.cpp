@@ -63,7 +63,6 @@ class OptionsWindow : public ::testing::Test, public ProgramFixture {
 
 TEST_F(OptionsWindow, ShowsTheSettings) {
   state.CanUpdate = false;
-  state.UpdateRequested = true;
   const auto window = open();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Options"));
   EXPECT_EQ(window->txtData()->text().toStdString(), inFolder("ZORIQ.MDB"));
@@ -78,7 +77,7 @@ TEST_F(OptionsWindow, ShowsTheSettings) {
   EXPECT_FALSE(window->chkAutoCalc()->isChecked());
   EXPECT_TRUE(window->cmdUpdate()->isHidden());
   EXPECT_TRUE(window->cmdOK()->isDefault());
-  EXPECT_FALSE(state.UpdateRequested);
+  EXPECT_FALSE(window->UpdateRequested());
 }
 
 TEST_F(OptionsWindow, OffersUpdatesOnlyWhenTheyCanBeAttempted) {
@@ -210,7 +209,7 @@ TEST_F(OptionsWindow, CheckForUpdatesAfterAPensionPathChangeSetsBothFlags) {
   const auto window = open();
   window->txtPen()->setText("/other/PENDATA.MDB");
   window->cmdUpdate()->click();
-  EXPECT_TRUE(state.UpdateRequested);
+  EXPECT_TRUE(window->UpdateRequested());
   EXPECT_TRUE(state.PensionPathChanged);
   EXPECT_TRUE(state.RestartNeeded);
   EXPECT_EQ(state.Settings.PensionDatabase, "/other/PENDATA.MDB");
@@ -343,6 +342,19 @@ TEST_F(OptionsWindow, EveryHelpContextHasAPage) {
     if (child->property("HelpContextID").isValid()) contexts.push_back(helpContextOf(child));
   EXPECT_EQ(contexts.size(), 15u);  // the window and its fourteen controls
   for (const int32_t context : contexts) EXPECT_NO_THROW(topics.topicPage(context)) << context;
+}
+
+TEST_F(OptionsWindow, TheModalWindowTellsItsCallerWhetherAnUpdateWasAskedFor) {
+  state.CanUpdate = true;
+  QtOptionsWindow host(state);
+  for (const bool update : {false, true}) {
+    QTimer::singleShot(0, [update] {
+      auto* window = dynamic_cast<frmOptions*>(QApplication::activeModalWidget());
+      ASSERT_NE(window, nullptr);
+      (update ? window->cmdUpdate() : window->cmdOK())->click();
+    });
+    EXPECT_EQ(host.ShowOptions(true), update);
+  }
 }
 
 TEST_F(OptionsWindow, OpensModallyOrAloneAsItsCallerAsks) {

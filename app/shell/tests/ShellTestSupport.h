@@ -63,14 +63,17 @@ class FakeOptionsWindow : public OptionsWindowHost {
     bool canUpdate;
   };
   FakeOptionsWindow(modDataEntry& state, EventLog& log) : state_(state), log_(log) {}
-  void ShowOptions(bool modal) override {
+  bool ShowOptions(bool modal) override {
     openings.push_back({modal, state_.CanUpdate});
     log_.push_back(modal ? "options: modal" : "options: not modal");
     if (whenShown) whenShown(state_);
+    return modal && updateRequested;
   }
   std::vector<Opening> openings;
-  // What the user does in the window.
+  // What the user does in the window: changes to the program state, and
+  // whether Check for Updates closes it.
   std::function<void(modDataEntry&)> whenShown;
+  bool updateRequested = false;
 
  private:
   modDataEntry& state_;

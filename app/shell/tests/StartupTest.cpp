@@ -245,10 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Startup, AnUpdateCheckJustAfterChangingThePensionPathIsRefused) {
   createDatabases();
   mainWindow.engineFails = true;
-  options.whenShown = [](modDataEntry& s) {
-    s.UpdateRequested = true;
-    s.PensionPathChanged = true;
-  };
+  options.updateRequested = true;
+  options.whenShown = [](modDataEntry& s) { s.PensionPathChanged = true; };
   runWith("");
   ASSERT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(messages.shown[1],
@@ -264,7 +262,7 @@ TEST_F(Startup, AnUpdateCheckFromTheOptionsWindowFetchesUpdates) {
   mainWindow.engineFails = true;
   updates.downloaded = true;
   state.DataVersion = "60";
-  options.whenShown = [](modDataEntry& s) { s.UpdateRequested = true; };
+  options.updateRequested = true;
   runWith("");
   EXPECT_NE(std::find(log.begin(), log.end(), "updates: get 60"), log.end());
   EXPECT_TRUE(state.RestartNeeded);

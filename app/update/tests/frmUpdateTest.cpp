@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/core/ComponentRegistry.h"
 #include "common/core/ErrorHandler.h"
+#include "common/core/ScopeExit.h"
 #include "common/core/clsINI2.h"
 #include "common/tests/core/ErrorHandlerTestSupport.h"
 #include "updater/tests/support/UpdateServerFixture.h"
@@ -228,6 +230,32 @@ TEST_F(frmUpdateTest, WithoutAConnectionNothingIsTried) {
   EXPECT_EQ(box_.shown[0].title, "ZORIQ File Update");
   EXPECT_NE(box_.shown[0].prompt.find("connect"), std::string::npos);
   expectDatabaseUntouched("offline");
+}
+
+TEST_F(frmUpdateTest, AnUpdaterThatCannotBeMadeIsLoggedAndReadsAsNotConnected) {
+  const fs::path log = logs_ / "ZORIQPC_Error.log";
+  // Only offline: nothing failed, nothing is logged.
+  connected_ = false;
+  EXPECT_FALSE(window_.CanWeUpdate());
+  EXPECT_FALSE(fs::exists(log));
+  connected_ = true;
+  {
+    // The component's library cannot be found.
+    ComponentRegistry& registry = ComponentRegistry::instance();
+    const auto searchPath = registry.searchPath();
+    const ScopeExit restore([&] { registry.setSearchPath(searchPath); });
+    registry.setSearchPath({logs_ / "no components here"});
+    EXPECT_FALSE(window_.CanWeUpdate());
+  }
+  EXPECT_EQ(window_.updater(), nullptr);
+  EXPECT_TRUE(box_.shown.empty()) << "the user reads no connection, as before";
+  const std::string logged = fileText(log);
+  EXPECT_NE(logged.find("number 429 in Preparing the update component->ComponentRegistry"), std::string::npos)
+      << logged;
+  EXPECT_NE(logged.find("QVRDL.FileUpdater"), std::string::npos) << logged;
+  EXPECT_EQ(handler_.Number(), 0) << "logged and cleared";
+  // Nothing of the failure is kept: the next check makes the component.
+  EXPECT_TRUE(window_.CanWeUpdate());
 }
 
 TEST_F(frmUpdateTest, InstallingWithoutAListIsSilent) {
