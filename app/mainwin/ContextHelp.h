@@ -2,6 +2,7 @@
 #include <QObject>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 class QWidget;
 
@@ -35,6 +36,7 @@ class ContextHelp : public QObject {
   QWidget* helpedControl(QWidget* widget) const;
 
   frmMAIN& window_;
+  std::unordered_set<const QWidget*> helped_;  // the controls with a help line, and those whose focus empties it
 };
 
 }  // namespace pc::app

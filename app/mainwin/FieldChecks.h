@@ -4,14 +4,16 @@
 #include <functional>
 #include <vector>
 
+#include "app/mainwin/BoundFields.h"
+
 class QWidget;
 
 namespace pc::app {
 
 class frmMAIN;
 
-// The checks of single fields of the claimant record, run before the focus
-// leaves a field: dates must be real and, for most fields, plausible; combo
+// The checks of single fields of the claimant record, as the field table
+// gives them, run before the focus leaves a field: dates must be real and, for most fields, plausible; combo
 // boxes must hold an entry of their list; percentages and impairments must
 // be numbers in range; three Yes/No questions must be answered. A refused
 // field keeps the focus; a doubtful date is put to the user. The four
@@ -36,11 +38,10 @@ class FieldChecks : public QObject {
 
  private:
   void watch(QWidget* field, Check check);
-  void watchYesNo();
-  void watchDates();
-  void watchCombos();
-  void watchNumbers();
-  QWidget* control(const char* name) const;
+  void watchAnswer(const BoundField& row, const AnswerCheck& check);
+  void watchDate(const BoundField& row, const DateCheck& check);
+  void watchList(const BoundField& row, const ListCheck& check);
+  void watchNumber(const BoundField& row, const NumberCheck& check);
 
   frmMAIN& window_;
   struct Watched {
