@@ -130,6 +130,7 @@ struct BoundField {
   std::string_view helpLine;   // its tool tip and help line; "" for none
   OnAdd onAdd{};               // its value in a new claimant
   input::InputName input{};    // the engine's case field a plain copy of its value fills; none where code decides
+  std::string_view copyStep;   // the step text of a copy made for every case; "" where a step of the copy's own makes it
   Field after = handle;        // an unbound control: the row it follows on screen
 
   // The pieces of a row beyond where and what it is, each set by name in the table.
@@ -140,7 +141,14 @@ struct BoundField {
     auto r = *this; r.helpContext = context; r.helpLine = line; return r;
   }
   constexpr BoundField added(OnAdd value) const { auto r = *this; r.onAdd = value; return r; }
+  // Its value goes as it is into that case field, where the case-input
+  // steps say (they name the control by its handle).
   constexpr BoundField fills(input::InputName name) const { auto r = *this; r.input = name; return r; }
+  // Its value goes as it is into that case field for every case, after the
+  // steps, under its own step text: a field no step needs to know.
+  constexpr BoundField copied(input::InputName name, std::string_view step) const {
+    auto r = fills(name); r.copyStep = step; return r;
+  }
   constexpr BoundField follows(Field row) const { auto r = *this; r.after = row; return r; }
   constexpr bool isBound() const { return !field.empty(); }
 };

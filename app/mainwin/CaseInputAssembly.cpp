@@ -72,6 +72,15 @@ void CaseInputAssembly::run() {
     copy(F::dtpDoEL);
   else
     set(in::DoEL, Variant::null());
+  plainCopies();
+}
+
+void CaseInputAssembly::plainCopies() {
+  for (const BoundField& row : fieldTable()) {
+    if (row.copyStep.empty()) continue;
+    step(row.copyStep);
+    copy(row.handle);
+  }
 }
 
 void CaseInputAssembly::informationOnly() {

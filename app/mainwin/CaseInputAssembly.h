@@ -48,6 +48,8 @@ class CaseInputAssembly {
   void lighterWork();
   void otherWork();
   void strike();
+  // The copies the field table makes for every case, each under its own step text.
+  void plainCopies();
 
   // The strike dates: Null for the default dates, else the two pickers.
   void strikeDates();

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <string_view>
 
 #include "app/mainwin/FieldControls.h"
@@ -17,23 +20,11 @@
 #include "common/qt/HelpEngine.h"
 #include "common/qt/HelpKey.h"
 #include "common/qt/QtText.h"
+#include "common/qt/PreviewWidget.h"
 #include "common/qt/clsHelpDialog.h"
 
 namespace pc::app {
 namespace {
-
-struct Numbered {
-  const char* name;
-  int32_t context;
-};
-
-// The context numbers of the window's own controls (the fields' and their groups' are in the field table).
-constexpr Numbered kControlHelp[] = {
-    {"vsP", 2000}, {"tbCoal", 2001}, {"fraTab(2)", 2002}, {"elTab(2)", 2003}, {"elCalcButtons", 2006},
-    {"cmdCalc", 2007}, {"rtfBox", 2008}, {"fraTab(1)", 2009}, {"elTab(1)", 2010}, {"fraTab(0)", 2064},
-    {"elTab(0)", 2065}, {"elStatus", 2085}, {"picEditButtons", 2086}, {"cmdCancel", 2087}, {"cmdSave", 2088},
-    {"cmdDelete", 2089}, {"cmdAdd", 2090}, {"cmdEdit", 2092},
-};
 
 // Menu items in menu order, numbered from 2094.
 constexpr const char* kMenuItems[] = {
@@ -46,26 +37,6 @@ constexpr const char* kMenuItems[] = {
     "mnuHelpSep1", "mnuHelpSupport", "mnuSupportWeb", "mnuHelpQuorvane", "mnuHelpSep2", "mnuHelpAbout",
 };
 constexpr int32_t kFirstMenuHelp = 2094;
-
-struct HelpText {
-  const char* name;
-  const char* text;
-};
-
-// The sentence about each of the window's own controls (the fields' are in the
-// field table): its tool tip and, on focus, the help line.
-constexpr HelpText kHelpTexts[] = {
-    {"cmdAdd", "Click here to add a new entry"},
-    {"cmdEdit", "Click here to edit the current entry"},
-    {"cmdDelete", "Click here to delete the current record"},
-    {"cmdSave", "Click here to save your entry"},
-    {"cmdCancel", "Click here to abort your edit without saving"},
-    {"cmdCalc", "Click to perform the calculation - if you have auto calculation set on in Tools/Options this is "
-                "only needed to refresh the results or send them to another destination"},
-};
-
-// Their focus empties the help line: they have no sentence of their own.
-constexpr const char* kSilent[] = {"picEditButtons", "rtfBox", "vsP"};
 
 // Typing replaces a value of up to this many characters in the life-expectancy numbers.
 constexpr int kSelectedOnFocus = 20;
@@ -86,8 +57,7 @@ void ContextHelp::SetMyHelp() {
     if (row.helpContext != 0) setHelpContextId(&fields.widget(row.handle), row.helpContext);
   for (const PanelRow& group : panelTable())
     if (group.helpContext != 0) setHelpContextId(&fields.panel(group.handle), group.helpContext);
-  for (const auto& n : kControlHelp)
-    if (auto* w = window_.findChild<QWidget*>(QString::fromLatin1(n.name))) setHelpContextId(w, n.context);
+  for (const OwnControl& own : ownControls()) setHelpContextId(own.widget, own.context);
   int32_t context = kFirstMenuHelp;
   for (const char* item : kMenuItems) {
     if (QAction* action = findMenuAction(*window_.menuBar(), QString::fromLatin1(item)))
@@ -104,14 +74,38 @@ void ContextHelp::setToolTips() {
     control.setToolTip(toQString(row.helpLine));
     helped_.insert(&control);
   }
-  for (const auto& h : kHelpTexts) {
-    if (auto* w = window_.findChild<QWidget*>(QString::fromLatin1(h.name))) {
-      w->setToolTip(toQString(h.text));
-      helped_.insert(w);
-    }
+  for (const OwnControl& own : ownControls()) {
+    if (!own.line.empty()) own.widget->setToolTip(toQString(own.line));
+    if (!own.line.empty() || own.silent) helped_.insert(own.widget);
   }
-  for (const char* name : kSilent)
-    if (auto* w = window_.findChild<QWidget*>(QString::fromLatin1(name))) helped_.insert(w);
+}
+
+std::vector<ContextHelp::OwnControl> ContextHelp::ownControls() const {
+  const frmMAIN& w = window_;
+  const QTabWidget& tabs = *w.tbCoal_;
+  return {
+      {w.vsP_, 2000, {}, true},
+      {w.tbCoal_, 2001, {}, false},
+      {tabs.widget(2), 2002, {}, false},
+      {w.pages_.panels[2], 2003, {}, false},
+      {w.cmdCalc_->parentWidget(), 2006, {}, false},
+      {w.cmdCalc_, 2007,
+       "Click to perform the calculation - if you have auto calculation set on in Tools/Options this is only "
+       "needed to refresh the results or send them to another destination",
+       false},
+      {w.rtfBox_, 2008, {}, true},
+      {tabs.widget(1), 2009, {}, false},
+      {w.pages_.panels[1], 2010, {}, false},
+      {tabs.widget(0), 2064, {}, false},
+      {w.pages_.panels[0], 2065, {}, false},
+      {w.picEditButtons_->parentWidget(), 2085, {}, false},
+      {w.picEditButtons_, 2086, {}, true},
+      {w.cmdCancel_, 2087, "Click here to abort your edit without saving", false},
+      {w.cmdSave_, 2088, "Click here to save your entry", false},
+      {w.cmdDelete_, 2089, "Click here to delete the current record", false},
+      {w.cmdAdd_, 2090, "Click here to add a new entry", false},
+      {w.cmdEdit_, 2092, "Click here to edit the current entry", false},
+  };
 }
 
 QWidget* ContextHelp::helpedControl(QWidget* widget) const {
