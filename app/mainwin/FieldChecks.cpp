@@ -80,18 +80,32 @@ bool checkDate(controls::DatePick& field, const DateCheck& c) {
   return false;
 }
 
+// A check of the field table with its row's handle and control name beside it.
+template <class Check>
+struct RowCheck : Check {
+  Field handle;
+  std::string_view control;
+};
+
+// The rows that take a check of that kind, in table order.
+template <class Check>
+std::vector<RowCheck<Check>> rowsChecked() {
+  std::vector<RowCheck<Check>> rows;
+  for (const BoundField& row : fieldTable())
+    if (const auto* check = std::get_if<Check>(&row.check)) rows.push_back({*check, row.handle, row.control});
+  return rows;
+}
+
 // Characters a number can be typed with.
 bool keyAllowed(QChar key) { return (key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key == QLatin1Char('.'); }
 
 }  // namespace
 
 FieldChecks::FieldChecks(frmMAIN& window) : QObject(&window), window_(window) {
-  for (const BoundField& row : fieldTable()) {
-    if (const auto* answer = std::get_if<AnswerCheck>(&row.check)) watchAnswer(row, *answer);
-    else if (const auto* date = std::get_if<DateCheck>(&row.check)) watchDate(row, *date);
-    else if (const auto* list = std::get_if<ListCheck>(&row.check)) watchList(row, *list);
-    else if (const auto* number = std::get_if<NumberCheck>(&row.check)) watchNumber(row, *number);
-  }
+  watchYesNo();
+  watchDates();
+  watchCombos();
+  watchNumbers();
 }
 
 FieldChecks::~FieldChecks() {
@@ -112,95 +126,100 @@ bool FieldChecks::checkFocusedField() {
   return false;
 }
 
-void FieldChecks::watchAnswer(const BoundField& row, const AnswerCheck& c) {
-  auto* box = &window_.fields().yesNo(row.handle);
-  const std::string name(row.control);
-  watch(box, [this, box, c, name] {
-    bool cancel = false;
-    try {
-      if (box->ListIndex() == -1) {
-        ask(c.message, mb::OkOnly | mb::Information, kAppTitle);
-        cancel = true;
-      }
-    } catch (...) {
-      window_.report(MainErrorSource(name + "_Validate"));
-    }
-    return cancel;
-  });
-}
-
-void FieldChecks::watchDate(const BoundField& row, const DateCheck& c) {
-  auto* field = &window_.fields().date(row.handle);
-  watch(field, [this, field, c] {
-    try {
-      return checkDate(*field, c);
-    } catch (...) {
-      window_.report(std::string(c.label), "Error in validation procedure");
-      return false;
-    }
-  });
-}
-
-void FieldChecks::watchList(const BoundField& row, const ListCheck& c) {
-  auto* combo = &window_.fields().list(row.handle);
-  combo->setAllowEmpty(c.allowEmpty);
-  combo->setNotInListOption(controls::qvrqcRaiseEvent);
-  const std::string name(row.control);
-  if (!c.prefix.empty()) {
-    connect(combo, &QCombo::NotInList, this, [this, c, name](std::string* newData, int32_t* response) {
+void FieldChecks::watchYesNo() {
+  for (const auto& c : rowsChecked<AnswerCheck>()) {
+    auto* box = &window_.fields().yesNo(c.handle);
+    watch(box, [this, box, c] {
+      bool cancel = false;
       try {
-        ask(std::string(c.prefix) + *newData + " is not in the list", mb::OkOnly | mb::Information,
-            std::string(c.title));
-        *response = controls::qvrqcDataErrKeepFocus;
+        if (box->ListIndex() == -1) {
+          ask(c.message, mb::OkOnly | mb::Information, kAppTitle);
+          cancel = true;
+        }
       } catch (...) {
-        window_.report(MainErrorSource(name + "_NotInList"));
+        window_.report(MainErrorSource(std::string(c.control) + "_Validate"));
+      }
+      return cancel;
+    });
+  }
+}
+
+void FieldChecks::watchDates() {
+  for (const auto& c : rowsChecked<DateCheck>()) {
+    auto* field = &window_.fields().date(c.handle);
+    watch(field, [this, field, c] {
+      try {
+        return checkDate(*field, c);
+      } catch (...) {
+        window_.report(std::string(c.label), "Error in validation procedure");
+        return false;
       }
     });
   }
-  if (row.handle == Field::qcboSP) {
-    // A text the list does not hold never goes into the number field.
-    connect(combo, &QCombo::ValidateData, this, [this, combo, name](bool* cancel) {
+}
+
+void FieldChecks::watchCombos() {
+  for (const auto& c : rowsChecked<ListCheck>()) {
+    auto* combo = &window_.fields().list(c.handle);
+    combo->setAllowEmpty(c.allowEmpty);
+    combo->setNotInListOption(controls::qvrqcRaiseEvent);
+    const std::string name(c.control);
+    if (!c.prefix.empty()) {
+      connect(combo, &QCombo::NotInList, this, [this, c, name](std::string* newData, int32_t* response) {
+        try {
+          ask(std::string(c.prefix) + *newData + " is not in the list", mb::OkOnly | mb::Information, c.title);
+          *response = controls::qvrqcDataErrKeepFocus;
+        } catch (...) {
+          window_.report(MainErrorSource(name + "_NotInList"));
+        }
+      });
+    }
+    if (c.handle == Field::qcboSP) {
+      // A text the list does not hold never goes into the number field.
+      connect(combo, &QCombo::ValidateData, this, [this, combo, name](bool* cancel) {
+        try {
+          if (!combo->Text().empty() && combo->ListIndex() < 0) *cancel = true;
+        } catch (...) {
+          window_.report(MainErrorSource(name + "_Validate"));
+        }
+      });
+    }
+    const auto rule = window_.rules().comboRule(c.handle);
+    watch(combo, [this, combo, rule, name] {
+      if (rule) window_.rules().runRule(rule, name + "_Validate");
       try {
-        if (!combo->Text().empty() && combo->ListIndex() < 0) *cancel = true;
+        return combo->ForceValidate();
+      } catch (...) {
+        window_.report(MainErrorSource(name + "_Validate"));
+        return false;
+      }
+    });
+  }
+}
+
+void FieldChecks::watchNumbers() {
+  for (const auto& c : rowsChecked<NumberCheck>()) {
+    auto* box = &window_.fields().edit(c.handle);
+    box->installEventFilter(this);
+    keyFiltered_.push_back(box);
+    const std::string name(c.control);
+    watch(box, [this, box, c, name] {
+      bool cancel = false;
+      try {
+        cancel = checkNumber(*box, c);
       } catch (...) {
         window_.report(MainErrorSource(name + "_Validate"));
       }
+      if (c.handle == Field::txtQuantumPercent) {
+        // A quantum typed by hand is no longer the dust model's.
+        const FieldControls& fields = window_.fields();
+        fields.bound(Field::txtCalcDate).set(locale::shortDate(clock().today()));
+        fields.bound(Field::txtEngineVersion).set("Manual");
+        fields.bound(Field::txtDustDataversion).set("Manual");
+      }
+      return cancel;
     });
   }
-  const auto rule = window_.rules().comboRule(row.handle);
-  watch(combo, [this, combo, rule, name] {
-    if (rule) window_.rules().runRule(rule, name + "_Validate");
-    try {
-      return combo->ForceValidate();
-    } catch (...) {
-      window_.report(MainErrorSource(name + "_Validate"));
-      return false;
-    }
-  });
-}
-
-void FieldChecks::watchNumber(const BoundField& row, const NumberCheck& c) {
-  auto* box = &window_.fields().edit(row.handle);
-  box->installEventFilter(this);
-  keyFiltered_.push_back(box);
-  const std::string name(row.control);
-  const bool quantum = row.handle == Field::txtQuantumPercent;
-  watch(box, [this, box, c, name, quantum] {
-    bool cancel = false;
-    try {
-      cancel = checkNumber(*box, c);
-    } catch (...) {
-      window_.report(MainErrorSource(name + "_Validate"));
-    }
-    if (quantum) {
-      // A quantum typed by hand is no longer the dust model's.
-      const FieldControls& fields = window_.fields();
-      fields.bound(Field::txtCalcDate).set(locale::shortDate(clock().today()));
-      fields.bound(Field::txtEngineVersion).set("Manual");
-      fields.bound(Field::txtDustDataversion).set("Manual");
-    }
-    return cancel;
-  });
 }
 
 bool FieldChecks::eventFilter(QObject* watched, QEvent* event) {

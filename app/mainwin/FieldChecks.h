@@ -38,10 +38,10 @@ class FieldChecks : public QObject {
 
  private:
   void watch(QWidget* field, Check check);
-  void watchAnswer(const BoundField& row, const AnswerCheck& check);
-  void watchDate(const BoundField& row, const DateCheck& check);
-  void watchList(const BoundField& row, const ListCheck& check);
-  void watchNumber(const BoundField& row, const NumberCheck& check);
+  void watchYesNo();
+  void watchDates();
+  void watchCombos();
+  void watchNumbers();
 
   frmMAIN& window_;
   struct Watched {
