@@ -38,19 +38,20 @@ enum class Field : uint8_t {
   // Unbound, placed after the row they follow
   chkDoEL, txtGrade,
 };
-inline constexpr int kBoundFieldCount = 69;
-inline constexpr int kFieldCount = 71;
+// The data controls come first: the last of them ends their part of the list.
+inline constexpr int kBoundFieldCount = static_cast<int>(Field::qcboSP) + 1;
+inline constexpr int kFieldCount = static_cast<int>(Field::txtGrade) + 1;
 
 // The handle of each group of fields, in the order the tabs show them.
 enum class Panel : uint8_t {
   elBase, elDeceased, elExtra, elClaimant,  // Claimant/Case Details
   elMarried, elLE, elMPS, elBCSSS, elCMCPS, elSmallMine, elSerps, elLeave, elLW, elStrike, elOW, elOther,
 };
-inline constexpr int kPanelCount = 16;
+inline constexpr int kPanelCount = static_cast<int>(Panel::elOther) + 1;
 
 // A group of fields: its object name, tab and help page.
 struct PanelRow {
-  Panel handle;
+  Panel handle;             // row n holds handle n
   std::string_view name;    // the group's object name
   int tab;                  // 0 claimant/case details, 1 pension data
   int32_t helpContext = 0;  // its help page; 0 for none
@@ -58,7 +59,7 @@ struct PanelRow {
 
 // A limit of a date check, as a date given today.
 struct DateLimit {
-  enum Kind : uint8_t { Fixed, Today, YearsBack } kind;
+  enum Kind : uint8_t { Fixed, Today, YearsBack } kind;  // a fixed date, today, or so many years before today
   int year = 0, month = 0, day = 0;  // Fixed
   int years = 0;                     // YearsBack: the same calendar date so many years ago
 };
@@ -69,16 +70,16 @@ struct AnswerCheck {
 };
 // The plausible range of a date; a date outside is questioned or refused.
 struct DateCheck {
-  std::string_view label;  // the error source of the check
-  DateLimit early;
+  std::string_view label;         // the error source of the check
+  DateLimit early;                // the earliest plausible date
   std::string_view earlyMessage;  // after the date, when it is before `early`
-  DateLimit late;
-  std::string_view lateMessage;  // after the date, when it is after `late`
+  DateLimit late;                 // the latest plausible date
+  std::string_view lateMessage;   // after the date, when it is after `late`
   bool refuseLate;               // a late date is refused outright rather than questioned
 };
 // A list's rules: an entry of its list, or empty where allowed.
 struct ListCheck {
-  bool allowEmpty;
+  bool allowEmpty;             // an empty text is allowed
   std::string_view prefix;     // the window's own answer to a text not in the list; "" leaves it to the list
   std::string_view title;      // that answer's title
   std::string_view notInList;  // the list's own message for such a text ("%T" the text); "" for its default
@@ -107,7 +108,7 @@ struct OnAdd {
     Jurisdiction,  // the settings' default jurisdiction
     Today,         // the clock's date
   } kind = None;
-  int order = 0;          // place among the defaults, which run in this order: a default's rule may change a later field
+  int order = 0;          // place among the defaults, given in this order (a default's rule may change a later field)
   std::string_view text;  // Text
   int32_t number = 0;     // Number, Boolean
 };
@@ -118,7 +119,7 @@ struct OnAdd {
 struct BoundField {
   Field handle;                // row n holds handle n
   std::string_view control;    // the control's object name
-  ControlKind kind;
+  ControlKind kind;            // what it is, and so its class
   int tab;                     // 0 claimant/case details, 1 pension data
   Panel panel;                 // the group that holds it
   std::string_view caption;    // the label beside it (a tick's own text); "" for none
@@ -130,7 +131,7 @@ struct BoundField {
   std::string_view helpLine;   // its tool tip and help line; "" for none
   OnAdd onAdd{};               // its value in a new claimant
   input::InputName input{};    // the engine's case field a plain copy of its value fills; none where code decides
-  std::string_view copyStep;   // the step text of a copy made for every case; "" where a step of the copy's own makes it
+  std::string_view copyStep;   // the step text of a copy made for every case; "" where a case-input step makes it
   Field after = handle;        // an unbound control: the row it follows on screen
 
   // The pieces of a row beyond where and what it is, each set by name in the table.

@@ -72,7 +72,8 @@ FieldControls::FieldControls(std::span<QWidget* const> widgets, std::span<BoundC
 
 BoundControl& FieldControls::bound(Field handle) const {
   BoundControl* binding = bound_[index(handle)];
-  if (!binding) raiseError(err::ObjectNotSet, kSource, "Control " + std::string(fieldRow(handle).control) + " is not bound");
+  if (!binding)
+    raiseError(err::ObjectNotSet, kSource, "Control " + std::string(fieldRow(handle).control) + " is not bound");
   return *binding;
 }
 

@@ -16,6 +16,7 @@
 #include "common/core/Checked.h"
 #include "common/core/ScopeExit.h"
 #include "common/core/ShowMode.h"
+#include "engine/api/InputNames.h"
 
 namespace pc::app {
 
@@ -57,7 +58,8 @@ void frmMAIN::mnuToolsExcel_Click() {
   try {
     if (!SetupDataInput()) return;
     auto input = checkedRef(engine_->objPCalc()).DataInput();
-    model = input->getProperty("MBCSSS").toBool() ? state_.ExcelModelBCSSS.get() : state_.ExcelModelMPS.get();
+    const bool bcsss = input->getProperty(pc::input::MBCSSS.text).toBool();
+    model = bcsss ? state_.ExcelModelBCSSS.get() : state_.ExcelModelMPS.get();
     checkedRef(model).DriveExcel(*input);
   } catch (...) {
     state_.AppErrorHandler->Raise(0, MainErrorSource("Excel Model"), "Trying to automate the Excel model", {}, 0, show::ShowAndClear);
