@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <array>
 
+#include "app/mainwin/FieldControls.h"
 #include "app/shell/Assemble.h"
 #include "app/shell/IniSettings.h"
-#include "common/qt/QtText.h"
 #include "common/core/Error.h"
 #include "common/core/Locale.h"
 #include "common/core/Text.h"
@@ -18,6 +18,9 @@
 
 namespace pc::app {
 namespace {
+
+using F = Field;
+namespace in = input;
 
 // The engine's codes for the miner's sex.
 constexpr int32_t kSexMale = -1, kSexFemale = 0;
@@ -65,255 +68,273 @@ void CaseInputAssembly::run() {
   otherWork();
   strike();
   step("Setting date of earnings loss");
-  set("DoEL", ticked("chkDoEL") ? value("dtpDoEL") : Variant::null());
+  if (ticked(F::chkDoEL))
+    copy(F::dtpDoEL);
+  else
+    set(in::DoEL, Variant::null());
+  plainCopies();
+}
+
+void CaseInputAssembly::plainCopies() {
+  for (const BoundField& row : fieldTable()) {
+    if (row.copyStep.empty()) continue;
+    step(row.copyStep);
+    copy(row.handle);
+  }
 }
 
 void CaseInputAssembly::informationOnly() {
   step("Setting up information only data");
-  const std::array name{Variant(text("txtTitle")), Variant(text("txtFirstname")), Variant(text("txtMiddleNames")),
-                        Variant(text("txtSurname"))};
-  set("ClaimantName", Assemble(" ", name));
-  set("ClaimantExtraLabel", "Claimant Address: ");
-  const std::array address{Variant(text("txtAddress1")), Variant(text("txtAddress2")), Variant(text("txtAddress3")),
-                           Variant(text("txtAddress4")), Variant(text("txtCounty")),   Variant(text("txtPostcode"))};
-  set("ClaimantExtra", Assemble(", ", address));
-  set("SolicitorRef", text("txtReference"));
-  set("VORNARef", text("txtVORNAREF"));
+  const std::array name{Variant(text(F::txtTitle)), Variant(text(F::txtFirstname)),
+                        Variant(text(F::txtMiddleNames)), Variant(text(F::txtSurname))};
+  set(in::ClaimantName, Assemble(" ", name));
+  set(in::ClaimantExtraLabel, "Claimant Address: ");
+  const std::array address{Variant(text(F::txtAddress1)), Variant(text(F::txtAddress2)),
+                           Variant(text(F::txtAddress3)), Variant(text(F::txtAddress4)),
+                           Variant(text(F::txtCounty)),   Variant(text(F::txtPostcode))};
+  set(in::ClaimantExtra, Assemble(", ", address));
+  copy(F::txtReference);
+  copy(F::txtVORNAREF);
 }
 
 void CaseInputAssembly::lastEmployerAndJurisdiction() {
   step("Setting up last employer");
-  set("LastEmp", boundId("qcboLastEmployer"));
+  copy(F::qcboLastEmployer);
   step("Setting jurisdiction");
-  auto& jurisdiction = static_cast<controls::QCombo&>(control("qcboJurisdiction"));
+  auto& jurisdiction = fields_.list(F::qcboJurisdiction);
   const int16_t chosen = jurisdiction.ListIndex();
-  set("Jurisdiction", chosen >= 0 ? jurisdiction.ItemData(chosen) : int32_t{settings_.Jurisdiction});
+  set(in::Jurisdiction, chosen >= 0 ? jurisdiction.ItemData(chosen) : int32_t{settings_.Jurisdiction});
 }
 
 void CaseInputAssembly::minerAndLifeExpectancy() {
   step("Setting comorbidity");
-  const std::string coMorbid = text("txtCoMorbid");
-  set("CoMorbidPct", coMorbid.empty() ? kNoCoMorbidity : number(coMorbid));
+  const std::string coMorbid = text(F::txtCoMorbid);
+  set(in::CoMorbidPct, coMorbid.empty() ? kNoCoMorbidity : number(coMorbid));
   step("Setting life expectancy adjustment");
-  if (const std::string adjustment = text("qcboLEAdj"); !adjustment.empty())
-    set("LEAdj", Variant(adjustment).toInt16());
+  if (const std::string adjustment = text(F::qcboLEAdj); !adjustment.empty())
+    set(in::LEAdj, Variant(adjustment).toInt16());
   step("Setting apportionment");
-  if (const std::string quantum = text("txtQuantumPercent"); !quantum.empty() && !text("txtCalcDate").empty())
-    set("RecoverableQuantum", number(quantum));
+  if (const std::string quantum = text(F::txtQuantumPercent); !quantum.empty() && !text(F::txtCalcDate).empty())
+    set(in::RecoverableQuantum, number(quantum));
   step("Setting Ogden version");
-  set("OgdenVersion", text("qcboOgden"));
+  copy(F::qcboOgden);
   step("Setting miner's DoB");
-  set("DoB", value("dtpDOB"));
+  copy(F::dtpDOB);
   step("Setting miner's sex");
-  set("CSex", text("qcboSex") == "Female" ? kSexFemale : kSexMale);
+  set(in::CSex, text(F::qcboSex) == "Female" ? kSexFemale : kSexMale);
   step("Setting date of calculation");
-  set("DoC", value("dtpDoC"));
+  copy(F::dtpDoC);
 }
 
 void CaseInputAssembly::schemeService() {
   step("Setting MPS Service");
   // A contractor is never an MPS member, whatever the tick says.
-  if (ticked("chkMPS") && get("LastEmp").toInt32() != PC_LastEmp_Contractor) {
-    set("MMPS", true);
-    dates({{"Setting date entered MPS", "DoEM", "dtpDOE"}, {"Setting date left MPS", "DoLMA", "dtpADoL"}});
+  if (ticked(F::chkMPS) && get(in::LastEmp).toInt32() != PC_LastEmp_Contractor) {
+    set(in::MMPS, true);
+    dates({{"Setting date entered MPS", F::dtpDOE}, {"Setting date left MPS", F::dtpADoL}});
   } else {
-    set("MMPS", false);
+    set(in::MMPS, false);
   }
   contractorAndSmallMine();
   step("Setting BCSSS Service");
-  if (ticked("chkBCSSS")) {
-    set("MBCSSS", true);
-    dates({{"Setting date entered BCSSS", "DoEB", "dtpBCSSSDoE"},
-           {"Setting date left BCSSS", "DoLBA", "dtpBCSSSDoL"}});
+  if (ticked(F::chkBCSSS)) {
+    set(in::MBCSSS, true);
+    dates({{"Setting date entered BCSSS", F::dtpBCSSSDoE}, {"Setting date left BCSSS", F::dtpBCSSSDoL}});
     step("Setting reason for leaving BCSSS");
-    set("RfLBA", leaveReason(text("qcboBCSSSReason")));
+    set(in::RfLBA, leaveReason(text(F::qcboBCSSSReason)));
   } else {
-    set("MBCSSS", false);
+    set(in::MBCSSS, false);
   }
   step("Setting SERPS Service");
-  if (ticked("chkSerps")) {
-    set("MSERPS", true);
-    dates({{"Setting date entered SERPS", "DoES", "dtpSerpsDoE"},
-           {"Setting date left SERPS", "DoLSA", "dtpSerpsDoL"}});
+  if (ticked(F::chkSerps)) {
+    set(in::MSERPS, true);
+    dates({{"Setting date entered SERPS", F::dtpSerpsDoE}, {"Setting date left SERPS", F::dtpSerpsDoL}});
   } else {
-    set("MSERPS", false);
+    set(in::MSERPS, false);
   }
 }
 
 void CaseInputAssembly::contractorAndSmallMine() {
   // The two leaving-date pickers serve both the contractor and the Small Mine.
-  if (get("LastEmp").toInt32() == PC_LastEmp_Contractor) {
-    if (ticked("chkCMCPS")) {
-      set("MCMCPS", true);
-      dates({{"Setting date entered CMCPS", "DoECMC", "dtpDoECMC"},
-             {"Setting date left CMCPS", "DoLCMCA", "dtpDoLCMCA"}});
+  if (get(in::LastEmp).toInt32() == PC_LastEmp_Contractor) {
+    if (ticked(F::chkCMCPS)) {
+      set(in::MCMCPS, true);
+      dates({{"Setting date entered CMCPS", F::dtpDoECMC}, {"Setting date left CMCPS", F::dtpDoLCMCA}});
     } else {
-      set("MCMCPS", false);
-      set("DoECE", value("dtpDoECE"));
+      set(in::MCMCPS, false);
+      copy(F::dtpDoECE);
     }
-    set("ERLCI", int32_t{PC_SMERL_Other});
-    set("DoLCIA", value("dtpDoLCIA"));
-    set("InputDoLCIE", value("dtpDoLCIE"));
+    set(in::ERLCI, int32_t{PC_SMERL_Other});
+    copy(F::dtpDoLCIA);
+    copy(F::dtpDoLCIE);
   }
   step("Setting Small Mine details");
-  if (get("LastEmp").toInt32() == PC_LastEmp_SmallMine) {
-    set("ERLCI", boundId("qcboSmallMineERL"));
-    set("DoLCIA", value("dtpDoLCIA"));
-    set("InputDoLCIE", value("dtpDoLCIE"));
+  if (get(in::LastEmp).toInt32() == PC_LastEmp_SmallMine) {
+    copy(F::qcboSmallMineERL);
+    copy(F::dtpDoLCIA);
+    copy(F::dtpDoLCIE);
   }
 }
 
 void CaseInputAssembly::gradeAndImpairments() {
   step("Setting grade for loss of earnings");
-  set("Grade", text("qcboGrade"));
+  copy(F::qcboGrade);
   // An impairment box of blanks counts as empty.
   step("Setting reduction in life expectancy due to COPD");
-  const std::string copd = text("txtImpC");
-  set("ImpC", text::trim(copd).empty() ? 0.0 : number(copd));
+  const std::string copd = text(F::txtImpC);
+  set(in::ImpC, text::trim(copd).empty() ? 0.0 : number(copd));
   step("Setting reduction in life expectancy due to other conditions");
-  const std::string other = text("txtImpO");
-  set("ImpO", text::trim(other).empty() ? 0.0 : number(other));
+  const std::string other = text(F::txtImpO);
+  set(in::ImpO, text::trim(other).empty() ? 0.0 : number(other));
 }
 
 void CaseInputAssembly::marriage() {
   step("Setting marriage details");
-  set("Married", boundId("qcboMarried"));
-  const int32_t married = get("Married").toInt32();
+  copy(F::qcboMarried);
+  const int32_t married = get(in::Married).toInt32();
   if (married == PC_MarriedNotSet || married == PC_MarriedNo) return;
   step("Setting spouse's date of birth");
-  set("SpDoB", value("dtpSDOB"));
-  set("SpouseAlive", boundId("qcboSpAlive"));
-  if (get("SpouseAlive").toInt32() != PC_SpAliveYes) {
+  copy(F::dtpSDOB);
+  copy(F::qcboSpAlive);
+  if (get(in::SpouseAlive).toInt32() != PC_SpAliveYes) {
     step("Setting spouse's date of death");
-    set("SDoD", value("dtpSDOD"));
+    copy(F::dtpSDOD);
   }
 }
 
 void CaseInputAssembly::death() {
   step("Setting deceased details");
-  if (!isTrue(value("bynCD"))) {
-    set("CD", false);
+  if (!isTrue(value(F::bynCD))) {
+    set(in::CD, false);
     return;
   }
-  set("CD", true);
+  set(in::CD, true);
   step("Setting date of death");
-  set("DoD", value("dtpDOD"));
+  copy(F::dtpDOD);
   step("Setting death due to COPD flag");
-  if (const Variant dueToCopd = value("bynDC"); !dueToCopd.isNull()) set("DC", dueToCopd);
+  copyAnswer(F::bynDC);
 }
 
 void CaseInputAssembly::lighterWork() {
   step("Setting up ligther work details");
-  if (ticked("chkLW")) {
-    set("LW", true);
+  if (ticked(F::chkLW)) {
+    set(in::LW, true);
     step("Setting date of move to lighter work");
-    set("DoMLW", value("dtpLWD"));
+    copy(F::dtpLWD);
     step("Setting grade after move to lighter work");
-    set("GradeMLW", text("qcboGradeMLW"));
+    copy(F::qcboGradeMLW);
   } else {
-    set("LW", false);
+    set(in::LW, false);
   }
   step("Setting if miner left due to COPD");
-  if (const Variant left = value("bynLCOPD"); !left.isNull()) set("LC", left);
+  copyAnswer(F::bynLCOPD);
 }
 
 void CaseInputAssembly::otherWork() {
   step("Setting other work details");
-  if (!ticked("chkOW")) {
-    set("OW", false);
-    set("SP", true);
+  if (!ticked(F::chkOW)) {
+    set(in::OW, false);
+    set(in::SP, true);
     return;
   }
-  set("OW", true);
+  set(in::OW, true);
   step("Setting other work standard period %");
-  const std::string proportion = text("qcboSP");
+  const std::string proportion = text(F::qcboSP);
   const auto parsed = locale::parseNumber(proportion);
-  set("OEProp", parsed ? *parsed : kDefaultOtherWorkPct);
+  set(in::OEProp, parsed ? *parsed : kDefaultOtherWorkPct);
   step("Setting other work standard period details");
-  if (ticked("chkOWStd")) {
-    set("SP", true);
+  if (ticked(F::chkOWStd)) {
+    set(in::SP, true);
     return;
   }
-  set("SP", false);
-  dates({{"Setting other work period start date", "NSEDoJOE", "dtpOWS"},
-         {"Setting other work period end date", "NSEDoLOE", "dtpOWE"}});
+  set(in::SP, false);
+  dates({{"Setting other work period start date", F::dtpOWS}, {"Setting other work period end date", F::dtpOWE}});
 }
 
 void CaseInputAssembly::strike() {
   step("Setting strike details");
-  if (const Variant struck = value("bynStrike"); !struck.isNull()) {
+  if (const Variant struck = value(F::bynStrike); !struck.isNull()) {
     if (struck.toBool()) {
-      set("Strike", true);
+      set(in::Strike, true);
       strikeDates();
     } else {
-      set("Strike", false);
-      set("StrikeStart", Variant::null());
-      set("StrikeEnd", Variant::null());
+      set(in::Strike, false);
+      set(in::StrikeStart, Variant::null());
+      set(in::StrikeEnd, Variant::null());
     }
   }
-  if (const Variant expected = value("bynExpectedStrike"); !expected.isNull()) {
+  if (const Variant expected = value(F::bynExpectedStrike); !expected.isNull()) {
     if (expected.toBool()) {
-      set("ForceNoExpectedStrike", false);
+      set(in::ForceNoExpectedStrike, false);
       strikeDates();
     } else {
-      set("ForceNoExpectedStrike", true);
+      set(in::ForceNoExpectedStrike, true);
     }
   }
 }
 
 void CaseInputAssembly::strikeDates() {
-  const bool useDefault = ticked("chkStrikeDefault");
-  set("StrikeStart", useDefault ? Variant::null() : value("dtpSS"));
-  set("StrikeEnd", useDefault ? Variant::null() : value("dtpSE"));
+  if (ticked(F::chkStrikeDefault)) {
+    set(in::StrikeStart, Variant::null());
+    set(in::StrikeEnd, Variant::null());
+    return;
+  }
+  copy(F::dtpSS);
+  copy(F::dtpSE);
 }
 
 void CaseInputAssembly::dates(std::initializer_list<DateStep> steps) {
   for (const DateStep& date : steps) {
     step(date.text);
-    set(date.field, value(date.picker));
+    copy(date.picker);
   }
 }
 
-void CaseInputAssembly::set(std::string_view field, const Variant& value) { input_.setProperty(field, value); }
-
-Variant CaseInputAssembly::get(std::string_view field) const { return input_.getProperty(field); }
-
-QWidget& CaseInputAssembly::control(std::string_view name) const {
-  auto* found = window_.findChild<QWidget*>(toQString(name));
-  if (!found) raiseError(err::ObjectNotSet, "SetupDataInput", "No control " + std::string(name));
-  return *found;
+void CaseInputAssembly::copy(Field control) {
+  const BoundField& row = fieldRow(control);
+  if (row.input.empty())
+    raiseError(err::ObjectNotSet, "SetupDataInput", "No case field for " + std::string(row.control));
+  switch (row.kind) {
+    case ControlKind::Text:
+    case ControlKind::ListText:
+    case ControlKind::GradeList:
+      set(row.input, text(control));
+      break;
+    case ControlKind::Date:
+    case ControlKind::YesNo:
+      set(row.input, value(control));
+      break;
+    case ControlKind::ListValue:
+      set(row.input, boundId(control));
+      break;
+    case ControlKind::Tick:
+      set(row.input, ticked(control));
+      break;
+  }
 }
 
-std::string CaseInputAssembly::text(std::string_view name) const {
-  QWidget& widget = control(name);
-  if (auto* box = qobject_cast<QLineEdit*>(&widget)) return box->text().toStdString();
-  if (auto* combo = qobject_cast<controls::QCombo*>(&widget)) return combo->Text();
-  raiseError(err::TypeMismatch, "SetupDataInput", "No text in " + std::string(name));
+void CaseInputAssembly::copyAnswer(Field control) {
+  if (!value(control).isNull()) copy(control);
 }
 
-bool CaseInputAssembly::ticked(std::string_view name) const {
-  auto* box = qobject_cast<QCheckBox*>(&control(name));
-  if (!box) raiseError(err::TypeMismatch, "SetupDataInput", "No tick in " + std::string(name));
-  return box->isChecked();
+void CaseInputAssembly::set(input::InputName field, const Variant& value) { input_.setProperty(field.text, value); }
+
+Variant CaseInputAssembly::get(input::InputName field) const { return input_.getProperty(field.text); }
+
+std::string CaseInputAssembly::text(Field control) const {
+  if (fieldRow(control).kind == ControlKind::Text) return fields_.edit(control).text().toStdString();
+  return fields_.list(control).Text();
 }
 
-Variant CaseInputAssembly::value(std::string_view name) const {
-  QWidget& widget = control(name);
-  Variant held;
-  if (auto* picker = qobject_cast<controls::DatePick*>(&widget))
-    held = picker->Value();
-  else if (auto* yesNo = qobject_cast<controls::BoolYN*>(&widget))
-    held = yesNo->Value();
-  else
-    raiseError(err::TypeMismatch, "SetupDataInput", "No value in " + std::string(name));
+bool CaseInputAssembly::ticked(Field control) const { return fields_.tick(control).isChecked(); }
+
+Variant CaseInputAssembly::value(Field control) const {
+  const Variant held =
+      fieldRow(control).kind == ControlKind::YesNo ? fields_.yesNo(control).Value() : fields_.date(control).Value();
   // A picker never assigned holds nothing: the case gets no date.
   return held.isEmpty() ? Variant::null() : held;
 }
 
-int32_t CaseInputAssembly::boundId(std::string_view name) const {
-  auto* combo = qobject_cast<controls::QCombo*>(&control(name));
-  if (!combo) raiseError(err::TypeMismatch, "SetupDataInput", "No list " + std::string(name));
-  return combo->BoundID();
-}
+int32_t CaseInputAssembly::boundId(Field control) const { return fields_.list(control).BoundID(); }
 
 }  // namespace pc::app

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/mainwin/BoundFields.h"
 #include "common/core/Variant.h"
-
-class QWidget;
+#include "engine/api/InputNames.h"
 
 namespace pc {
 class InputRecord;
@@ -13,11 +13,14 @@ class InputRecord;
 
 namespace pc::app {
 
+class FieldControls;
 struct IniSettings;
 
 // Copies what the main window shows for the current claimant into the
 // engine's case input, field by field, with the window's conversions and
-// defaults. The window's controls are found by their object names.
+// defaults. A plain copy writes the case field the field table names for
+// the control; the copies with logic of their own name their case fields
+// here, from the engine's list.
 //
 // Each step writes its text into `stepText` before it works, so after a
 // failure (a value the case input refuses, a text that is no number, a
@@ -26,9 +29,9 @@ struct IniSettings;
 // keep the values Clear gave them.
 class CaseInputAssembly {
  public:
-  CaseInputAssembly(const QWidget& window, InputRecord& input, const IniSettings& settings,
+  CaseInputAssembly(const FieldControls& fields, InputRecord& input, const IniSettings& settings,
                     std::string& stepText)
-      : window_(window), input_(input), settings_(settings), stepText_(stepText) {}
+      : fields_(fields), input_(input), settings_(settings), stepText_(stepText) {}
 
   void run();
 
@@ -45,30 +48,34 @@ class CaseInputAssembly {
   void lighterWork();
   void otherWork();
   void strike();
+  // The copies the field table makes for every case, each under its own step text.
+  void plainCopies();
 
   // The strike dates: Null for the default dates, else the two pickers.
   void strikeDates();
 
   void step(std::string_view text) { stepText_ = text; }
-  // A date copied from its picker under its own step text.
+  // A date copied from its picker, into the case field of its row, under its own step text.
   struct DateStep {
-    std::string_view text;    // the step text
-    std::string_view field;   // the case input's date
-    std::string_view picker;  // the window's date picker
+    std::string_view text;  // the step text
+    Field picker;           // the window's date picker
   };
   void dates(std::initializer_list<DateStep> steps);
-  void set(std::string_view field, const Variant& value);
-  Variant get(std::string_view field) const;
+  // The plain copy of a control into the case field of its row.
+  void copy(Field control);
+  // The plain copy of a Yes/No box, when it is answered.
+  void copyAnswer(Field control);
+  void set(input::InputName field, const Variant& value);
+  Variant get(input::InputName field) const;
 
-  // What the named control holds.
-  QWidget& control(std::string_view name) const;
-  std::string text(std::string_view name) const;
-  bool ticked(std::string_view name) const;
-  // A date picker's date or a Yes/No box's True/False; Null when empty.
-  Variant value(std::string_view name) const;
-  int32_t boundId(std::string_view name) const;
+  // What a control holds: a text box's or list's text, a tick, a date
+  // picker's date or a Yes/No box's True/False (Null when empty), a list's number.
+  std::string text(Field control) const;
+  bool ticked(Field control) const;
+  Variant value(Field control) const;
+  int32_t boundId(Field control) const;
 
-  const QWidget& window_;
+  const FieldControls& fields_;
   InputRecord& input_;
   const IniSettings& settings_;
   std::string& stepText_;  // the step in progress, in words

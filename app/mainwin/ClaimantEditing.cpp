@@ -4,12 +4,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/db/DbErrors.h"
 #include "app/db/setup/ClaimantDatabaseConnection.h"
+#include "app/shell/IniSettings.h"
+#include "app/mainwin/BoundControl.h"
 #include "app/mainwin/EngineBinding.h"
+#include "app/mainwin/FieldControls.h"
 #include "app/mainwin/FieldChecks.h"
 #include "app/mainwin/FieldRules.h"
 #include "app/mainwin/frmMAIN.h"
@@ -29,14 +34,33 @@ constexpr int32_t kRecordTooLarge = 524;
 
 void letEventsRun() { QApplication::processEvents(); }
 
-constexpr const char* kDoELTick = "chkDoEL";
+// The rows that have a default on Add, in the order the defaults are given.
+std::vector<const BoundField*> rowsInAddOrder() {
+  std::vector<const BoundField*> rows;
+  for (const BoundField& row : fieldTable())
+    if (row.onAdd.kind != OnAdd::None) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const BoundField* a, const BoundField* b) { return a->onAdd.order < b->onAdd.order; });
+  return rows;
+}
 
-// A new claimant's value of each control, in the order they are given;
-// nothing leaves the control empty as the new row shows it, flag set all the same.
-struct DefaultValue {
-  const char* control;
-  std::optional<Variant> value;
-};
+// A default's value; nothing where the control keeps what the new row shows.
+std::optional<Variant> defaultValue(const OnAdd& value, const FieldControls& fields, Field row,
+                                    const IniSettings& settings) {
+  switch (value.kind) {
+    case OnAdd::None:
+    case OnAdd::FlagOnly: return std::nullopt;
+    case OnAdd::Empty: return Variant::null();
+    case OnAdd::Text: return Variant(value.text);
+    case OnAdd::Number: return Variant(value.number);
+    case OnAdd::Boolean: return Variant(value.number != 0);
+    case OnAdd::FirstItem: return Variant(fields.list(row).List(0));
+    case OnAdd::LastEmployer: return Variant(settings.LastEmployer);
+    case OnAdd::Jurisdiction: return Variant(static_cast<int32_t>(settings.Jurisdiction));
+    case OnAdd::Today: return Variant(clock().today());
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -69,55 +93,17 @@ void ClaimantEditing::cmdAdd_Click() {
 
 void ClaimantEditing::Defaults() {
   trapped(window_.state_, {MainErrorSource("Defaults"), {}, show::HandlerDefault}, [&] {
-    const auto& settings = window_.state_.Settings;
-    const Variant empty = Variant::null();
-    auto* sex = static_cast<controls::QCombo*>(window_.bound("qcboSex")->widget());
-    const DefaultValue defaults[] = {
-        {"txtReference", empty}, {"txtVORNAREF", empty}, {"txtSurname", empty}, {"txtFirstname", empty},
-        {"txtMiddleNames", empty}, {"txtTitle", empty}, {"txtAddress1", empty}, {"txtAddress2", empty},
-        {"txtAddress3", empty}, {"txtAddress4", empty}, {"txtCounty", empty}, {"txtPostcode", empty},
-        {"txtEngineVersion", empty}, {"txtDustDataversion", empty},
-        {"dtpDOB", empty},
-        {"qcboSex", Variant(sex->List(0))},
-        {"qcboLastEmployer", Variant(settings.LastEmployer)},
-        {"qcboJurisdiction", Variant(static_cast<int32_t>(settings.Jurisdiction))},
-        {"txtCoMorbid", Variant("100")},
-        {"bynCD", Variant(false)},
-        {"dtpDOD", std::nullopt}, {"bynDC", std::nullopt},
-        {"qcboMarried", Variant(0)}, {"qcboSpAlive", Variant(0)},
-        {"dtpSDOB", std::nullopt}, {"dtpSDOD", std::nullopt},
-        {"txtImpC", Variant("0")}, {"txtImpO", Variant("0")},
-        {"qcboOgden", Variant("4")}, {"qcboLEAdj", Variant("0")},
-        {"chkMPS", Variant(true)},
-        {"dtpDOE", empty}, {"dtpADoL", empty}, {"dtpDoLCIA", empty}, {"dtpDoLCIE", empty},
-        {"qcboSmallMineERL", Variant(0)},
-        {"chkCMCPS", Variant(true)},
-        {"dtpDoECMC", empty}, {"dtpDoLCMCA", empty}, {"dtpDoECE", empty},
-        {"chkBCSSS", Variant(false)},
-        {"dtpBCSSSDoE", empty}, {"dtpBCSSSDoL", empty}, {"qcboBCSSSReason", empty},
-        {"chkSerps", Variant(false)},
-        {"dtpSerpsDoE", empty}, {"dtpSerpsDoL", empty},
-        {"qcboGrade", empty},
-        {kDoELTick, Variant(false)},
-        {"dtpDoEL", std::nullopt},
-        {"chkLW", Variant(false)},
-        {"dtpLWD", std::nullopt}, {"qcboGradeMLW", std::nullopt},
-        {"bynStrike", empty},
-        {"chkStrikeDefault", Variant(true)},
-        {"dtpSS", std::nullopt}, {"dtpSE", std::nullopt},
-        {"bynExpectedStrike", empty},
-        {"chkOW", Variant(false)},
-        {"chkOWStd", std::nullopt}, {"dtpOWS", std::nullopt}, {"dtpOWE", std::nullopt},
-        {"dtpDoC", Variant(clock().today())},
-    };
-    for (const auto& d : defaults) {
-      if (std::string_view(d.control) == kDoELTick) {
+    static const std::vector<const BoundField*> kInAddOrder = rowsInAddOrder();
+    const FieldControls& fields = window_.fields();
+    for (const BoundField* row : kInAddOrder) {
+      const std::optional<Variant> value = defaultValue(row->onAdd, fields, row->handle, window_.state_.Settings);
+      if (row->handle == Field::chkDoEL) {
         // Not bound: its tick only says whether the earnings-loss date is used.
-        window_.rules().tickDoEL(d.value->toBool());
+        window_.rules().tickDoEL(value->toBool());
         continue;
       }
-      BoundControl& control = checkedRef(window_.bound(d.control));
-      if (d.value) control.set(*d.value);
+      BoundControl& control = fields.bound(row->handle);
+      if (value) control.set(*value);
       else control.setChanged();
     }
   });
@@ -125,7 +111,7 @@ void ClaimantEditing::Defaults() {
 
 void ClaimantEditing::cmdEdit_Click() {
   trapped(window_.state_, {MainErrorSource("cmdEdit_Click")}, [&] {
-    auto* lastEmployer = static_cast<controls::QCombo*>(window_.bound("qcboLastEmployer")->widget());
+    auto* lastEmployer = &window_.fields().list(Field::qcboLastEmployer);
     const bool noEmployer = lastEmployer->Text().empty();
     if (noEmployer) {
       if (window_.tbCoal_->currentIndex() != 0) window_.RequestTab(0);
@@ -161,7 +147,7 @@ void ClaimantEditing::cmdSave_Click() {
 }
 
 int ClaimantEditing::checkCaseInput() {
-  auto* lastEmployer = static_cast<controls::QCombo*>(window_.bound("qcboLastEmployer")->widget());
+  auto* lastEmployer = &window_.fields().list(Field::qcboLastEmployer);
   if (lastEmployer->Text().empty()) {
     ask("Validation Error: \r\nYou must specify the Last coal mining employer", mb::OkOnly | mb::Critical,
         "Data Validation");

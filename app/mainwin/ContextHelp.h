@@ -2,6 +2,9 @@
 #include <QObject>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 class QWidget;
 
@@ -31,10 +34,19 @@ class ContextHelp : public QObject {
   void SetMyHelp();
   void setToolTips();
   void focusChanged(QWidget* now);
+  // One of the window's own controls (the fields' are in the field table).
+  struct OwnControl {
+    QWidget* widget;
+    int32_t context;        // its help page
+    std::string_view line;  // its help line and tool tip; "" for none
+    bool silent;            // its focus empties the help line
+  };
+  std::vector<OwnControl> ownControls() const;
   // The control of the help tables that holds `widget`; null for none.
   QWidget* helpedControl(QWidget* widget) const;
 
   frmMAIN& window_;
+  std::unordered_set<const QWidget*> helped_;  // the controls with a help line, and those whose focus empties it
 };
 
 }  // namespace pc::app

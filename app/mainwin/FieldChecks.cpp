@@ -4,13 +4,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <optional>
+#include <string>
+#include <variant>
 
+#include "app/mainwin/BoundControl.h"
 #include "app/mainwin/FieldRules.h"
 #include "app/mainwin/frmMAIN.h"
 #include "common/core/Checked.h"
 #include "common/core/Locale.h"
 #include "common/core/Services.h"
 #include "common/core/Text.h"
+#include "common/qt/QtText.h"
 #include "controls/combo/ComboConstants.h"
 #include "controls/combo/QCombo.h"
 #include "controls/core/FieldValidation.h"
@@ -28,140 +32,25 @@ bool refusedOnQuestion(const std::string& prompt) {
   return ask(prompt, mb::YesNo | mb::Question | mb::DefaultButton2, "Date check") != mb::AnswerYes;
 }
 
-// Yes/No questions that must be answered.
-struct YesNoCheck {
-  const char* control;
-  const char* message;
-};
-constexpr YesNoCheck kYesNo[] = {
-    {"bynLCOPD", "You must indicate whether or not the miner left due to COPD"},
-    {"bynCD", "You must indicate whether or not the miner is deceased"},
-    {"bynDC", "You must indicate whether or not the miner died due to COPD"},
-};
-
-// A limit of a date check, as a date given today.
-struct DateLimit {
-  enum Kind { Fixed, Today, YearsBack } kind;
-  int year = 0, month = 0, day = 0;  // Fixed
-  int years = 0;                     // YearsBack: the same calendar date so many years ago
-
-  Date on(Date today) const {
-    switch (kind) {
-      case Fixed: return Date::fromYmd(year, month, day);
-      case Today: return today;
-      case YearsBack: return today.addYears(-years);
-    }
-    return today;
+// A limit of a date check as a date, given today.
+Date limitOn(const DateLimit& limit, Date today) {
+  switch (limit.kind) {
+    case DateLimit::Fixed: return Date::fromYmd(limit.year, limit.month, limit.day);
+    case DateLimit::Today: return today;
+    case DateLimit::YearsBack: return today.addYears(-limit.years);
   }
-};
-constexpr DateLimit kYear1850{DateLimit::Fixed, 1850, 1, 1};
-constexpr DateLimit kEnd2050{DateLimit::Fixed, 2050, 12, 31};
-constexpr DateLimit kToday{DateLimit::Today};
-constexpr DateLimit kTwentyYearsBack{DateLimit::YearsBack, 0, 0, 0, 20};
-constexpr DateLimit kTenYearsBack{DateLimit::YearsBack, 0, 0, 0, 10};
-
-// The plausible range of a date field; a date outside is questioned or refused.
-struct DateCheck {
-  const char* control;
-  const char* label;  // the error source of the check
-  DateLimit early;
-  const char* earlyMessage;
-  DateLimit late;
-  const char* lateMessage;
-  bool refuseLate;  // a late date is refused outright rather than questioned
-};
-constexpr const char* kEarlyDoB = " seems a very early DoB - are you sure";
-constexpr const char* kLateDoB = " seems a very late DoB - are you sure";
-constexpr const char* kEarlyDoD = " seems a very early DoD - are you sure";
-constexpr const char* kFutureDoD = " is in the future - you cannot predict a date of death";
-constexpr const char* kEarlyDate = " seems a very early date - are you sure";
-constexpr const char* kFutureDate = " is in the future - you cannot predict this date";
-constexpr const char* kLateDate = " seems a very late date - are you sure";
-constexpr DateCheck kDates[] = {
-    {"dtpDOB", "Date of Birth", kYear1850, kEarlyDoB, kTwentyYearsBack, kLateDoB, false},
-    {"dtpSDOB", "Spouse's Date of Birth", kYear1850, kEarlyDoB, kTwentyYearsBack, kLateDoB, false},
-    {"dtpDOD", "Date of Death", kYear1850, kEarlyDoD, kToday, kFutureDoD, true},
-    {"dtpSDOD", "Spouse's Date of Death", kYear1850, kEarlyDoD, kToday, kFutureDoD, true},
-    {"dtpDOE", "Date of entry to MPS", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpADoL", "Date of leaving MPS", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpDoLCIA", "Actual Date of leaving Coal Industry", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpBCSSSDoE", "Date of entry to BCSSS", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpBCSSSDoL", "Date of leaving BCSSS", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpSerpsDoE", "Date of entry to SERPS", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpSerpsDoL", "Date of leaving SERPS", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpDoEL", "Date of earnings loss", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpLWD", "Date of move to lighter work", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpSS", "Date of strike start", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpSE", "Date of strike end", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    // The contractor panel's dates and the expected leaving date get their neighbours' checks too.
-    {"dtpDoECE", "Date of entry to final period with Contractor", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpDoECMC", "Date of entry to CMCPS", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpDoLCMCA", "Date of leaving CMCPS", kYear1850, kEarlyDate, kToday, kFutureDate, true},
-    {"dtpDoLCIE", "Expected Date of leaving Coal Industry", kYear1850, kEarlyDate, kEnd2050, kLateDate, false},
-    {"dtpOWS", "Date other work would have started", kYear1850, kEarlyDate, kEnd2050, kLateDate, false},
-    {"dtpOWE", "Date other work would have ended", kYear1850, kEarlyDate, kEnd2050, kLateDate, false},
-    {"dtpDoC", "Date of calculation", kTenYearsBack, " seems a very early date of calculation - are you sure",
-     kToday, " is a future date of calculation - are you sure", false},
-};
-
-// A combo box's own settings for leaving it; `prefix` set where the window
-// answers a text that is not in the list itself.
-struct ComboCheck {
-  const char* control;
-  bool allowEmpty;
-  const char* prefix;
-  const char* title;
-};
-constexpr ComboCheck kCombos[] = {
-    {"qcboSex", false, "You must choose the miner's sex from the options in the list - ", "Miner's sex"},
-    {"qcboJurisdiction", false, "You must choose the jurisdiction from the options in the list - ",
-     "Case jurisdiction"},
-    {"qcboOgden", false, "You must choose the Ogden version from the options in the list - ", "Ogden version"},
-    {"qcboLEAdj", true, "You must choose one of the life expectancy adjustment options in the list - ",
-     "Life Expectancy Adjustment"},
-    {"qcboBCSSSReason", true, "You must choose the reason for leaving BCSSS from the options in the list - ",
-     "Reason for leaving"},
-    {"qcboGrade", false, "You must choose the Grade used for earning loss from the options in the list - ",
-     "Grade"},
-    {"qcboGradeMLW", true, "You must choose the Grade after move to lighter work from the options in the list - ",
-     "Grade"},
-    {"qcboSP", true,
-     "You must choose the percentage to be used for the standard period from the options in the list - ",
-     "Standard period percentage"},
-    {"qcboMarried", false, nullptr, nullptr},
-    {"qcboSpAlive", true, nullptr, nullptr},
-    {"qcboLastEmployer", false, nullptr, nullptr},
-    {"qcboSmallMineERL", true, nullptr, nullptr},
-};
-
-// A percentage or impairment: a number, at least 0 and for some at most 100.
-struct NumberCheck {
-  const char* control;
-  const char* notNumber;
-  const char* blankBecomes;  // null: a blank text stays blank
-  const char* aboveHundred;  // null: no upper limit
-  const char* negative;
-};
-constexpr NumberCheck kNumbers[] = {
-    {"txtCoMorbid", "The comorbid % must be a valid number (decimals allowed) - use 100 for no comorbidity", "100",
-     "The comorbid % must be 100 or less", "The comorbid % must be positive"},
-    {"txtImpC", "The impairment must be a valid number (decimals allowed) - use 0 for no impairment", "0", nullptr,
-     "The impairment value must be positive"},
-    {"txtImpO", "The impairment must be a valid number (decimals allowed) - use 0 for no impairment", "0", nullptr,
-     "The impairment value must be positive"},
-    {"txtQuantumPercent", "The Quantum Percent % must be a valid number (decimals allowed)", nullptr,
-     "The Quantum Percent % must be 100 or less", "The Quantum Percent % must be positive"},
-};
+  return today;
+}
 
 bool checkNumber(QLineEdit& box, const NumberCheck& c) {
   const std::string text = box.text().toStdString();
   const std::optional<double> value = locale::parseNumber(text);
   if (!value) {
     ask(c.notNumber, mb::OkOnly, kAppTitle);
-    if (c.blankBecomes && text::trim(text).empty()) box.setText(QString::fromLatin1(c.blankBecomes));
+    if (!c.blankBecomes.empty() && text::trim(text).empty()) box.setText(toQString(c.blankBecomes));
     return true;
   }
-  if (c.aboveHundred && *value > 100) {
+  if (!c.aboveHundred.empty() && *value > 100) {
     ask(c.aboveHundred, mb::OkOnly, kAppTitle);
     return true;
   }
@@ -182,13 +71,29 @@ bool checkDate(controls::DatePick& field, const DateCheck& c) {
   const Date date = value.toDate();
   const Date today = clock().today();
   const std::string shown = locale::shortDate(date);
-  if (date < c.early.on(today)) return refusedOnQuestion(shown + c.earlyMessage);
-  if (date > c.late.on(today)) {
-    if (!c.refuseLate) return refusedOnQuestion(shown + c.lateMessage);
-    ask(shown + c.lateMessage, mb::OkOnly, "Date check");
+  if (date < limitOn(c.early, today)) return refusedOnQuestion(shown + std::string(c.earlyMessage));
+  if (date > limitOn(c.late, today)) {
+    if (!c.refuseLate) return refusedOnQuestion(shown + std::string(c.lateMessage));
+    ask(shown + std::string(c.lateMessage), mb::OkOnly, "Date check");
     return true;
   }
   return false;
+}
+
+// A check of the field table with its row's handle and control name beside it.
+template <class Check>
+struct RowCheck : Check {
+  Field handle;
+  std::string_view control;
+};
+
+// The rows that take a check of that kind, in table order.
+template <class Check>
+std::vector<RowCheck<Check>> rowsChecked() {
+  std::vector<RowCheck<Check>> rows;
+  for (const BoundField& row : fieldTable())
+    if (const auto* check = std::get_if<Check>(&row.check)) rows.push_back({*check, row.handle, row.control});
+  return rows;
 }
 
 // Characters a number can be typed with.
@@ -208,10 +113,6 @@ FieldChecks::~FieldChecks() {
     if (w.field) controls::FieldValidation::unwatch(w.field);
 }
 
-QWidget* FieldChecks::control(const char* name) const {
-  return &checkedRef(window_.findChild<QWidget*>(QString::fromLatin1(name)));
-}
-
 void FieldChecks::watch(QWidget* field, Check check) {
   controls::FieldValidation::watch(field, check);
   checks_.push_back({field, std::move(check)});
@@ -226,8 +127,8 @@ bool FieldChecks::checkFocusedField() {
 }
 
 void FieldChecks::watchYesNo() {
-  for (const auto& c : kYesNo) {
-    auto* box = static_cast<controls::BoolYN*>(control(c.control));
+  for (const auto& c : rowsChecked<AnswerCheck>()) {
+    auto* box = &window_.fields().yesNo(c.handle);
     watch(box, [this, box, c] {
       bool cancel = false;
       trapped(window_.state_, {MainErrorSource(std::string(c.control) + "_Validate")}, [&] {
@@ -242,8 +143,8 @@ void FieldChecks::watchYesNo() {
 }
 
 void FieldChecks::watchDates() {
-  for (const auto& c : kDates) {
-    auto* field = static_cast<controls::DatePick*>(control(c.control));
+  for (const auto& c : rowsChecked<DateCheck>()) {
+    auto* field = &window_.fields().date(c.handle);
     watch(field, [this, field, c] {
       return trapped(window_.state_, {c.label, "Error in validation procedure"}, [&] {
         return checkDate(*field, c);
@@ -253,28 +154,28 @@ void FieldChecks::watchDates() {
 }
 
 void FieldChecks::watchCombos() {
-  for (const auto& c : kCombos) {
-    auto* combo = static_cast<QCombo*>(control(c.control));
+  for (const auto& c : rowsChecked<ListCheck>()) {
+    auto* combo = &window_.fields().list(c.handle);
     combo->setAllowEmpty(c.allowEmpty);
     combo->setNotInListOption(controls::qvrqcRaiseEvent);
-    const std::string name = c.control;
-    if (c.prefix) {
+    const std::string name(c.control);
+    if (!c.prefix.empty()) {
       connect(combo, &QCombo::NotInList, this, [this, c, name](std::string* newData, int32_t* response) {
         trapped(window_.state_, {MainErrorSource(name + "_NotInList")}, [&] {
-          ask(c.prefix + *newData + " is not in the list", mb::OkOnly | mb::Information, c.title);
+          ask(std::string(c.prefix) + *newData + " is not in the list", mb::OkOnly | mb::Information, c.title);
           *response = controls::qvrqcDataErrKeepFocus;
         });
       });
     }
-    if (name == "qcboSP") {
+    if (c.handle == Field::qcboSP) {
       // A text the list does not hold never goes into the number field.
-      connect(combo, &QCombo::ValidateData, this, [this, combo](bool* cancel) {
-        trapped(window_.state_, {MainErrorSource("qcboSP_Validate")}, [&] {
+      connect(combo, &QCombo::ValidateData, this, [this, combo, name](bool* cancel) {
+        trapped(window_.state_, {MainErrorSource(name + "_Validate")}, [&] {
           if (!combo->Text().empty() && combo->ListIndex() < 0) *cancel = true;
         });
       });
     }
-    const auto rule = window_.rules().comboRule(name);
+    const auto rule = window_.rules().comboRule(c.handle);
     watch(combo, [this, combo, rule, name] {
       if (rule) window_.rules().runRule(rule, name + "_Validate");
       return trapped(window_.state_, {MainErrorSource(name + "_Validate")}, [&] {
@@ -285,21 +186,22 @@ void FieldChecks::watchCombos() {
 }
 
 void FieldChecks::watchNumbers() {
-  for (const auto& c : kNumbers) {
-    auto* box = static_cast<QLineEdit*>(control(c.control));
+  for (const auto& c : rowsChecked<NumberCheck>()) {
+    auto* box = &window_.fields().edit(c.handle);
     box->installEventFilter(this);
     keyFiltered_.push_back(box);
-    const std::string name = c.control;
+    const std::string name(c.control);
     watch(box, [this, box, c, name] {
       bool cancel = false;
       trapped(window_.state_, {MainErrorSource(name + "_Validate")}, [&] {
         cancel = checkNumber(*box, c);
       });
-      if (name == "txtQuantumPercent") {
+      if (c.handle == Field::txtQuantumPercent) {
         // A quantum typed by hand is no longer the dust model's.
-        window_.bound("txtCalcDate")->set(locale::shortDate(clock().today()));
-        window_.bound("txtEngineVersion")->set("Manual");
-        window_.bound("txtDustDataversion")->set("Manual");
+        const FieldControls& fields = window_.fields();
+        fields.bound(Field::txtCalcDate).set(locale::shortDate(clock().today()));
+        fields.bound(Field::txtEngineVersion).set("Manual");
+        fields.bound(Field::txtDustDataversion).set("Manual");
       }
       return cancel;
     });

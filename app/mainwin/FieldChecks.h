@@ -4,14 +4,16 @@
 #include <functional>
 #include <vector>
 
+#include "app/mainwin/BoundFields.h"
+
 class QWidget;
 
 namespace pc::app {
 
 class frmMAIN;
 
-// The checks of single fields of the claimant record, run before the focus
-// leaves a field: dates must be real and, for most fields, plausible; combo
+// The checks of single fields of the claimant record, as the field table
+// gives them, run before the focus leaves a field: dates must be real and, for most fields, plausible; combo
 // boxes must hold an entry of their list; percentages and impairments must
 // be numbers in range; three Yes/No questions must be answered. A refused
 // field keeps the focus; a doubtful date is put to the user. The four
@@ -40,7 +42,6 @@ class FieldChecks : public QObject {
   void watchDates();
   void watchCombos();
   void watchNumbers();
-  QWidget* control(const char* name) const;
 
   frmMAIN& window_;
   struct Watched {

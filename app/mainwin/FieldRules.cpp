@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "app/mainwin/BoundControl.h"
+#include "app/mainwin/FieldControls.h"
 #include "app/mainwin/frmMAIN.h"
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
@@ -27,6 +29,9 @@ using controls::DatePick;
 using controls::QCombo;
 
 namespace {
+
+using F = Field;
+using P = Panel;
 
 // Back colours of the Yes/No fields, the combo boxes and the expected leaving date.
 constexpr uint32_t kEnabledColour = controls::ole::WindowBackground;
@@ -72,18 +77,18 @@ void enableColoured(QWidget* w, bool on) {
   else if (auto* date = qobject_cast<DatePick*>(w)) date->setBackColor(colour);
 }
 
-bool isYes(QWidget* w) {
-  const Variant value = static_cast<BoolYN*>(w)->Value();
+bool isYes(BoolYN& box) {
+  const Variant value = box.Value();
   return value.type() == Variant::Type::Boolean && value.toBool();
 }
 
-bool holdsDate(QWidget* w) { return static_cast<DatePick*>(w)->Value().type() == Variant::Type::Date; }
+bool holdsDate(DatePick& picker) { return picker.Value().type() == Variant::Type::Date; }
 
-Date dateOf(QWidget* w) { return static_cast<DatePick*>(w)->Value().toDate(); }
+Date dateOf(DatePick& picker) { return picker.Value().toDate(); }
 
-int32_t answerOf(QWidget* w) { return static_cast<QCombo*>(w)->BoundID(); }
+int32_t answerOf(QCombo& list) { return list.BoundID(); }
 
-bool ticked(QWidget* w) { return static_cast<QCheckBox*>(w)->isChecked(); }
+bool ticked(QCheckBox& box) { return box.isChecked(); }
 
 QFormLayout* formOf(QWidget* field) {
   return field->parentWidget() ? qobject_cast<QFormLayout*>(field->parentWidget()->layout()) : nullptr;
@@ -151,9 +156,11 @@ void FieldRules::ApplyAfterMove() {
     runRule(&FieldRules::afterMove, "datClaimant_Reposition");
 }
 
-QWidget* FieldRules::control(const char* name) const {
-  return &checkedRef(window_.findChild<QWidget*>(QString::fromLatin1(name)));
-}
+const FieldControls& FieldRules::fields() const { return window_.fields(); }
+
+QWidget* FieldRules::control(Field handle) const { return &fields().widget(handle); }
+
+QWidget* FieldRules::group(Panel handle) const { return &window_.fields().panel(handle); }
 
 bool FieldRules::editing() const {
   return window_.datClaimant()->editState() != claimantdb::Recordset::EditMode::None;
@@ -169,38 +176,41 @@ void FieldRules::runRule(void (FieldRules::*rule)(), std::string_view handler) {
   });
 }
 
-void (FieldRules::*FieldRules::comboRule(std::string_view control) const)() {
-  if (control == "qcboLastEmployer") return &FieldRules::SetLastEmployer;
-  if (control == "qcboSmallMineERL") return &FieldRules::SetSmallMineERL;
-  if (control == "qcboMarried" || control == "qcboSpAlive") return &FieldRules::SetSpouse;
+void (FieldRules::*FieldRules::comboRule(Field control) const)() {
+  if (control == F::qcboLastEmployer) return &FieldRules::SetLastEmployer;
+  if (control == F::qcboSmallMineERL) return &FieldRules::SetSmallMineERL;
+  if (control == F::qcboMarried || control == F::qcboSpAlive) return &FieldRules::SetSpouse;
   return nullptr;
 }
 
 void FieldRules::connectTriggers() {
   struct Trigger {
-    const char* control;
+    Field control;
     void (FieldRules::*rule)();
-    const char* handler;
+    std::string_view handler;  // the handler's own name where it is not the control's, as errors name it
   };
   static constexpr Trigger kYesNo[] = {
-      {"bynCD", &FieldRules::SetCD, "bynCD_Click"},
-      {"bynStrike", &FieldRules::SetStrike, "bynStrike_Click"},
-      {"bynExpectedStrike", &FieldRules::SetStrike, "bynExpectedStrike_Click"},
+      {F::bynCD, &FieldRules::SetCD, {}},
+      {F::bynStrike, &FieldRules::SetStrike, {}},
+      {F::bynExpectedStrike, &FieldRules::SetStrike, {}},
   };
   static constexpr Trigger kTicks[] = {
-      {"chkCMCPS", &FieldRules::SetCMCPS, "chkCMCPS_Click"},
-      {"chkMPS", &FieldRules::SetMPS, "chkMPS_Click"},
-      {"chkBCSSS", &FieldRules::SetBCSSS, "chkBCSSS_Click"},
-      {"chkSerps", &FieldRules::SetSERPS, "chkSERPS_Click"},
-      {"chkDoEL", &FieldRules::SetDoEL, "chkDoEL_Click"},
-      {"chkLW", &FieldRules::SetLW, "chkLW_Click"},
-      {"chkStrikeDefault", &FieldRules::SetStrikeDefault, "chkStrikeDefault_Click"},
-      {"chkOW", &FieldRules::SetOW, "chkOW_Click"},
-      {"chkOWStd", &FieldRules::SetOWStd, "chkOWStd_Click"},
+      {F::chkCMCPS, &FieldRules::SetCMCPS, {}},
+      {F::chkMPS, &FieldRules::SetMPS, {}},
+      {F::chkBCSSS, &FieldRules::SetBCSSS, {}},
+      {F::chkSerps, &FieldRules::SetSERPS, "chkSERPS"},
+      {F::chkDoEL, &FieldRules::SetDoEL, {}},
+      {F::chkLW, &FieldRules::SetLW, {}},
+      {F::chkStrikeDefault, &FieldRules::SetStrikeDefault, {}},
+      {F::chkOW, &FieldRules::SetOW, {}},
+      {F::chkOWStd, &FieldRules::SetOWStd, {}},
+  };
+  const auto clickHandler = [](const Trigger& t) {
+    return std::string(t.handler.empty() ? fieldRow(t.control).control : t.handler) + "_Click";
   };
   for (const auto& t : kYesNo) {
-    auto* box = static_cast<BoolYN*>(control(t.control));
-    const auto run = [this, t] { runRule(t.rule, t.handler); };
+    auto* box = &window_.fields().yesNo(t.control);
+    const auto run = [this, rule = t.rule, handler = clickHandler(t)] { runRule(rule, handler); };
     connect(box, &BoolYN::Click, this, run);
     // A value set by code (a rule, the defaults) counts as a click when it changes the answer.
     connect(box, &BoolYN::propertyChanged, this, [this, box, run](const std::string& name) {
@@ -214,12 +224,12 @@ void FieldRules::connectTriggers() {
     });
   }
   for (const auto& t : kTicks)
-    connect(static_cast<QCheckBox*>(control(t.control)), &QCheckBox::toggled, this,
-            [this, t] { runRule(t.rule, t.handler); });
-  for (const char* name : {"qcboLastEmployer", "qcboSmallMineERL", "qcboMarried", "qcboSpAlive"}) {
-    auto* combo = static_cast<QCombo*>(control(name));
-    const std::string handler = std::string(name) + "_Change";
-    const auto run = [this, rule = comboRule(name), handler] { runRule(rule, handler); };
+    connect(&window_.fields().tick(t.control), &QCheckBox::toggled, this,
+            [this, rule = t.rule, handler = clickHandler(t)] { runRule(rule, handler); });
+  for (const Field list : {F::qcboLastEmployer, F::qcboSmallMineERL, F::qcboMarried, F::qcboSpAlive}) {
+    auto* combo = &window_.fields().list(list);
+    const std::string handler = std::string(fieldRow(list).control) + "_Change";
+    const auto run = [this, rule = comboRule(list), handler] { runRule(rule, handler); };
     connect(combo, &QCombo::Change, this, run);
     connect(combo, &QCombo::Click, this, run);
     // Before the key reaches the box: the rule sees the answer as it was.
@@ -239,74 +249,74 @@ void FieldRules::afterMove() {
     runRule(rule, "datClaimant_Reposition");
 }
 
-void FieldRules::clearWhileEditing(std::initializer_list<const char*> fields) {
+void FieldRules::clearWhileEditing(std::initializer_list<Field> fields) {
   if (!editing()) return;
-  for (const char* field : fields) window_.bound(field)->set(Variant::null());
+  for (const Field field : fields) window_.fields().bound(field).set(Variant::null());
 }
 
 void FieldRules::SetCD() {
-  const bool deceased = isYes(control("bynCD"));
-  enable(control("dtpDOD"), deceased);
-  enableColoured(control("bynDC"), deceased);
-  if (!deceased) clearWhileEditing({"dtpDOD", "bynDC"});
+  const bool deceased = isYes(fields().yesNo(F::bynCD));
+  enable(control(F::dtpDOD), deceased);
+  enableColoured(control(F::bynDC), deceased);
+  if (!deceased) clearWhileEditing({F::dtpDOD, F::bynDC});
 }
 
 void FieldRules::SetSpouse() {
-  QWidget* spouseAlive = control("qcboSpAlive");
-  if (answerOf(control("qcboMarried")) == kMarriedNo) {
-    enable(control("dtpSDOB"), false);
-    enable(control("dtpSDOD"), false);
+  QWidget* spouseAlive = control(F::qcboSpAlive);
+  if (answerOf(fields().list(F::qcboMarried)) == kMarriedNo) {
+    enable(control(F::dtpSDOB), false);
+    enable(control(F::dtpSDOD), false);
     enableColoured(spouseAlive, false);
-    clearWhileEditing({"dtpSDOB", "dtpSDOD"});
+    clearWhileEditing({F::dtpSDOB, F::dtpSDOD});
     return;
   }
   enableColoured(spouseAlive, true);
-  enable(control("dtpSDOB"), true);
-  enable(control("dtpSDOD"), answerOf(spouseAlive) != kSpouseAliveYes);
+  enable(control(F::dtpSDOB), true);
+  enable(control(F::dtpSDOD), answerOf(fields().list(F::qcboSpAlive)) != kSpouseAliveYes);
 }
 
 void FieldRules::SetLastEmployer() {
-  const int32_t employer = answerOf(control("qcboLastEmployer"));
+  const int32_t employer = answerOf(fields().list(F::qcboLastEmployer));
   const int layout = employer == kSmallMine || employer == kContractor ? employer : kBritishCoal;
   if (layout == employerLayout_) return;
-  QWidget* grade = control("qcboGrade");
-  QWidget* gradeText = control("txtGrade");
+  QWidget* grade = control(F::qcboGrade);
+  QWidget* gradeText = control(F::txtGrade);
   if (layout == kBritishCoal) {
     showRow(grade, true);
     showRow(gradeText, false);
   } else {
     SetLeavingDates(layout);
     showRow(grade, false);
-    static_cast<QLineEdit*>(gradeText)->setText(layout == kSmallMine ? QStringLiteral("Small Mine")
+    fields().edit(F::txtGrade).setText(layout == kSmallMine ? QStringLiteral("Small Mine")
                                                                      : QStringLiteral("Contractor"));
     showRow(gradeText, true);
   }
   const bool britishCoal = layout == kBritishCoal;
-  control("elMPS")->setVisible(layout != kContractor);
-  control("elBCSSS")->setVisible(britishCoal);
-  control("elLW")->setVisible(britishCoal);
-  control("elSmallMine")->setVisible(layout == kSmallMine);
-  control("elCMCPS")->setVisible(layout == kContractor);
+  group(P::elMPS)->setVisible(layout != kContractor);
+  group(P::elBCSSS)->setVisible(britishCoal);
+  group(P::elLW)->setVisible(britishCoal);
+  group(P::elSmallMine)->setVisible(layout == kSmallMine);
+  group(P::elCMCPS)->setVisible(layout == kContractor);
   arrangePanels(*window_.panel(1));
   employerLayout_ = layout;
 }
 
 void FieldRules::SetLeavingDates(int employer) {
-  QWidget* actual = control("dtpDoLCIA");
-  QWidget* expected = control("dtpDoLCIE");
+  QWidget* actual = control(F::dtpDoLCIA);
+  QWidget* expected = control(F::dtpDoLCIE);
   actual->hide();
   expected->hide();
   takeRow(actual);
   takeRow(expected);
   if (employer == kContractor) {
-    QWidget* entry = control("dtpDoECE");
+    QWidget* entry = control(F::dtpDoECE);
     placeRow(actual, entry, true, kActualContractor);
     placeRow(expected, actual, true, kExpectedContractor);
     QWidget::setTabOrder(entry, actual);
     QWidget::setTabOrder(actual, expected);
     enableColoured(expected, true);
   } else {
-    QWidget* reason = control("qcboSmallMineERL");
+    QWidget* reason = control(F::qcboSmallMineERL);
     placeRow(actual, reason, false, kActualSmallMine);
     placeRow(expected, reason, true, kExpectedSmallMine);
     QWidget::setTabOrder(actual, reason);
@@ -319,124 +329,124 @@ void FieldRules::SetLeavingDates(int employer) {
 void FieldRules::SetSmallMineERL() {
   // The contractor layout always takes an expected leaving date.
   if (employerLayout_ == kContractor) return;
-  QWidget* expected = control("dtpDoLCIE");
-  const int32_t reason = answerOf(control("qcboSmallMineERL"));
+  QWidget* expected = control(F::dtpDoLCIE);
+  const int32_t reason = answerOf(fields().list(F::qcboSmallMineERL));
   if (reason == kLeavingClosure || reason == kLeavingOtherRebuttal) {
-    if (!static_cast<DatePick*>(expected)->Enabled()) enableColoured(expected, true);
+    if (!fields().date(F::dtpDoLCIE).Enabled()) enableColoured(expected, true);
     return;
   }
   enableColoured(expected, false);
-  clearWhileEditing({"dtpDoLCIE"});
+  clearWhileEditing({F::dtpDoLCIE});
 }
 
 void FieldRules::SetCMCPS() {
-  const bool on = ticked(control("chkCMCPS"));
-  enable(control("dtpDoECMC"), on);
-  enable(control("dtpDoLCMCA"), on);
-  enable(control("dtpDoECE"), !on);
+  const bool on = ticked(fields().tick(F::chkCMCPS));
+  enable(control(F::dtpDoECMC), on);
+  enable(control(F::dtpDoLCMCA), on);
+  enable(control(F::dtpDoECE), !on);
 }
 
 void FieldRules::SetMPS() {
-  const bool on = ticked(control("chkMPS"));
-  enable(control("dtpDOE"), on);
-  enable(control("dtpADoL"), on);
+  const bool on = ticked(fields().tick(F::chkMPS));
+  enable(control(F::dtpDOE), on);
+  enable(control(F::dtpADoL), on);
 }
 
 void FieldRules::SetSERPS() {
-  const bool on = ticked(control("chkSerps"));
-  enable(control("dtpSerpsDoE"), on);
-  enable(control("dtpSerpsDoL"), on);
+  const bool on = ticked(fields().tick(F::chkSerps));
+  enable(control(F::dtpSerpsDoE), on);
+  enable(control(F::dtpSerpsDoL), on);
 }
 
 void FieldRules::SetBCSSS() {
-  const bool on = ticked(control("chkBCSSS"));
-  enable(control("dtpBCSSSDoE"), on);
-  enable(control("dtpBCSSSDoL"), on);
-  enableColoured(control("qcboBCSSSReason"), on);
-  if (on && editing() && !holdsDate(control("dtpBCSSSDoE")) && holdsDate(control("dtpADoL")))
-    window_.bound("dtpBCSSSDoE")->set(dateOf(control("dtpADoL")).addDays(1));
+  const bool on = ticked(fields().tick(F::chkBCSSS));
+  enable(control(F::dtpBCSSSDoE), on);
+  enable(control(F::dtpBCSSSDoL), on);
+  enableColoured(control(F::qcboBCSSSReason), on);
+  if (on && editing() && !holdsDate(fields().date(F::dtpBCSSSDoE)) && holdsDate(fields().date(F::dtpADoL)))
+    window_.fields().bound(F::dtpBCSSSDoE).set(dateOf(fields().date(F::dtpADoL)).addDays(1));
 }
 
 void FieldRules::SetDoEL() {
-  const bool on = ticked(control("chkDoEL"));
-  enable(control("dtpDoEL"), on);
+  const bool on = ticked(fields().tick(F::chkDoEL));
+  enable(control(F::dtpDoEL), on);
   if (!editing()) return;
-  BoundControl& date = *window_.bound("dtpDoEL");
+  BoundControl& date = window_.fields().bound(F::dtpDoEL);
   if (!on) {
-    clearWhileEditing({"dtpDoEL"});
+    clearWhileEditing({F::dtpDoEL});
     return;
   }
   // The first leaving date that applies, in this order.
   const struct {
     bool applies;
-    const char* date;
+    Field date;
   } sources[] = {
-      {ticked(control("chkSerps")), "dtpSerpsDoL"},
-      {ticked(control("chkBCSSS")), "dtpBCSSSDoL"},
-      {employerLayout_ == kSmallMine, "dtpDoLCIA"},
-      {ticked(control("chkMPS")), "dtpADoL"},
+      {ticked(fields().tick(F::chkSerps)), F::dtpSerpsDoL},
+      {ticked(fields().tick(F::chkBCSSS)), F::dtpBCSSSDoL},
+      {employerLayout_ == kSmallMine, F::dtpDoLCIA},
+      {ticked(fields().tick(F::chkMPS)), F::dtpADoL},
   };
   for (const auto& source : sources) {
-    if (source.applies && holdsDate(control(source.date))) {
-      date.set(dateOf(control(source.date)));
+    if (source.applies && holdsDate(fields().date(source.date))) {
+      date.set(dateOf(fields().date(source.date)));
       return;
     }
   }
 }
 
 void FieldRules::SetDoELFromDB() {
-  const bool hasDate = holdsDate(control("dtpDoEL"));
+  const bool hasDate = holdsDate(fields().date(F::dtpDoEL));
   tickDoEL(hasDate);
-  enable(control("dtpDoEL"), hasDate);
+  enable(control(F::dtpDoEL), hasDate);
 }
 
-void FieldRules::tickDoEL(bool on) { static_cast<QCheckBox*>(control("chkDoEL"))->setChecked(on); }
+void FieldRules::tickDoEL(bool on) { fields().tick(F::chkDoEL).setChecked(on); }
 
 void FieldRules::SetLW() {
-  const bool on = ticked(control("chkLW"));
-  enableColoured(control("qcboGradeMLW"), on);
-  enable(control("dtpLWD"), on);
-  if (!on) clearWhileEditing({"dtpLWD", "qcboGradeMLW"});
+  const bool on = ticked(fields().tick(F::chkLW));
+  enableColoured(control(F::qcboGradeMLW), on);
+  enable(control(F::dtpLWD), on);
+  if (!on) clearWhileEditing({F::dtpLWD, F::qcboGradeMLW});
 }
 
 void FieldRules::SetStrike() {
-  const bool struck = isYes(control("bynStrike")) || isYes(control("bynExpectedStrike"));
-  QWidget* useDefault = control("chkStrikeDefault");
+  const bool struck = isYes(fields().yesNo(F::bynStrike)) || isYes(fields().yesNo(F::bynExpectedStrike));
+  QWidget* useDefault = control(F::chkStrikeDefault);
   enable(useDefault, struck);
   if (!struck) {
-    enable(control("dtpSS"), false);
-    enable(control("dtpSE"), false);
+    enable(control(F::dtpSS), false);
+    enable(control(F::dtpSE), false);
   }
-  if (editing()) window_.bound("chkStrikeDefault")->set(struck);
+  if (editing()) window_.fields().bound(F::chkStrikeDefault).set(struck);
 }
 
 void FieldRules::SetStrikeDefault() {
-  const bool struck = isYes(control("bynStrike")) || isYes(control("bynExpectedStrike"));
-  const bool useDefault = ticked(control("chkStrikeDefault"));
-  enable(control("dtpSS"), !useDefault && struck);
-  enable(control("dtpSE"), !useDefault && struck);
-  if (useDefault) clearWhileEditing({"dtpSS", "dtpSE"});
+  const bool struck = isYes(fields().yesNo(F::bynStrike)) || isYes(fields().yesNo(F::bynExpectedStrike));
+  const bool useDefault = ticked(fields().tick(F::chkStrikeDefault));
+  enable(control(F::dtpSS), !useDefault && struck);
+  enable(control(F::dtpSE), !useDefault && struck);
+  if (useDefault) clearWhileEditing({F::dtpSS, F::dtpSE});
 }
 
 void FieldRules::SetOW() {
-  const bool on = ticked(control("chkOW"));
+  const bool on = ticked(fields().tick(F::chkOW));
   if (!on) {
-    enable(control("chkOWStd"), false);
-    enable(control("dtpOWS"), false);
-    enable(control("dtpOWE"), false);
-    enableColoured(control("qcboSP"), false);
+    enable(control(F::chkOWStd), false);
+    enable(control(F::dtpOWS), false);
+    enable(control(F::dtpOWE), false);
+    enableColoured(control(F::qcboSP), false);
     return;
   }
-  enable(control("chkOWStd"), true);
-  enableColoured(control("qcboSP"), true);
+  enable(control(F::chkOWStd), true);
+  enableColoured(control(F::qcboSP), true);
   if (editing()) SetOWStd();
 }
 
 void FieldRules::SetOWStd() {
-  const bool ownDates = ticked(control("chkOW")) && !ticked(control("chkOWStd"));
-  enable(control("dtpOWS"), ownDates);
-  enable(control("dtpOWE"), ownDates);
-  if (!ownDates) clearWhileEditing({"dtpOWS", "dtpOWE"});
+  const bool ownDates = ticked(fields().tick(F::chkOW)) && !ticked(fields().tick(F::chkOWStd));
+  enable(control(F::dtpOWS), ownDates);
+  enable(control(F::dtpOWE), ownDates);
+  if (!ownDates) clearWhileEditing({F::dtpOWS, F::dtpOWE});
 }
 
 }  // namespace pc::app

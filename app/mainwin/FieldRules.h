@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/mainwin/BoundFields.h"
 #include "common/core/Variant.h"
 
 class QWidget;
 
 namespace pc::app {
 
+class FieldControls;
 class frmMAIN;
 
 // Keeps the dependent fields of the claimant and pension tabs consistent
@@ -54,7 +56,7 @@ class FieldRules : public QObject {
   // Ticks or unticks "loss of earnings paid from a different date" (its rule follows).
   void tickDoEL(bool ticked);
   // The rule of one of the four combo boxes that have one; null for any other control.
-  void (FieldRules::*comboRule(std::string_view control) const)();
+  void (FieldRules::*comboRule(Field control) const)();
   // Runs a rule as a control's handler: once at a time, its failure reported.
   void runRule(void (FieldRules::*rule)(), std::string_view handler);
 
@@ -65,9 +67,11 @@ class FieldRules : public QObject {
   // The navigator's row is being changed or added.
   bool editing() const;
   // Empties dependent fields (their change to be saved), only while editing.
-  void clearWhileEditing(std::initializer_list<const char*> fields);
+  void clearWhileEditing(std::initializer_list<Field> fields);
   void connectTriggers();
-  QWidget* control(const char* name) const;
+  const FieldControls& fields() const;
+  QWidget* control(Field handle) const;
+  QWidget* group(Panel handle) const;
 
   frmMAIN& window_;
   int employerLayout_ = kBritishCoal;  // the window is designed in the British Coal layout

@@ -9,7 +9,9 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <map>
+#include <array>
+#include <variant>
+#include <vector>
 
 #include "common/qt/QtText.h"
 #include "app/mainwin/BoundControl.h"
@@ -21,17 +23,6 @@
 namespace pc::app {
 namespace {
 
-
-// The texts a list shows when typed text matches none of its items.
-const std::map<std::string_view, std::string_view> kNotInListTexts = {
-    {"qcboSex", "%T is not in the list - you must choose from the list"},
-    {"qcboJurisdiction", "%T is not in the one of the available jurisdictions"},
-    {"qcboLastEmployer", "%T is not in the one of the available last employers"},
-    {"qcboSmallMineERL", "%T is not in the one of the available expected reasons for leaving"},
-    {"qcboMarried", "%T is not one of the available options"},
-    {"qcboSpAlive", "%T is not one of the available options"},
-    {"qcboLEAdj", "You can only choose between 0,1 and -1"},
-};
 
 // A caption or tick text longer than a line is shown over several, broken
 // between words (at its double space first), rather than widening its
@@ -79,15 +70,15 @@ QWidget* makeControl(const BoundField& f, QWidget* parent) {
       break;
     case ControlKind::YesNo: {
       auto* box = new controls::BoolYN(parent);
-      if (f.control == "bynExpectedStrike") box->setListText("Yes|No|N/A");
+      if (f.handle == Field::bynExpectedStrike) box->setListText("Yes|No|N/A");
       widget = box;
       break;
     }
     case ControlKind::ListValue:
     case ControlKind::ListText: {
       auto* combo = new controls::QNSCombo(parent);
-      if (const auto text = kNotInListTexts.find(f.control); text != kNotInListTexts.end())
-        combo->setNotInListMsg(text->second);
+      if (const auto* rules = std::get_if<ListCheck>(&f.check); rules && !rules->notInList.empty())
+        combo->setNotInListMsg(rules->notInList);
       widget = combo;
       break;
     }
@@ -102,10 +93,26 @@ QWidget* makeControl(const BoundField& f, QWidget* parent) {
   return widget;
 }
 
-QGroupBox* makePanel(const char* name, const QString& title, QWidget* parent) {
+QGroupBox* makePanel(std::string_view name, const QString& title, QWidget* parent) {
   auto* panel = new QGroupBox(title, parent);
-  panel->setObjectName(QString::fromLatin1(name));
+  panel->setObjectName(toQString(name));
   return panel;
+}
+
+// An unbound control of the table, in its row's group below the row it follows.
+QWidget* addUnbound(const BoundField& f, QFormLayout& form) {
+  QWidget* control = makeControl(f, form.parentWidget());
+  if (f.kind == ControlKind::Tick) {
+    form.addRow(control);
+    return control;
+  }
+  // The grade the Small Mine and contractor layouts show; hidden in the British Coal one.
+  auto* grade = static_cast<QLineEdit*>(control);
+  grade->setText(QStringLiteral("Small Mine"));
+  grade->setReadOnly(true);
+  form.addRow(brokenCaption(f.caption), grade);
+  form.setRowVisible(grade, false);
+  return grade;
 }
 
 
@@ -151,69 +158,64 @@ MainWindowPages buildMainWindowPages(QTabWidget& tabs, QWidget& owner) {
   }
 
   // Claimant/Case Details: the miner's details beside the claimant's.
+  std::array<QWidget*, kPanelCount> groups{};
+  std::array<QFormLayout*, kPanelCount> forms{};
   auto* tab0 = new QHBoxLayout(pages.panels[0]);
   auto* miner = makePanel("elMinerDetail", QStringLiteral("Miner's Details:"), pages.panels[0]);
   auto* minerLayout = new QVBoxLayout(miner);
   tab0->addWidget(miner, 1);
-  std::map<std::string_view, QFormLayout*> forms;
-  for (const char* name : {"elBase", "elDeceased", "elExtra"}) {
-    auto* panel = makePanel(name, QString(), miner);
-    minerLayout->addWidget(panel);
-    forms[name] = makeForm(panel);
-  }
-  minerLayout->addStretch();
-  auto* claimant = makePanel("elClaimant", QString(), pages.panels[0]);
-  tab0->addWidget(claimant, 1);
-  forms["elClaimant"] = makeForm(claimant);
-
   // Pension Data: the groups in two columns.
   auto* tab1 = new QGridLayout(pages.panels[1]);
-  const char* groups[] = {"elMarried", "elLE",    "elMPS", "elBCSSS",  "elCMCPS", "elSmallMine",
-                          "elSerps",   "elLeave", "elLW",  "elStrike", "elOW",    "elOther"};
   int slot = 0;
-  for (const char* name : groups) {
-    auto* panel = makePanel(name, QString(), pages.panels[1]);
-    forms[name] = makeForm(panel);
-    tab1->addWidget(panel, slot / 2, slot % 2);
-    ++slot;
+  for (const PanelRow& group : panelTable()) {
+    const auto i = static_cast<size_t>(group.handle);
+    if (group.tab == 1) {
+      groups[i] = makePanel(group.name, QString(), pages.panels[1]);
+      tab1->addWidget(groups[i], slot / 2, slot % 2);
+      ++slot;
+    } else if (group.handle == Panel::elClaimant) {
+      minerLayout->addStretch();
+      groups[i] = makePanel(group.name, QString(), pages.panels[0]);
+      tab0->addWidget(groups[i], 1);
+    } else {
+      groups[i] = makePanel(group.name, QString(), miner);
+      minerLayout->addWidget(groups[i]);
+    }
+    forms[i] = makeForm(groups[i]);
   }
 
+  std::array<QWidget*, kFieldCount> controls{};
+  std::vector<BoundControl*> bindings;
   for (const auto& f : boundFields()) {
-    QFormLayout* form = forms.at(f.panel);
+    QFormLayout* form = forms[static_cast<size_t>(f.panel)];
     QWidget* parent = form->parentWidget();
-    if (f.control == "dtpDoECE") {
+    if (f.handle == Field::dtpDoECE) {
       auto* label = new QLabel(toQString(f.caption), parent);
       label->setObjectName(QStringLiteral("lblDoECE"));
       label->setWordWrap(true);
       form->addRow(label);
     }
     QWidget* control = makeControl(f, parent);
-    if (f.kind == ControlKind::Tick || f.control == "dtpDoECE") {
+    controls[static_cast<size_t>(f.handle)] = control;
+    if (f.kind == ControlKind::Tick || f.handle == Field::dtpDoECE) {
       form->addRow(control);
     } else {
       form->addRow(brokenCaption(f.caption), control);
     }
-    pages.bound.push_back(new BoundControl(control, f.kind, std::string(f.field), &owner));
+    bindings.push_back(new BoundControl(control, f.kind, std::string(f.field), &owner));
 
     // The controls that are not bound sit with the group they belong to.
-    if (f.control == "qcboSP") {
+    if (f.handle == Field::qcboSP) {
       auto* serps = new QLabel(QStringLiteral("Assumed Period of SERPS Service"), parent);
       serps->setObjectName(QStringLiteral("lblSERPS"));
       form->addRow(serps);
-    } else if (f.control == "bynLCOPD") {
-      auto* tick = new QCheckBox(
-          brokenCaption("Was loss of earnings paid from a different date to date of leaving mining?"), parent);
-      tick->setObjectName(QStringLiteral("chkDoEL"));
-      form->addRow(tick);
-    } else if (f.control == "dtpDoEL") {
-      auto* grade = new QLineEdit(QStringLiteral("Small Mine"), parent);
-      grade->setObjectName(QStringLiteral("txtGrade"));
-      grade->setReadOnly(true);
-      form->addRow(QStringLiteral("Grade used for loss of earnings:"), grade);
-      form->setRowVisible(grade, false);
+    }
+    for (const auto& unbound : fieldTable().subspan(kBoundFieldCount)) {
+      if (unbound.after == f.handle) controls[static_cast<size_t>(unbound.handle)] = addUnbound(unbound, *form);
     }
   }
-  for (const char* hidden : {"elSmallMine", "elCMCPS"}) forms.at(hidden)->parentWidget()->hide();
+  for (Panel hidden : {Panel::elSmallMine, Panel::elCMCPS}) groups[static_cast<size_t>(hidden)]->hide();
+  pages.fields = FieldControls(controls, bindings, groups);
   return pages;
 }
 

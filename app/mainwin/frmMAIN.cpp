@@ -99,7 +99,7 @@ int keyCode(int qtKey) {
 // The fixed lists of the load: text and, for lists bound by number, the code.
 struct FixedList {
   const char* step;  // the load's step text while the list is filled
-  const char* control;
+  Field control;
   std::span<const CodedItem> items;
   bool byCode;
 };
@@ -113,22 +113,22 @@ constexpr CodedItem kSmallMineLeaving[] = {
     {"Age 62", 1}, {"Closure of Small Mine", 2}, {"Other rebuttal", 3}, {"", 0}};
 // The lists filled before the last employers, then those filled after them.
 const FixedList kListsBeforeEmployers[] = {
-    {"Loading BCSSS combo", "qcboBCSSSReason", kBCSSSReasons, false},
-    {"Loading Sex combo", "qcboSex", kSexes, false},
-    {"Loading Life expectancy adjustment combo", "qcboLEAdj", kLEAdjustments, false},
+    {"Loading BCSSS combo", Field::qcboBCSSSReason, kBCSSSReasons, false},
+    {"Loading Sex combo", Field::qcboSex, kSexes, false},
+    {"Loading Life expectancy adjustment combo", Field::qcboLEAdj, kLEAdjustments, false},
 };
 const FixedList kListsAfterEmployers[] = {
-    {"Loading jurisdiction combo", "qcboJurisdiction", kJurisdictions, true},
-    {"Loading married combo", "qcboMarried", kMarried, true},
-    {"Loading spouse alive combo", "qcboSpAlive", kSpouseAlive, true},
-    {"Loading Small Mine leaving reasons", "qcboSmallMineERL", kSmallMineLeaving, true},
+    {"Loading jurisdiction combo", Field::qcboJurisdiction, kJurisdictions, true},
+    {"Loading married combo", Field::qcboMarried, kMarried, true},
+    {"Loading spouse alive combo", Field::qcboSpAlive, kSpouseAlive, true},
+    {"Loading Small Mine leaving reasons", Field::qcboSmallMineERL, kSmallMineLeaving, true},
 };
 
 // Fills each list in turn, its step text naming it.
 void loadFixedLists(const frmMAIN& window, std::span<const FixedList> lists, std::string& step) {
   for (const auto& list : lists) {
     step = list.step;
-    auto* combo = static_cast<controls::QCombo*>(window.bound(list.control)->widget());
+    auto* combo = &window.fields().list(list.control);
     for (const auto& item : list.items) {
       if (list.byCode)
         combo->AddItemExtended(item.text, item.code);
@@ -213,7 +213,7 @@ void frmMAIN::buildWindow() {
   layout->addWidget(status);
   setCentralWidget(central);
 
-  for (auto* control : pages_.bound) datClaimant_->bind(control);
+  for (auto* control : pages_.fields.bindings()) datClaimant_->bind(control);
   connect(datClaimant_, &RecordNavigator::reposition, this, [this] { datClaimant_Reposition(); });
   connect(datClaimant_, &RecordNavigator::validate, this,
           [this](NavigatorAction* action, bool* save) { datClaimant_Validate(action, save); });
@@ -235,9 +235,7 @@ void frmMAIN::buildWindow() {
 }
 
 BoundControl* frmMAIN::bound(std::string_view control) const {
-  for (auto* b : pages_.bound)
-    if (b->widget()->objectName() == toQString(control)) return b;
-  return nullptr;
+  return &pages_.fields.bound(fieldNamed(control).handle);
 }
 
 claimantdb::Recordset* frmMAIN::records() const { return connection_.ClaimantRecords.get(); }
@@ -277,18 +275,17 @@ void frmMAIN::Form_Load() {
       state_.QuitRequested = true;
       return;
     }
-    auto* grade = static_cast<controls::QCombo*>(bound("qcboGrade")->widget());
-    auto* gradeMLW = static_cast<controls::QCombo*>(bound("qcboGradeMLW")->widget());
+    const FieldControls& window = fields();
     step = "Loading available grades";
-    engine_->LoadGrades(*grade, *gradeMLW);
+    engine_->LoadGrades(window.list(Field::qcboGrade), window.list(Field::qcboGradeMLW));
     step = "Loading available Ogden versions";
-    engine_->LoadOgden(*static_cast<controls::QCombo*>(bound("qcboOgden")->widget()));
+    engine_->LoadOgden(window.list(Field::qcboOgden));
     loadFixedLists(*this, kListsBeforeEmployers, step);
     step = "Loading Last Employer combo";
-    EngineBinding::LoadLastEmployers(*static_cast<controls::QCombo*>(bound("qcboLastEmployer")->widget()));
+    EngineBinding::LoadLastEmployers(window.list(Field::qcboLastEmployer));
     loadFixedLists(*this, kListsAfterEmployers, step);
     step = "Loading available standard periods";
-    engine_->LoadSP(*static_cast<controls::QCombo*>(bound("qcboSP")->widget()));
+    engine_->LoadSP(window.list(Field::qcboSP));
 
     step = "Setting up claimant data recordset";
     BindClaimantRecordset();
@@ -300,10 +297,10 @@ void frmMAIN::Form_Load() {
     tbCoal_->setCurrentIndex(0);
     showTabHelp(0);
     step = "Setting Recoverable Quantum Edit Mode";
-    auto* quantum = bound("txtQuantumPercent")->widget();
-    static_cast<QLineEdit*>(quantum)->setReadOnly(false);
-    quantum->setPalette(bound("txtSurname")->widget()->palette());
-    quantum->setFocusPolicy(Qt::StrongFocus);
+    QLineEdit& quantum = window.edit(Field::txtQuantumPercent);
+    quantum.setReadOnly(false);
+    quantum.setPalette(window.widget(Field::txtSurname).palette());
+    quantum.setFocusPolicy(Qt::StrongFocus);
     step.clear();
     state_.EngineSetupFailed = false;
     state_.QuitRequested = false;
@@ -351,8 +348,8 @@ void frmMAIN::EditMode(EditModes mode) {
     SetCaption(false);
     SetEditFocus();
   } else if (editing) {
-    const char* focus = tbCoal_->currentIndex() == 0 ? "dtpDoC" : "qcboMarried";
-    bound(focus)->widget()->setFocus();
+    const Field focus = tbCoal_->currentIndex() == 0 ? Field::dtpDoC : Field::qcboMarried;
+    fields().widget(focus).setFocus();
     if (mode == EditModes::Add) datClaimant_->setCaption(QStringLiteral("New record"));
   } else {
     datClaimant_->setCaption(searchActive_ ? QStringLiteral("No Records - Click Add or Clear Search")
@@ -506,7 +503,7 @@ bool frmMAIN::RequestTab(int newTab) {
   // After an error the tab changes all the same.
   const std::optional<bool> goOn = trappedInBox("An error occurred while changing tabs", [&] {
     const bool editing = currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add;
-    auto* lastEmployer = static_cast<controls::QCombo*>(bound("qcboLastEmployer")->widget());
+    auto* lastEmployer = &fields().list(Field::qcboLastEmployer);
     if (newTab != 0 && editing && lastEmployer->Text().empty()) {
       tell("You must enter a Last Employer before you can proceed");
       tbCoal_->setCurrentIndex(0);
@@ -541,7 +538,7 @@ void frmMAIN::tbCoal_Click() {
 bool frmMAIN::SetupDataInput() {
   return trapped(state_, {MainErrorSource("SetupDataInput"), StepText::kept(stepText_)}, [&] {
     if (!engine_ || !engine_->objPCalc()) raiseError(err::ObjectNotSet, "SetupDataInput");
-    CaseInputAssembly(*this, *engine_->objPCalc()->DataInput(), state_.Settings, stepText_).run();
+    CaseInputAssembly(fields(), *engine_->objPCalc()->DataInput(), state_.Settings, stepText_).run();
   });
 }
 

@@ -126,7 +126,10 @@ class frmMAIN : public QMainWindow {
   QWidget* panel(int tab) const { return pages_.panels[tab]; }
   QMenuBar* menus() const { return menuBar(); }
   EngineBinding* engine() const { return engine_.get(); }
-  // The data control of that name; null when there is none.
+  // The controls of the field table, by handle.
+  const FieldControls& fields() const { return pages_.fields; }
+  // The data control of that name, for tests and tools (the window itself
+  // reaches its controls by handle); raises an error naming it when there is none.
   BoundControl* bound(std::string_view control) const;
   // The edit buttons' commands, the field rules, the field checks and the help.
   ClaimantEditing& editing() const { return *editing_; }

@@ -16,6 +16,7 @@
 #include "app/testrun/TestRun.h"
 #include "common/core/Checked.h"
 #include "common/core/ScopeExit.h"
+#include "engine/api/InputNames.h"
 
 namespace pc::app {
 
@@ -57,7 +58,8 @@ void frmMAIN::mnuToolsExcel_Click() {
   trapped(state_, {MainErrorSource("Excel Model"), "Trying to automate the Excel model"}, [&] {
     if (!SetupDataInput()) return;
     auto input = checkedRef(engine_->objPCalc()).DataInput();
-    model = input->getProperty("MBCSSS").toBool() ? state_.ExcelModelBCSSS.get() : state_.ExcelModelMPS.get();
+    const bool bcsss = input->getProperty(pc::input::MBCSSS.text).toBool();
+    model = bcsss ? state_.ExcelModelBCSSS.get() : state_.ExcelModelMPS.get();
     checkedRef(model).DriveExcel(*input);
   });
 }

@@ -8,6 +8,7 @@
 #include "common/core/ScopeExit.h"
 #include "common/core/Services.h"
 #include "common/qt/clsMousePointer.h"
+#include "engine/api/InputNames.h"
 
 namespace pc::app {
 namespace {
@@ -156,7 +157,7 @@ void TestRun::writeEngineTables(TestResultsDatabase& results) {
 void TestRun::writeModel(TestResultsDatabase& results) {
   PCalcInterface& engine = checkedRef(parts_.engine());
   auto input = engine.DataInput();
-  const bool bcsss = input->getProperty("MBCSSS").toBool();
+  const bool bcsss = input->getProperty(pc::input::MBCSSS.text).toBool();
   ExcelInterface* model = bcsss ? parts_.state.ExcelModelBCSSS.get() : parts_.state.ExcelModelMPS.get();
   if (!model) return;
   const std::string name = bcsss ? "BCSSS" : "MPS";
