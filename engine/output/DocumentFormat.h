@@ -59,6 +59,10 @@ class DocumentFormat {
   // Inline marks, when asked for, apply to the definition's own text only.
   virtual std::string cell(const LineText* text, const OutputStyle& style, bool inlineChange,
                            const FontSizeTable& sizes) const = 0;
+  // The same cell added to `out`, from the parts of a split line; a mode
+  // may write it without making pieces of the parts first.
+  virtual void appendCell(std::string& out, const CellParts* parts, const OutputStyle& style,
+                          bool inlineChange, const FontSizeTable& sizes) const;
   // The inline marks of the definition's own text converted.
   virtual LineText inlineChanges(const LineText& text, const FontSizeTable& sizes) const = 0;
   // The page header for the text of the last header line; none unless the

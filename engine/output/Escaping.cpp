@@ -1,47 +1,93 @@
 #include "engine/output/Escaping.h"
 
-#include <algorithm>
-#include <span>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "common/core/Utf8.h"
 
 namespace pc::engine::escaping {
 namespace {
 
-// How a mode writes the characters that it must not write as they are.
-struct Replacement {
-  char c;
-  std::string_view written;
-};
+// How RTF and HTML write the characters that they must not write as they
+// are, for the bytes below 128: null where the byte stays as it is. A
+// control character that a value may not hold is dropped: written as "".
+// A NUL has become a line feed before it is looked up here.
+using WrittenTable = std::array<const char*, 128>;
 
-constexpr Replacement kRtfReplacements[] = {
-    {.c = '\\', .written = "\\\\"},   {.c = '{', .written = "\\{"},
-    {.c = '}', .written = "\\}"},     {.c = '\n', .written = "\\par "},
-    {.c = '\t', .written = "\\tab "}, {.c = '\r', .written = ""},
-};
-constexpr Replacement kHtmlReplacements[] = {
-    {.c = '&', .written = "&amp;"},  {.c = '<', .written = "&lt;"},
-    {.c = '>', .written = "&gt;"},   {.c = '"', .written = "&quot;"},
-    {.c = '\n', .written = "<br>"}, {.c = '\r', .written = ""},
-};
+constexpr WrittenTable withControlsDropped(WrittenTable table) {
+  for (size_t c = 0; c < 0x20; ++c)
+    if (c != '\t' && c != '\n' && c != '\r') table[c] = "";
+  table[0x7F] = "";
+  return table;
+}
 
-std::string replaced(std::string_view text, std::span<const Replacement> replacements) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto hit = std::ranges::find(replacements, c, &Replacement::c);
-    if (hit == replacements.end())
-      out += c;
-    else
-      out += hit->written;
+constexpr WrittenTable rtfWritten() {
+  WrittenTable table{};
+  table['\\'] = "\\\\";
+  table['{'] = "\\{";
+  table['}'] = "\\}";
+  table['\n'] = "\\par ";
+  table['\t'] = "\\tab ";
+  table['\r'] = "";
+  return withControlsDropped(table);
+}
+
+constexpr WrittenTable htmlWritten() {
+  WrittenTable table{};
+  table['&'] = "&amp;";
+  table['<'] = "&lt;";
+  table['>'] = "&gt;";
+  table['"'] = "&quot;";
+  table['\n'] = "<br>";
+  table['\r'] = "";
+  return withControlsDropped(table);
+}
+
+constexpr WrittenTable kRtfWritten = rtfWritten();
+constexpr WrittenTable kHtmlWritten = htmlWritten();
+
+// A value cleaned (cleanValue) and its characters replaced by the table's
+// texts in one pass; runs that need neither go over in one piece.
+void appendReplaced(std::string& out, std::string_view text, const WrittenTable& written) {
+  size_t run = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80 && byte != 0 && !written[byte]) {
+      ++pos;
+      continue;
+    }
+    out.append(text, run, pos - run);
+    if (byte < 0x80) {
+      ++pos;
+      out += written[byte == 0 ? '\n' : byte];
+    } else {
+      // Anything not UTF-8 becomes U+FFFD; valid characters stay as they are.
+      utf8::append(out, utf8::next(text, pos));
+    }
+    run = pos;
   }
-  return out;
+  out.append(text, run);
 }
 
 void appendUnit(std::string& out, char32_t unit) {
   out += "\\u";
   out += std::to_string(static_cast<int16_t>(static_cast<uint16_t>(unit)));
   out += '?';
+}
+
+// The place of the first byte above 127, or the size of the text: eight
+// bytes at a time, as statements are long and almost all ASCII.
+size_t firstNonAscii(std::string_view text) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  size_t pos = 0;
+  for (; pos + sizeof(uint64_t) <= text.size(); pos += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+  return pos;
 }
 
 }  // namespace
@@ -61,10 +107,20 @@ std::string cleanValue(std::string_view value) {
   return out;
 }
 
+void appendValue(std::string& out, OutputModes mode, std::string_view value) {
+  if (isRtf(mode))
+    appendReplaced(out, value, kRtfWritten);
+  else if (mode == OM_HTML)
+    appendReplaced(out, value, kHtmlWritten);
+  else
+    out += value;
+}
+
 std::string value(OutputModes mode, std::string_view value) {
-  if (isRtf(mode)) return replaced(cleanValue(value), kRtfReplacements);
-  if (mode == OM_HTML) return replaced(cleanValue(value), kHtmlReplacements);
-  return std::string(value);
+  std::string out;
+  out.reserve(value.size());
+  appendValue(out, mode, value);
+  return out;
 }
 
 std::string title(OutputModes mode, std::string_view title) {
@@ -75,21 +131,25 @@ std::string title(OutputModes mode, std::string_view title) {
   return value(mode, oneLine);
 }
 
+bool isAscii(std::string_view text) { return firstNonAscii(text) == text.size(); }
+
 std::string rtfAscii(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) {
+  size_t run = 0;
+  for (size_t pos; (pos = run + firstNonAscii(text.substr(run))) < text.size();) {
+    out.append(text, run, pos - run);
     const char32_t c = utf8::next(text, pos);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x10000) {
+    if (c < 0x10000) {
       appendUnit(out, c);
     } else {
       const char32_t v = c - 0x10000;
       appendUnit(out, 0xD800 + (v >> 10));
       appendUnit(out, 0xDC00 + (v & 0x3FF));
     }
+    run = pos;
   }
+  out.append(text, run);
   return out;
 }
 

@@ -12,12 +12,12 @@ std::vector<std::string_view> splitAtBars(std::string_view text) {
   }
 }
 
-void appendPiece(LineText& pieces, TextPiece::Kind kind, const std::string& text) {
+void appendPiece(LineText& pieces, TextPiece::Kind kind, std::string_view text) {
   if (kind != TextPiece::CellBreak && text.empty()) return;
   if (kind != TextPiece::CellBreak && !pieces.empty() && pieces.back().kind == kind)
     pieces.back().text += text;
   else
-    pieces.push_back({kind, text});
+    pieces.push_back({kind, std::string(text)});
 }
 
 std::string joined(const LineText& pieces) {
@@ -26,31 +26,53 @@ std::string joined(const LineText& pieces) {
   return text;
 }
 
-std::vector<LineText> splitCells(const LineText& pieces, size_t maxCells) {
-  if (joined(pieces).empty() || maxCells == 0) return {};
-  std::vector<LineText> cells(1);
-  const auto append = [&](TextPiece::Kind kind, const std::string& text) {
-    appendPiece(cells.back(), kind, text);
+LineText cellText(CellParts parts) {
+  LineText text;
+  for (const CellPart& part : parts) appendPiece(text, part.kind, part.text);
+  return text;
+}
+
+// Empty parts are left out, as appendPiece leaves them out of a cell.
+void CellSplit::append(TextPiece::Kind kind, std::string_view text) {
+  if (!text.empty()) parts_.push_back({kind, text});
+}
+
+void CellSplit::split(const LineText& pieces, size_t maxCells) {
+  parts_.clear();
+  ends_.clear();
+  bool anyText = false;
+  for (const TextPiece& piece : pieces) anyText = anyText || piece.kind == TextPiece::CellBreak || !piece.text.empty();
+  if (!anyText || maxCells == 0) return;
+  size_t cells = 1;
+  const auto nextCell = [&] {
+    ends_.push_back(parts_.size());
+    ++cells;
   };
   for (const TextPiece& piece : pieces) {
     if (piece.kind == TextPiece::Value) {
       append(TextPiece::Value, piece.text);
     } else if (piece.kind == TextPiece::CellBreak) {
-      if (cells.size() < maxCells)
-        cells.emplace_back();
+      if (cells < maxCells)
+        nextCell();
       else
         append(TextPiece::Value, "|");
     } else {
+      const std::string_view text = piece.text;
       size_t start = 0;
-      for (size_t bar; (bar = piece.text.find('|', start)) != std::string::npos && cells.size() < maxCells;
+      for (size_t bar; (bar = text.find('|', start)) != std::string_view::npos && cells < maxCells;
            start = bar + 1) {
-        append(TextPiece::Literal, piece.text.substr(start, bar - start));
-        cells.emplace_back();
+        append(TextPiece::Literal, text.substr(start, bar - start));
+        nextCell();
       }
-      append(TextPiece::Literal, piece.text.substr(start));
+      append(TextPiece::Literal, text.substr(start));
     }
   }
-  return cells;
+  ends_.push_back(parts_.size());
+}
+
+CellParts CellSplit::cell(size_t i) const {
+  const size_t begin = i == 0 ? 0 : ends_[i - 1];
+  return CellParts(parts_).subspan(begin, ends_[i] - begin);
 }
 
 }  // namespace pc::engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,14 +27,41 @@ using LineText = std::vector<TextPiece>;
 
 // Adds a piece, joined to the last one when both are of the same kind, so
 // the definition's own text is never cut where a "%%" stood.
-void appendPiece(LineText& pieces, TextPiece::Kind kind, const std::string& text);
+void appendPiece(LineText& pieces, TextPiece::Kind kind, std::string_view text);
 
 // The text of the pieces joined (a cell break reads "|").
 std::string joined(const LineText& pieces);
 
+// A part of one cell as the line's pieces give it: its kind and its text,
+// which points into the pieces (or is a "|" that stays text).
+struct CellPart {
+  TextPiece::Kind kind = TextPiece::Literal;
+  std::string_view text;
+};
+using CellParts = std::span<const CellPart>;
+
+// The parts of a cell as pieces of their own, joined as appendPiece joins.
+LineText cellText(CellParts parts);
+
 // The cells of a table line: split at each "|" of the literal text and at
 // each cell break, into at most `maxCells` cells; the last cell keeps any
-// further "|" as text. A line with no text at all has no cells.
-std::vector<LineText> splitCells(const LineText& pieces, size_t maxCells);
+// further "|" as text. A line with no text at all has no cells. The cells
+// point into the pieces, which must outlive them; the split is kept from
+// line to line so that its room is reused.
+class CellSplit {
+ public:
+  void split(const LineText& pieces, size_t maxCells);
+  size_t size() const { return ends_.size(); }
+  // Cell `i` (below size()).
+  CellParts cell(size_t i) const;
+
+ private:
+  void append(TextPiece::Kind kind, std::string_view text);
+
+  // The parts of all cells in order.
+  std::vector<CellPart> parts_;
+  // Where each cell's parts end in parts_.
+  std::vector<size_t> ends_;
+};
 
 }  // namespace pc::engine

@@ -45,6 +45,18 @@ std::string RtfFormat::cell(const LineText* text, const OutputStyle& style, bool
   return style.RTFStart + content + style.RTFEnd;
 }
 
+void RtfFormat::appendCell(std::string& out, const CellParts* parts, const OutputStyle& style,
+                           bool inlineChange, const FontSizeTable& sizes) const {
+  if (inlineChange) {
+    DocumentFormat::appendCell(out, parts, style, inlineChange, sizes);
+    return;
+  }
+  out += style.RTFStart;
+  if (parts)
+    for (const CellPart& part : *parts) out += part.text;
+  out += style.RTFEnd;
+}
+
 LineText RtfFormat::inlineChanges(const LineText& text, const FontSizeTable& sizes) const {
   return convertLiterals(text, [&](std::string_view s, bool sizeMarks) { return rtfInlineMarks(s, sizes, sizeMarks); });
 }
@@ -65,7 +77,10 @@ std::string RtfFormat::header(const LineText& text, HorAlign align,
   return out;
 }
 
-std::string RtfFormat::finished(std::string text) const { return escaping::rtfAscii(text); }
+std::string RtfFormat::finished(std::string text) const {
+  if (escaping::isAscii(text)) return text;
+  return escaping::rtfAscii(text);
+}
 
 LayoutTexts RtfFormat::layout(const ColumnLayout& layout, const PageGeometry& page) const {
   LayoutTexts texts;

@@ -13,6 +13,9 @@ class RtfFormat : public DocumentFormat {
                           const OutputStyle& style) const override;
   std::string cell(const LineText* text, const OutputStyle& style, bool inlineChange,
                    const FontSizeTable& sizes) const override;
+  // A cell without inline marks is written straight from its parts.
+  void appendCell(std::string& out, const CellParts* parts, const OutputStyle& style,
+                  bool inlineChange, const FontSizeTable& sizes) const override;
   LineText inlineChanges(const LineText& text, const FontSizeTable& sizes) const override;
   std::string header(const LineText& text, HorAlign align,
                      const OutputStyle& headerStyle) const override;

@@ -34,11 +34,18 @@ std::string unknownTag(std::string_view name) {
   return "Unknown tag %" + std::string(name) + "%";
 }
 
+// Adds a value escaped for `mode`, written straight into the value piece it
+// joins, as appendPiece would join it.
+void appendEscaped(LineText& pieces, OutputModes mode, std::string_view text) {
+  const bool joins = !pieces.empty() && pieces.back().kind == TextPiece::Value;
+  if (!joins) pieces.push_back({TextPiece::Value, {}});
+  escaping::appendValue(pieces.back().text, mode, text);
+  if (!joins && pieces.back().text.empty()) pieces.pop_back();
+}
+
 void appendValue(LineText& pieces, OutputModes mode, std::string_view name,
                  const SourceValue& value) {
-  const auto addText = [&](std::string_view text) {
-    appendPiece(pieces, TextPiece::Value, escaping::value(mode, text));
-  };
+  const auto addText = [&](std::string_view text) { appendEscaped(pieces, mode, text); };
   if (std::holds_alternative<NoSuchMember>(value)) {
     addText(unknownTag(name));
   } else if (const auto* text = std::get_if<std::string>(&value)) {
@@ -62,14 +69,14 @@ LineText substituteTags(std::string_view text, OutputModes mode, ValueSource* so
   for (size_t open, close; (open = text.find('%', pos)) != std::string_view::npos &&
                            (close = text.find('%', open + 1)) != std::string_view::npos;
        pos = close + 1) {
-    appendPiece(pieces, TextPiece::Literal, std::string(text.substr(pos, open - pos)));
+    appendPiece(pieces, TextPiece::Literal, text.substr(pos, open - pos));
     const std::string_view name = text.substr(open + 1, close - open - 1);
     if (name.empty())
       appendPiece(pieces, TextPiece::Literal, "%");
     else
       appendValue(pieces, mode, name, readTag(name, source));
   }
-  appendPiece(pieces, TextPiece::Literal, std::string(text.substr(pos)));
+  appendPiece(pieces, TextPiece::Literal, text.substr(pos));
   return pieces;
 }
 

@@ -127,7 +127,8 @@ class clsQVROutput : public OutputWriter, public Dispatchable {
   bool walkLossTable(const std::string& name);
   std::string headerLine(const OutputLine& line, const DocumentFormat& format);
   std::string newLayout(std::string_view columns, const DocumentFormat& format);
-  std::string tableRow(const LineText& text, bool inlineChange, const DocumentFormat& format);
+  void appendTableRow(std::string& out, const LineText& text, bool inlineChange,
+                      const DocumentFormat& format);
 
   // By name, as the data component and the program may set and read the
   // settings (QVROutputMemberList.h); names compare without regard to case.
@@ -151,6 +152,8 @@ class clsQVROutput : public OutputWriter, public Dispatchable {
   // The table texts of the last layout line; absent until the first.
   std::optional<LayoutTexts> layout_;
   std::vector<std::string> lastRowCells_;
+  // The cells of the line being written, kept so that their room is reused.
+  CellSplit cells_;
 };
 
 }  // namespace pc::engine

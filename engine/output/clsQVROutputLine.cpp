@@ -1,5 +1,7 @@
 // One definition line: its flags, its loss table, the page header, a new
 // layout, its tags and style, and its row of cells.
+#include <optional>
+
 #include "common/core/Checked.h"
 #include "common/core/Text.h"
 #include "engine/core/Trap.h"
@@ -29,17 +31,17 @@ HorAlign headerAlign(std::string_view columns) {
 
 std::string clsQVROutput::ProcessLine(OutputLine& oLine) {
   // What the error description tells of the line: how far the layout got
-  // and the text as it stood.
+  // and the text as it stood (its values in, once they are read).
   std::string progress;
-  std::string text = oLine.OutputText;
+  std::optional<LineText> pieces;
   try {
     const DocumentFormat& format = documentFormat(OutputMode_);
     if (!text::trim(oLine.Flags).empty() && !ProcessFlags(oLine.Flags)) return {};
 
-    const std::string table = text::upper(text::trim(oLine.Repeat));
+    const std::string_view table = text::trim(oLine.Repeat);
     if (table.empty())
       document_.lastRepeatName.clear();
-    else if (!walkLossTable(table))
+    else if (!walkLossTable(text::upper(table)))
       return {};
 
     if (oLine.Style == kHeaderStyleName) {
@@ -55,27 +57,29 @@ std::string clsQVROutput::ProcessLine(OutputLine& oLine) {
       result = newLayout(oLine.Columns, format);
     }
     storeHeading(oLine.Heading);
-    const LineText pieces = substituteTags(oLine.OutputText, OutputMode_, source_.get());
-    text = joined(pieces);
+    pieces = substituteTags(oLine.OutputText, OutputMode_, source_.get());
     storeStyleChange(false);
     if (!oLine.Style.empty() && oLine.Style != currentStyle_.StyleName) ChangeStyle(oLine.Style);
-    result += tableRow(pieces, oLine.InlineChange, format);
+    appendTableRow(result, *pieces, oLine.InlineChange, format);
     return format.finished(std::move(result));
   } catch (...) {
-    passOn(output_err::writerStep("ProcessLine"), progress + "(" + text + ")");
+    passOn(output_err::writerStep("ProcessLine"),
+           progress + "(" + (pieces ? joined(*pieces) : oLine.OutputText) + ")");
   }
 }
 
 // Every flag is read, also after one was False.
 bool clsQVROutput::ProcessFlags(std::string_view flags) {
-  return trapped(output_err::writerStep("ProcessFlags"), [&] {
+  return output_err::trappedStep("ProcessFlags", [&] {
     bool all = true;
-    for (const std::string_view piece : splitAtBars(flags)) {
-      const std::string_view name = text::trim(piece);
+    for (size_t start = 0;;) {
+      const size_t bar = flags.find('|', start);
+      const std::string_view name = text::trim(flags.substr(start, bar - start));
       if (name.empty()) raiseError(err::NoSuchMember);
       all = flagValue(name, checkedRef(source_.get()).read(name)) && all;
+      if (bar == std::string_view::npos) return all;
+      start = bar + 1;
     }
-    return all;
   });
 }
 
@@ -118,24 +122,28 @@ std::string clsQVROutput::newLayout(std::string_view columns, const DocumentForm
   return result + layout_->tableStart;
 }
 
-// The line's cells in the current layout and style; columns the text does
-// not reach are empty.
-std::string clsQVROutput::tableRow(const LineText& text, bool inlineChange,
-                                   const DocumentFormat& format) {
+// The line's cells in the current layout and style, added to `out`;
+// columns the text does not reach are empty.
+void clsQVROutput::appendTableRow(std::string& out, const LineText& text, bool inlineChange,
+                                  const DocumentFormat& format) {
   if (!layout_) raiseError(err::Subscript);
   const LayoutTexts& texts = *layout_;
-  const std::vector<LineText> cells = splitCells(text, texts.cellStart.size());
+  cells_.split(text, texts.cellStart.size());
   const bool preview = OutputMode_ == OM_VSView;
   if (preview) lastRowCells_.clear();
-  std::string row = texts.rowStart;
+  const size_t rowBegin = out.size();
+  out += texts.rowStart;
   for (size_t i = 0; i < texts.cellStart.size(); ++i) {
-    const std::string cell =
-        format.cell(i < cells.size() ? &cells[i] : nullptr, currentStyle_, inlineChange, fontSizes_);
-    row += texts.cellStart[i] + cell + texts.cellEnd[i];
-    if (preview) lastRowCells_.push_back(cell);
+    out += texts.cellStart[i];
+    const size_t cellBegin = out.size();
+    const CellParts parts = i < cells_.size() ? cells_.cell(i) : CellParts();
+    format.appendCell(out, i < cells_.size() ? &parts : nullptr, currentStyle_, inlineChange,
+                      fontSizes_);
+    if (preview) lastRowCells_.push_back(out.substr(cellBegin));
+    out += texts.cellEnd[i];
   }
-  if (Heading_ && preview) storeHeaderLine(row);
-  return row + texts.rowEnd;
+  if (Heading_ && preview) storeHeaderLine(out.substr(rowBegin));
+  out += texts.rowEnd;
 }
 
 }  // namespace pc::engine
