@@ -29,6 +29,10 @@ void DocumentFormat::appendCell(std::string& out, const CellParts* parts, const 
   out += cell(&text, style, inlineChange, sizes);
 }
 
+std::optional<CellWrap> DocumentFormat::plainCellWrap(const OutputStyle&) const { return std::nullopt; }
+
+void DocumentFormat::finishTail(std::string&, size_t) const {}
+
 std::string DocumentFormat::header(const LineText&, HorAlign, const OutputStyle&) const { return {}; }
 
 const DocumentFormat& documentFormat(OutputModes mode) {

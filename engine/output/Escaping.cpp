@@ -1,6 +1,7 @@
 #include "engine/output/Escaping.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -71,9 +72,11 @@ void appendReplaced(std::string& out, std::string_view text, const WrittenTable&
 }
 
 void appendUnit(std::string& out, char32_t unit) {
-  out += "\\u";
-  out += std::to_string(static_cast<int16_t>(static_cast<uint16_t>(unit)));
-  out += '?';
+  char written[sizeof "\\u-32768?"] = {'\\', 'u'};
+  char* end = std::to_chars(written + 2, std::end(written),
+                            static_cast<int16_t>(static_cast<uint16_t>(unit))).ptr;
+  *end++ = '?';
+  out.append(written, end);
 }
 
 // The place of the first byte above 127, or the size of the text: eight

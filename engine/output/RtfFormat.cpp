@@ -51,10 +51,15 @@ void RtfFormat::appendCell(std::string& out, const CellParts* parts, const Outpu
     DocumentFormat::appendCell(out, parts, style, inlineChange, sizes);
     return;
   }
-  out += style.RTFStart;
+  const CellWrap wrap = *plainCellWrap(style);
+  out += wrap.start;
   if (parts)
     for (const CellPart& part : *parts) out += part.text;
-  out += style.RTFEnd;
+  out += wrap.end;
+}
+
+std::optional<CellWrap> RtfFormat::plainCellWrap(const OutputStyle& style) const {
+  return CellWrap{style.RTFStart, style.RTFEnd};
 }
 
 LineText RtfFormat::inlineChanges(const LineText& text, const FontSizeTable& sizes) const {
@@ -77,9 +82,11 @@ std::string RtfFormat::header(const LineText& text, HorAlign align,
   return out;
 }
 
-std::string RtfFormat::finished(std::string text) const {
-  if (escaping::isAscii(text)) return text;
-  return escaping::rtfAscii(text);
+void RtfFormat::finishTail(std::string& out, size_t from) const {
+  const std::string_view tail = std::string_view(out).substr(from);
+  if (escaping::isAscii(tail)) return;
+  const std::string ascii = escaping::rtfAscii(tail);
+  out.replace(from, std::string::npos, ascii);
 }
 
 LayoutTexts RtfFormat::layout(const ColumnLayout& layout, const PageGeometry& page) const {

@@ -237,7 +237,13 @@ SourceValue clsOutput::read(std::string_view name) {
 
 bool clsOutput::repeat(std::string_view name, bool init) { return Repeat(name, init); }
 
-Variant clsOutput::getProperty(std::string_view name) const { return properties().get(*this, name); }
+// Through the same index as the writer's reads; the same error as the
+// property table's for a name it does not have.
+Variant clsOutput::getProperty(std::string_view name) const {
+  const auto found = byName().find(name);
+  if (found == byName().end()) raiseError(err::NoSuchMember, name);
+  return found->second->byName(*this);
+}
 
 void clsOutput::setProperty(std::string_view name, const Variant& value) {
   properties().set(*this, name, value);

@@ -5,6 +5,7 @@
 #include "common/core/Checked.h"
 #include "common/core/Text.h"
 #include "engine/core/Trap.h"
+#include "engine/output/DirectRow.h"
 #include "engine/output/OutputErrors.h"
 #include "engine/output/TagSubstitution.h"
 #include "engine/output/clsQVROutput.h"
@@ -30,42 +31,72 @@ HorAlign headerAlign(std::string_view columns) {
 }  // namespace
 
 std::string clsQVROutput::ProcessLine(OutputLine& oLine) {
+  std::string text;
+  AppendLine(text, oLine);
+  return text;
+}
+
+void clsQVROutput::AppendLine(std::string& out, OutputLine& oLine) {
+  const size_t lineStart = out.size();
   // What the error description tells of the line: how far the layout got
   // and the text as it stood (its values in, once they are read).
   std::string progress;
   std::optional<LineText> pieces;
   try {
     const DocumentFormat& format = documentFormat(OutputMode_);
-    if (!text::trim(oLine.Flags).empty() && !ProcessFlags(oLine.Flags)) return {};
+    if (!text::trim(oLine.Flags).empty() && !ProcessFlags(oLine.Flags)) return;
 
     const std::string_view table = text::trim(oLine.Repeat);
     if (table.empty())
       document_.lastRepeatName.clear();
     else if (!walkLossTable(text::upper(table)))
-      return {};
+      return;
 
     if (oLine.Style == kHeaderStyleName) {
-      const std::string header = headerLine(oLine, format);
+      out += headerLine(oLine, format);
       oLine.Header = true;
-      return header;
+      return;
     }
 
     storePageBreak(false);
-    std::string result;
     if (!oLine.Columns.empty()) {
       progress = "Splitting output definition " + oLine.Columns;
-      result = newLayout(oLine.Columns, format);
+      out += newLayout(oLine.Columns, format);
     }
     storeHeading(oLine.Heading);
-    pieces = substituteTags(oLine.OutputText, OutputMode_, source_.get());
-    storeStyleChange(false);
-    if (!oLine.Style.empty() && oLine.Style != currentStyle_.StyleName) ChangeStyle(oLine.Style);
-    appendTableRow(result, *pieces, oLine.InlineChange, format);
-    return format.finished(std::move(result));
+    const bool styleChanges = !oLine.Style.empty() && oLine.Style != currentStyle_.StyleName;
+    if (!writeRowDirectly(out, oLine, styleChanges, format)) {
+      pieces = substituteTags(oLine.OutputText, OutputMode_, source_.get());
+      storeStyleChange(false);
+      if (styleChanges) ChangeStyle(oLine.Style);
+      appendTableRow(out, *pieces, oLine.InlineChange, format);
+    }
+    format.finishTail(out, lineStart);
   } catch (...) {
+    out.resize(lineStart);
     passOn(output_err::writerStep("ProcessLine"),
            progress + "(" + (pieces ? joined(*pieces) : oLine.OutputText) + ")");
   }
+}
+
+// Where the mode allows it and nothing after the reads can fail (there is
+// a layout, and a style to change to), the row is written as the tags are
+// read, with the same texts, in the same order, as appendTableRow writes
+// it from the pieces; False leaves the line to be written that way.
+bool clsQVROutput::writeRowDirectly(std::string& out, const OutputLine& line, bool styleChanges,
+                                    const DocumentFormat& format) {
+  if (line.InlineChange || !layout_ || layout_->cellStart.empty()) return false;
+  if (styleChanges && !styles_.contains(line.Style)) return false;
+  const OutputStyle& style = styleChanges ? styles_.byKey(line.Style) : currentStyle_;
+  const std::optional<CellWrap> wrap = format.plainCellWrap(style);
+  if (!wrap) return false;
+  DirectRow row(out, *layout_, *wrap);
+  CellSplitter cells(layout_->cellStart.size(), row);
+  substituteTags(line.OutputText, OutputMode_, source_.get(), cells);
+  row.finish();
+  storeStyleChange(false);
+  if (styleChanges) ChangeStyle(line.Style);
+  return true;
 }
 
 // Every flag is read, also after one was False.
@@ -104,16 +135,15 @@ std::string clsQVROutput::headerLine(const OutputLine& line, const DocumentForma
 // Ends the open table and starts one in the new layout; a layout that
 // begins with "L" or "P" starts a new page in that orientation first.
 std::string clsQVROutput::newLayout(std::string_view columns, const DocumentFormat& format) {
-  ColumnLayout parsed = parseColumns(columns);
+  const int32_t newPageOrientation = layouts_.parsed(columns).newPageOrientation;
   std::string result;
   if (document_.tableOpen) result = layout_->tableEnd;
   document_.tableOpen = false;
-  if (parsed.newPageOrientation != 0) {
+  if (newPageOrientation != 0) {
     storePageBreak(true);
-    setOrientation(parsed.newPageOrientation);
+    setOrientation(newPageOrientation);
   }
-  scaleColumns(parsed, PageWidth_, ForceLeft_);
-  layout_ = format.layout(parsed, {pageSetup_, PageWidth_});
+  layout_ = layouts_.texts(columns, {OutputMode_, PageWidth_, ForceLeft_, pageSetup_}, format);
   document_.tableOpen = true;
   if (OutputMode_ == OM_VSView) {
     storeFormatLine(layout_->tableStart);
