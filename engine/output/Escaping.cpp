@@ -48,9 +48,30 @@ constexpr WrittenTable htmlWritten() {
 constexpr WrittenTable kRtfWritten = rtfWritten();
 constexpr WrittenTable kHtmlWritten = htmlWritten();
 
+void appendUnit(std::string& out, char32_t unit) {
+  char written[sizeof "\\u-32768?"] = {'\\', 'u'};
+  char* end = std::to_chars(written + 2, std::end(written),
+                            static_cast<int16_t>(static_cast<uint16_t>(unit))).ptr;
+  *end++ = '?';
+  out.append(written, static_cast<size_t>(end - written));
+}
+
+// A character beyond ASCII in RTF: its UTF-16 units as \uN?.
+void appendRtfChar(std::string& out, char32_t c) {
+  if (c < 0x10000) {
+    appendUnit(out, c);
+  } else {
+    const char32_t v = c - 0x10000;
+    appendUnit(out, 0xD800 + (v >> 10));
+    appendUnit(out, 0xDC00 + (v & 0x3FF));
+  }
+}
+
 // A value cleaned (cleanValue) and its characters replaced by the table's
-// texts in one pass; runs that need neither go over in one piece.
-void appendReplaced(std::string& out, std::string_view text, const WrittenTable& written) {
+// texts in one pass, a character beyond ASCII written by `wide`; runs that
+// need none of this go over in one piece.
+void appendReplaced(std::string& out, std::string_view text, const WrittenTable& written,
+                    void (*wide)(std::string&, char32_t)) {
   size_t run = 0;
   for (size_t pos = 0; pos < text.size();) {
     const auto byte = static_cast<unsigned char>(text[pos]);
@@ -63,32 +84,29 @@ void appendReplaced(std::string& out, std::string_view text, const WrittenTable&
       ++pos;
       out += written[byte == 0 ? '\n' : byte];
     } else {
-      // Anything not UTF-8 becomes U+FFFD; valid characters stay as they are.
-      utf8::append(out, utf8::next(text, pos));
+      // Anything not UTF-8 becomes U+FFFD.
+      wide(out, utf8::next(text, pos));
     }
     run = pos;
   }
   out.append(text, run);
 }
 
-void appendUnit(std::string& out, char32_t unit) {
-  char written[sizeof "\\u-32768?"] = {'\\', 'u'};
-  char* end = std::to_chars(written + 2, std::end(written),
-                            static_cast<int16_t>(static_cast<uint16_t>(unit))).ptr;
-  *end++ = '?';
-  out.append(written, end);
-}
 
-// The place of the first byte above 127, or the size of the text: eight
-// bytes at a time, as statements are long and almost all ASCII.
+// The place of the first byte above 127, or the size of the text: 32 and
+// then 8 bytes at a time, as statements are long and almost all ASCII.
 size_t firstNonAscii(std::string_view text) {
   constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  const auto word = [&](size_t at) {
+    uint64_t w;
+    std::memcpy(&w, text.data() + at, sizeof w);
+    return w;
+  };
   size_t pos = 0;
-  for (; pos + sizeof(uint64_t) <= text.size(); pos += sizeof(uint64_t)) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + pos, sizeof word);
-    if (word & kHighBits) break;
-  }
+  for (; pos + 4 * sizeof(uint64_t) <= text.size(); pos += 4 * sizeof(uint64_t))
+    if ((word(pos) | word(pos + 8) | word(pos + 16) | word(pos + 24)) & kHighBits) break;
+  for (; pos + sizeof(uint64_t) <= text.size(); pos += sizeof(uint64_t))
+    if (word(pos) & kHighBits) break;
   while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
   return pos;
 }
@@ -112,9 +130,9 @@ std::string cleanValue(std::string_view value) {
 
 void appendValue(std::string& out, OutputModes mode, std::string_view value) {
   if (isRtf(mode))
-    appendReplaced(out, value, kRtfWritten);
+    appendReplaced(out, value, kRtfWritten, appendRtfChar);
   else if (mode == OM_HTML)
-    appendReplaced(out, value, kHtmlWritten);
+    appendReplaced(out, value, kHtmlWritten, utf8::append);
   else
     out += value;
 }
@@ -142,14 +160,7 @@ std::string rtfAscii(std::string_view text) {
   size_t run = 0;
   for (size_t pos; (pos = run + firstNonAscii(text.substr(run))) < text.size();) {
     out.append(text, run, pos - run);
-    const char32_t c = utf8::next(text, pos);
-    if (c < 0x10000) {
-      appendUnit(out, c);
-    } else {
-      const char32_t v = c - 0x10000;
-      appendUnit(out, 0xD800 + (v >> 10));
-      appendUnit(out, 0xDC00 + (v & 0x3FF));
-    }
+    appendRtfChar(out, utf8::next(text, pos));
     run = pos;
   }
   out.append(text, run);

@@ -14,7 +14,8 @@ namespace pc::engine::escaping {
 std::string cleanValue(std::string_view value);
 
 // A value as the mode writes it, added to `out`. RTF: "\", "{" and "}" escaped, a line feed
-// "\par ", a tab "\tab ", carriage returns removed. HTML: "&", "<", ">" and
+// "\par ", a tab "\tab ", carriage returns removed, and 7-bit already (as
+// rtfAscii writes it, which leaves such a value as it is). HTML: "&", "<", ">" and
 // '"' as entities, a line feed "<br>", carriage returns removed. The print
 // preview takes values unchanged (but for its cells with inline marks,
 // which are RTF: PreviewFormat).

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@ namespace pc::engine {
 // hundreds of times per statement, so each read finds its name in constant
 // time instead of a case-blind walk down an ordered map.
 struct HashNoCase {
+  using is_transparent = void;
   size_t operator()(std::string_view name) const {
     // FNV-1a over the letters folded to lower case.
     uint64_t hash = 14695981039346656037ULL;
@@ -25,6 +27,7 @@ struct HashNoCase {
 };
 
 struct EqualNoCase {
+  using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const { return text::equalsNoCase(a, b); }
 };
 
@@ -32,5 +35,9 @@ struct EqualNoCase {
 // regard to case.
 template <class T>
 using NoCaseIndex = std::unordered_map<std::string_view, T, HashNoCase, EqualNoCase>;
+
+// The same with names of its own.
+template <class T>
+using OwnedNoCaseIndex = std::unordered_map<std::string, T, HashNoCase, EqualNoCase>;
 
 }  // namespace pc::engine
