@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "common/core/Utf8.h"
 
@@ -16,37 +17,27 @@ namespace {
 // A NUL has become a line feed before it is looked up here.
 using WrittenTable = std::array<const char*, 128>;
 
-constexpr WrittenTable withControlsDropped(WrittenTable table) {
+// A character and how a mode writes it.
+struct Replacement {
+  char c;
+  const char* written;
+};
+
+// The table of a mode's replacements, with every control character but
+// tab, line feed and carriage return (and DEL) dropped.
+constexpr WrittenTable writtenTable(std::initializer_list<Replacement> replacements) {
+  WrittenTable table{};
   for (size_t c = 0; c < 0x20; ++c)
     if (c != '\t' && c != '\n' && c != '\r') table[c] = "";
   table[0x7F] = "";
+  for (const Replacement& r : replacements) table[static_cast<unsigned char>(r.c)] = r.written;
   return table;
 }
 
-constexpr WrittenTable rtfWritten() {
-  WrittenTable table{};
-  table['\\'] = "\\\\";
-  table['{'] = "\\{";
-  table['}'] = "\\}";
-  table['\n'] = "\\par ";
-  table['\t'] = "\\tab ";
-  table['\r'] = "";
-  return withControlsDropped(table);
-}
-
-constexpr WrittenTable htmlWritten() {
-  WrittenTable table{};
-  table['&'] = "&amp;";
-  table['<'] = "&lt;";
-  table['>'] = "&gt;";
-  table['"'] = "&quot;";
-  table['\n'] = "<br>";
-  table['\r'] = "";
-  return withControlsDropped(table);
-}
-
-constexpr WrittenTable kRtfWritten = rtfWritten();
-constexpr WrittenTable kHtmlWritten = htmlWritten();
+constexpr WrittenTable kRtfWritten = writtenTable({
+    {'\\', "\\\\"}, {'{', "\\{"}, {'}', "\\}"}, {'\n', "\\par "}, {'\t', "\\tab "}, {'\r', ""}});
+constexpr WrittenTable kHtmlWritten = writtenTable({
+    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\n', "<br>"}, {'\r', ""}});
 
 void appendUnit(std::string& out, char32_t unit) {
   char written[sizeof "\\u-32768?"] = {'\\', 'u'};
