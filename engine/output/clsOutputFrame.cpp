@@ -107,7 +107,9 @@ const std::vector<Member>& members() {
 const NoCaseIndex<const Member*>& byName() {
   static const NoCaseIndex<const Member*> all = [] {
     NoCaseIndex<const Member*> index;
-    for (const Member& m : members()) index.emplace(m.name, &m);
+    for (const Member& m : members())
+      if (!index.emplace(m.name, &m).second)
+        throw std::logic_error("report value named twice: " + std::string(m.name));
     return index;
   }();
   return all;
