@@ -19,6 +19,20 @@ std::string DocumentFormat::documentEnd(std::string_view tableEnd, std::string_v
   return std::string(tableEnd);
 }
 
+void DocumentFormat::appendCell(std::string& out, const CellParts* parts, const OutputStyle& style,
+                                bool inlineChange, const FontSizeTable& sizes) const {
+  if (!parts) {
+    out += cell(nullptr, style, inlineChange, sizes);
+    return;
+  }
+  const LineText text = cellText(*parts);
+  out += cell(&text, style, inlineChange, sizes);
+}
+
+std::optional<CellWrap> DocumentFormat::plainCellWrap(const OutputStyle&) const { return std::nullopt; }
+
+void DocumentFormat::finishTail(std::string&, size_t) const {}
+
 std::string DocumentFormat::header(const LineText&, HorAlign, const OutputStyle&) const { return {}; }
 
 const DocumentFormat& documentFormat(OutputModes mode) {
@@ -37,7 +51,7 @@ const DocumentFormat& documentFormat(OutputModes mode) {
 
 LineText convertLiterals(const LineText& text,
                          const std::function<std::string(std::string_view, bool)>& convert) {
-  return trapped(output_err::writerStep("InlineChanges"), [&] {
+  return output_err::trappedStep("InlineChanges", [&] {
     std::string literal;
     for (const TextPiece& piece : text)
       if (piece.kind == TextPiece::Literal) literal += piece.text;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,12 @@ struct LayoutTexts {
   // Around every cell, one per column.
   std::vector<std::string> cellStart;
   std::vector<std::string> cellEnd;
+};
+
+// The texts around a cell's text.
+struct CellWrap {
+  std::string_view start;
+  std::string_view end;
 };
 
 // The page that a layout fills.
@@ -59,6 +66,14 @@ class DocumentFormat {
   // Inline marks, when asked for, apply to the definition's own text only.
   virtual std::string cell(const LineText* text, const OutputStyle& style, bool inlineChange,
                            const FontSizeTable& sizes) const = 0;
+  // The same cell added to `out`, from the parts of a split line; a mode
+  // may write it without making pieces of the parts first.
+  virtual void appendCell(std::string& out, const CellParts* parts, const OutputStyle& style,
+                          bool inlineChange, const FontSizeTable& sizes) const;
+  // For a mode whose cell without inline marks is its text as it stands
+  // between two texts of the style (an empty column's too): those texts,
+  // so that a row can be written as its values are read.
+  virtual std::optional<CellWrap> plainCellWrap(const OutputStyle& style) const;
   // The inline marks of the definition's own text converted.
   virtual LineText inlineChanges(const LineText& text, const FontSizeTable& sizes) const = 0;
   // The page header for the text of the last header line; none unless the
@@ -66,7 +81,12 @@ class DocumentFormat {
   virtual std::string header(const LineText& text, HorAlign align,
                              const OutputStyle& headerStyle) const;
   // A text as the writer hands it out (RTF as 7-bit ASCII).
-  virtual std::string finished(std::string text) const { return text; }
+  std::string finished(std::string text) const {
+    finishTail(text, 0);
+    return text;
+  }
+  // The same for the part of `out` from `from` on, in place.
+  virtual void finishTail(std::string& out, size_t from) const;
 };
 
 // The format of `mode`; a mode the writer does not know raises 380.

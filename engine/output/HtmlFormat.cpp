@@ -30,10 +30,10 @@ std::string_view valignAttribute(VertAlign align) {
 }  // namespace
 
 LineText htmlSpacer(const LineText& text) {
-  return trapped(output_err::writerStep("HTMLSpacer"), [&] {
+  return output_err::trappedStep("HTMLSpacer", [&] {
     LineText out;
     if (joined(text).empty()) {
-      appendPiece(out, TextPiece::Literal, std::string(kSpace));
+      appendPiece(out, TextPiece::Literal, kSpace);
       return out;
     }
     bool leading = true;
@@ -41,10 +41,10 @@ LineText htmlSpacer(const LineText& text) {
       size_t skip = 0;
       if (leading) {
         while (skip < piece.text.size() && piece.text[skip] == ' ') ++skip;
-        for (size_t i = 0; i < skip; ++i) appendPiece(out, TextPiece::Value, std::string(kSpace));
+        for (size_t i = 0; i < skip; ++i) appendPiece(out, TextPiece::Value, kSpace);
         leading = skip == piece.text.size();
       }
-      appendPiece(out, piece.kind, piece.text.substr(skip));
+      appendPiece(out, piece.kind, std::string_view(piece.text).substr(skip));
     }
     return out;
   });

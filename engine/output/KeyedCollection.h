@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/Text.h"
+#include "engine/output/NoCaseIndex.h"
 #include "engine/output/OutputErrors.h"
 
 namespace pc::engine {
@@ -46,7 +46,7 @@ class KeyedCollection {
   // The items in the order added.
   std::vector<T> items_;
   // Each key's place in items_.
-  std::map<std::string, size_t, text::LessNoCase> index_;
+  OwnedNoCaseIndex<size_t> index_;
 };
 
 }  // namespace pc::engine

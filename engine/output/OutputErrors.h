@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/core/Error.h"
 #include "engine/core/Trap.h"
@@ -15,6 +16,17 @@ inline constexpr std::string_view kWriterLabel = "clsQVROutput";
 
 // The source text of one of the writer's steps: "clsQVROutput:ProcessLine".
 inline std::string writerStep(std::string_view step) { return errorSource(kWriterLabel, step); }
+
+// Runs `body`, passing any error on as the writer's step `step`; the source
+// text is built only when there is an error to pass on.
+template <class F>
+decltype(auto) trappedStep(std::string_view step, F&& body) {
+  try {
+    return std::forward<F>(body)();
+  } catch (...) {
+    passOn(writerStep(step));
+  }
+}
 
 // A page orientation or paper size the writer does not offer.
 inline constexpr int32_t kUnsupportedPage = 340;

@@ -45,6 +45,23 @@ std::string RtfFormat::cell(const LineText* text, const OutputStyle& style, bool
   return style.RTFStart + content + style.RTFEnd;
 }
 
+void RtfFormat::appendCell(std::string& out, const CellParts* parts, const OutputStyle& style,
+                           bool inlineChange, const FontSizeTable& sizes) const {
+  if (inlineChange) {
+    DocumentFormat::appendCell(out, parts, style, inlineChange, sizes);
+    return;
+  }
+  const CellWrap wrap = *plainCellWrap(style);
+  out += wrap.start;
+  if (parts)
+    for (const CellPart& part : *parts) out += part.text;
+  out += wrap.end;
+}
+
+std::optional<CellWrap> RtfFormat::plainCellWrap(const OutputStyle& style) const {
+  return CellWrap{style.RTFStart, style.RTFEnd};
+}
+
 LineText RtfFormat::inlineChanges(const LineText& text, const FontSizeTable& sizes) const {
   return convertLiterals(text, [&](std::string_view s, bool sizeMarks) { return rtfInlineMarks(s, sizes, sizeMarks); });
 }
@@ -65,7 +82,12 @@ std::string RtfFormat::header(const LineText& text, HorAlign align,
   return out;
 }
 
-std::string RtfFormat::finished(std::string text) const { return escaping::rtfAscii(text); }
+void RtfFormat::finishTail(std::string& out, size_t from) const {
+  const std::string_view tail = std::string_view(out).substr(from);
+  if (escaping::isAscii(tail)) return;
+  const std::string ascii = escaping::rtfAscii(tail);
+  out.replace(from, std::string::npos, ascii);
+}
 
 LayoutTexts RtfFormat::layout(const ColumnLayout& layout, const PageGeometry& page) const {
   LayoutTexts texts;

@@ -13,10 +13,15 @@ class RtfFormat : public DocumentFormat {
                           const OutputStyle& style) const override;
   std::string cell(const LineText* text, const OutputStyle& style, bool inlineChange,
                    const FontSizeTable& sizes) const override;
+  // A cell without inline marks is written straight from its parts.
+  void appendCell(std::string& out, const CellParts* parts, const OutputStyle& style,
+                  bool inlineChange, const FontSizeTable& sizes) const override;
+  // The style's RTF start and end.
+  std::optional<CellWrap> plainCellWrap(const OutputStyle& style) const override;
   LineText inlineChanges(const LineText& text, const FontSizeTable& sizes) const override;
   std::string header(const LineText& text, HorAlign align,
                      const OutputStyle& headerStyle) const override;
-  std::string finished(std::string text) const override;
+  void finishTail(std::string& out, size_t from) const override;
   // A table ends with "\pard "; a new page is a new section with the page
   // set-up, in front of the table.
   LayoutTexts layout(const ColumnLayout& layout, const PageGeometry& page) const final;

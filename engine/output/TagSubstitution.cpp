@@ -1,5 +1,6 @@
 #include "engine/output/TagSubstitution.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/core/Checked.h"
@@ -34,11 +35,8 @@ std::string unknownTag(std::string_view name) {
   return "Unknown tag %" + std::string(name) + "%";
 }
 
-void appendValue(LineText& pieces, OutputModes mode, std::string_view name,
-                 const SourceValue& value) {
-  const auto addText = [&](std::string_view text) {
-    appendPiece(pieces, TextPiece::Value, escaping::value(mode, text));
-  };
+void appendValue(PieceSink& sink, OutputModes mode, std::string_view name, const SourceValue& value) {
+  const auto addText = [&](std::string_view text) { sink.addValue(mode, text); };
   if (std::holds_alternative<NoSuchMember>(value)) {
     addText(unknownTag(name));
   } else if (const auto* text = std::get_if<std::string>(&value)) {
@@ -48,7 +46,7 @@ void appendValue(LineText& pieces, OutputModes mode, std::string_view name,
   } else {
     const auto& cells = std::get<RowFragment>(value).cells;
     for (size_t i = 0; i < cells.size(); ++i) {
-      if (i > 0) appendPiece(pieces, TextPiece::CellBreak, {});
+      if (i > 0) sink.add(TextPiece::CellBreak, {});
       addText(cells[i]);
     }
   }
@@ -56,21 +54,31 @@ void appendValue(LineText& pieces, OutputModes mode, std::string_view name,
 
 }  // namespace
 
-LineText substituteTags(std::string_view text, OutputModes mode, ValueSource* source) {
-  LineText pieces;
+void substituteTags(std::string_view text, OutputModes mode, ValueSource* source, PieceSink& sink) {
+  const auto literal = [&](std::string_view part) {
+    if (!part.empty()) sink.add(TextPiece::Literal, part);
+  };
   size_t pos = 0;
   for (size_t open, close; (open = text.find('%', pos)) != std::string_view::npos &&
                            (close = text.find('%', open + 1)) != std::string_view::npos;
        pos = close + 1) {
-    appendPiece(pieces, TextPiece::Literal, std::string(text.substr(pos, open - pos)));
+    literal(text.substr(pos, open - pos));
     const std::string_view name = text.substr(open + 1, close - open - 1);
     if (name.empty())
-      appendPiece(pieces, TextPiece::Literal, "%");
+      literal("%");
     else
-      appendValue(pieces, mode, name, readTag(name, source));
+      appendValue(sink, mode, name, readTag(name, source));
   }
-  appendPiece(pieces, TextPiece::Literal, std::string(text.substr(pos)));
-  return pieces;
+  literal(text.substr(pos));
+}
+
+LineText substituteTags(std::string_view text, OutputModes mode, ValueSource* source) {
+  LineTextSink sink;
+  // At most one piece per "%" and one more (a row fragment's cells aside):
+  // room for them at once, not piece by piece.
+  sink.pieces.reserve(static_cast<size_t>(std::ranges::count(text, '%')) + 1);
+  substituteTags(text, mode, source, sink);
+  return std::move(sink.pieces);
 }
 
 }  // namespace pc::engine

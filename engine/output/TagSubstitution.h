@@ -16,5 +16,7 @@ namespace pc::engine {
 // error with "clsQVROutput:ProcessTags" and "Retrieving property <name>".
 // A null source fails the first read with 91.
 LineText substituteTags(std::string_view text, OutputModes mode, ValueSource* source);
+// The same, the pieces handed to `sink` as they come.
+void substituteTags(std::string_view text, OutputModes mode, ValueSource* source, PieceSink& sink);
 
 }  // namespace pc::engine

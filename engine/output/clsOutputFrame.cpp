@@ -11,6 +11,7 @@
 #include "common/core/Text.h"
 #include "engine/core/Trap.h"
 #include "engine/member/MemberScheme.h"
+#include "engine/output/NoCaseIndex.h"
 #include "engine/output/OutputSlotOrder.h"
 #include "engine/output/clsOutput.h"
 #include "engine/serps/clsSERPS.h"
@@ -102,12 +103,14 @@ const std::vector<Member>& members() {
   return all;
 }
 
-using Answers = std::map<std::string_view, SourceValue (*)(const clsOutput&), text::LessNoCase>;
-const Answers& answers() {
-  static const Answers all = [] {
-    Answers map;
-    for (const Member& m : members()) map.emplace(m.name, m.answer);
-    return map;
+// Each value by name, for the writer's reads and the hosts' alike.
+const NoCaseIndex<const Member*>& byName() {
+  static const NoCaseIndex<const Member*> all = [] {
+    NoCaseIndex<const Member*> index;
+    for (const Member& m : members())
+      if (!index.emplace(m.name, &m).second)
+        throw std::logic_error("report value named twice: " + std::string(m.name));
+    return index;
   }();
   return all;
 }
@@ -229,14 +232,20 @@ std::string clsOutput::asRegional3(double value) { return regionalNumber(value, 
 std::string clsOutput::asRegionalPercent(double value) { return regionalPercent(value); }
 
 SourceValue clsOutput::read(std::string_view name) {
-  const auto found = answers().find(name);
-  if (found == answers().end()) return NoSuchMember{};
-  return found->second(*this);
+  const auto found = byName().find(name);
+  if (found == byName().end()) return NoSuchMember{};
+  return found->second->answer(*this);
 }
 
 bool clsOutput::repeat(std::string_view name, bool init) { return Repeat(name, init); }
 
-Variant clsOutput::getProperty(std::string_view name) const { return properties().get(*this, name); }
+// Through the same index as the writer's reads; the same error as the
+// property table's for a name it does not have.
+Variant clsOutput::getProperty(std::string_view name) const {
+  const auto found = byName().find(name);
+  if (found == byName().end()) raiseError(err::NoSuchMember, name);
+  return found->second->byName(*this);
+}
 
 void clsOutput::setProperty(std::string_view name, const Variant& value) {
   properties().set(*this, name, value);

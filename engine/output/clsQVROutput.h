@@ -11,6 +11,7 @@
 #include "engine/output/DocumentFormat.h"
 #include "engine/output/InlineMarks.h"
 #include "engine/output/KeyedCollection.h"
+#include "engine/output/LayoutCache.h"
 #include "engine/output/LinePieces.h"
 #include "engine/api/OutputRecords.h"
 #include "engine/output/QVROutputMemberList.h"
@@ -93,6 +94,9 @@ class clsQVROutput : public OutputWriter, public Dispatchable {
   // The text of one definition line, "" when the line is not written. Sets
   // oLine.Header on the line taken as the page header.
   std::string ProcessLine(OutputLine& oLine);
+  // The same text added to `out`, which keeps what it held when the line
+  // fails; a statement is put together this way without a text per line.
+  void AppendLine(std::string& out, OutputLine& oLine);
   // The text that closes the document.
   std::string EndOutput();
 
@@ -127,7 +131,10 @@ class clsQVROutput : public OutputWriter, public Dispatchable {
   bool walkLossTable(const std::string& name);
   std::string headerLine(const OutputLine& line, const DocumentFormat& format);
   std::string newLayout(std::string_view columns, const DocumentFormat& format);
-  std::string tableRow(const LineText& text, bool inlineChange, const DocumentFormat& format);
+  void appendTableRow(std::string& out, const LineText& text, bool inlineChange,
+                      const DocumentFormat& format);
+  bool writeRowDirectly(std::string& out, const OutputLine& line, bool styleChanges,
+                        const DocumentFormat& format);
 
   // By name, as the data component and the program may set and read the
   // settings (QVROutputMemberList.h); names compare without regard to case.
@@ -148,9 +155,13 @@ class clsQVROutput : public OutputWriter, public Dispatchable {
   OutputStyle headerStyle_;
   std::shared_ptr<ValueSource> source_;
   DocumentState document_;
-  // The table texts of the last layout line; absent until the first.
-  std::optional<LayoutTexts> layout_;
+  // The table texts of the last layout line; null until the first.
+  std::shared_ptr<const LayoutTexts> layout_;
+  // Every layout line's texts, worked out once per page.
+  LayoutCache layouts_;
   std::vector<std::string> lastRowCells_;
+  // The cells of the line being written, kept so that their room is reused.
+  CellSplit cells_;
 };
 
 }  // namespace pc::engine

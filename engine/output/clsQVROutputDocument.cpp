@@ -5,7 +5,7 @@
 
 namespace pc::engine {
 std::string clsQVROutput::StartOutput(std::string_view sTitle) {
-  return trapped(output_err::writerStep("StartOutput"), [&] {
+  return output_err::trappedStep("StartOutput", [&] {
     const DocumentFormat& format = documentFormat(OutputMode_);
     resetMembers();
     document_ = {};
@@ -20,7 +20,7 @@ std::string clsQVROutput::StartOutput(std::string_view sTitle) {
 }
 
 std::string clsQVROutput::EndOutput() {
-  return trapped(output_err::writerStep("EndOutput"), [&] {
+  return output_err::trappedStep("EndOutput", [&] {
     const DocumentFormat& format = documentFormat(OutputMode_);
     const std::string tableEnd = document_.tableOpen ? layout_->tableEnd : std::string();
     return format.finished(format.documentEnd(tableEnd, pageSetup_, documentStyle_));
@@ -28,7 +28,7 @@ std::string clsQVROutput::EndOutput() {
 }
 
 std::string clsQVROutput::Header() const {
-  return trapped(output_err::writerStep("Header Get"), [&] {
+  return output_err::trappedStep("Header Get", [&] {
     const DocumentFormat& format = documentFormat(OutputMode_);
     return format.finished(format.header(document_.headerText, HeaderAlign_, headerStyle_));
   });

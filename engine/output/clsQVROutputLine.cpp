@@ -1,8 +1,11 @@
 // One definition line: its flags, its loss table, the page header, a new
 // layout, its tags and style, and its row of cells.
+#include <optional>
+
 #include "common/core/Checked.h"
 #include "common/core/Text.h"
 #include "engine/core/Trap.h"
+#include "engine/output/DirectRow.h"
 #include "engine/output/OutputErrors.h"
 #include "engine/output/TagSubstitution.h"
 #include "engine/output/clsQVROutput.h"
@@ -28,54 +31,86 @@ HorAlign headerAlign(std::string_view columns) {
 }  // namespace
 
 std::string clsQVROutput::ProcessLine(OutputLine& oLine) {
+  std::string text;
+  AppendLine(text, oLine);
+  return text;
+}
+
+void clsQVROutput::AppendLine(std::string& out, OutputLine& oLine) {
+  const size_t lineStart = out.size();
   // What the error description tells of the line: how far the layout got
-  // and the text as it stood.
+  // and the text as it stood (its values in, once they are read).
   std::string progress;
-  std::string text = oLine.OutputText;
+  std::optional<LineText> pieces;
   try {
     const DocumentFormat& format = documentFormat(OutputMode_);
-    if (!text::trim(oLine.Flags).empty() && !ProcessFlags(oLine.Flags)) return {};
+    if (!text::trim(oLine.Flags).empty() && !ProcessFlags(oLine.Flags)) return;
 
-    const std::string table = text::upper(text::trim(oLine.Repeat));
+    const std::string_view table = text::trim(oLine.Repeat);
     if (table.empty())
       document_.lastRepeatName.clear();
-    else if (!walkLossTable(table))
-      return {};
+    else if (!walkLossTable(text::upper(table)))
+      return;
 
     if (oLine.Style == kHeaderStyleName) {
-      const std::string header = headerLine(oLine, format);
+      out += headerLine(oLine, format);
       oLine.Header = true;
-      return header;
+      return;
     }
 
     storePageBreak(false);
-    std::string result;
     if (!oLine.Columns.empty()) {
       progress = "Splitting output definition " + oLine.Columns;
-      result = newLayout(oLine.Columns, format);
+      out += newLayout(oLine.Columns, format);
     }
     storeHeading(oLine.Heading);
-    const LineText pieces = substituteTags(oLine.OutputText, OutputMode_, source_.get());
-    text = joined(pieces);
-    storeStyleChange(false);
-    if (!oLine.Style.empty() && oLine.Style != currentStyle_.StyleName) ChangeStyle(oLine.Style);
-    result += tableRow(pieces, oLine.InlineChange, format);
-    return format.finished(std::move(result));
+    const bool styleChanges = !oLine.Style.empty() && oLine.Style != currentStyle_.StyleName;
+    if (!writeRowDirectly(out, oLine, styleChanges, format)) {
+      pieces = substituteTags(oLine.OutputText, OutputMode_, source_.get());
+      storeStyleChange(false);
+      if (styleChanges) ChangeStyle(oLine.Style);
+      appendTableRow(out, *pieces, oLine.InlineChange, format);
+    }
+    format.finishTail(out, lineStart);
   } catch (...) {
-    passOn(output_err::writerStep("ProcessLine"), progress + "(" + text + ")");
+    out.resize(lineStart);
+    passOn(output_err::writerStep("ProcessLine"),
+           progress + "(" + (pieces ? joined(*pieces) : oLine.OutputText) + ")");
   }
+}
+
+// Where the mode allows it and nothing after the reads can fail (there is
+// a layout, and a style to change to), the row is written as the tags are
+// read, with the same texts, in the same order, as appendTableRow writes
+// it from the pieces; False leaves the line to be written that way.
+bool clsQVROutput::writeRowDirectly(std::string& out, const OutputLine& line, bool styleChanges,
+                                    const DocumentFormat& format) {
+  if (line.InlineChange || !layout_ || layout_->cellStart.empty()) return false;
+  if (styleChanges && !styles_.contains(line.Style)) return false;
+  const OutputStyle& style = styleChanges ? styles_.byKey(line.Style) : currentStyle_;
+  const std::optional<CellWrap> wrap = format.plainCellWrap(style);
+  if (!wrap) return false;
+  DirectRow row(out, *layout_, *wrap);
+  CellSplitter cells(layout_->cellStart.size(), row);
+  substituteTags(line.OutputText, OutputMode_, source_.get(), cells);
+  row.finish();
+  storeStyleChange(false);
+  if (styleChanges) ChangeStyle(line.Style);
+  return true;
 }
 
 // Every flag is read, also after one was False.
 bool clsQVROutput::ProcessFlags(std::string_view flags) {
-  return trapped(output_err::writerStep("ProcessFlags"), [&] {
+  return output_err::trappedStep("ProcessFlags", [&] {
     bool all = true;
-    for (const std::string_view piece : splitAtBars(flags)) {
-      const std::string_view name = text::trim(piece);
+    for (size_t start = 0;;) {
+      const size_t bar = flags.find('|', start);
+      const std::string_view name = text::trim(flags.substr(start, bar - start));
       if (name.empty()) raiseError(err::NoSuchMember);
       all = flagValue(name, checkedRef(source_.get()).read(name)) && all;
+      if (bar == std::string_view::npos) return all;
+      start = bar + 1;
     }
-    return all;
   });
 }
 
@@ -100,16 +135,15 @@ std::string clsQVROutput::headerLine(const OutputLine& line, const DocumentForma
 // Ends the open table and starts one in the new layout; a layout that
 // begins with "L" or "P" starts a new page in that orientation first.
 std::string clsQVROutput::newLayout(std::string_view columns, const DocumentFormat& format) {
-  ColumnLayout parsed = parseColumns(columns);
+  const int32_t newPageOrientation = layouts_.parsed(columns).newPageOrientation;
   std::string result;
   if (document_.tableOpen) result = layout_->tableEnd;
   document_.tableOpen = false;
-  if (parsed.newPageOrientation != 0) {
+  if (newPageOrientation != 0) {
     storePageBreak(true);
-    setOrientation(parsed.newPageOrientation);
+    setOrientation(newPageOrientation);
   }
-  scaleColumns(parsed, PageWidth_, ForceLeft_);
-  layout_ = format.layout(parsed, {pageSetup_, PageWidth_});
+  layout_ = layouts_.texts(columns, {OutputMode_, PageWidth_, ForceLeft_, pageSetup_}, format);
   document_.tableOpen = true;
   if (OutputMode_ == OM_VSView) {
     storeFormatLine(layout_->tableStart);
@@ -118,24 +152,28 @@ std::string clsQVROutput::newLayout(std::string_view columns, const DocumentForm
   return result + layout_->tableStart;
 }
 
-// The line's cells in the current layout and style; columns the text does
-// not reach are empty.
-std::string clsQVROutput::tableRow(const LineText& text, bool inlineChange,
-                                   const DocumentFormat& format) {
+// The line's cells in the current layout and style, added to `out`;
+// columns the text does not reach are empty.
+void clsQVROutput::appendTableRow(std::string& out, const LineText& text, bool inlineChange,
+                                  const DocumentFormat& format) {
   if (!layout_) raiseError(err::Subscript);
   const LayoutTexts& texts = *layout_;
-  const std::vector<LineText> cells = splitCells(text, texts.cellStart.size());
+  cells_.split(text, texts.cellStart.size());
   const bool preview = OutputMode_ == OM_VSView;
   if (preview) lastRowCells_.clear();
-  std::string row = texts.rowStart;
+  const size_t rowBegin = out.size();
+  out += texts.rowStart;
   for (size_t i = 0; i < texts.cellStart.size(); ++i) {
-    const std::string cell =
-        format.cell(i < cells.size() ? &cells[i] : nullptr, currentStyle_, inlineChange, fontSizes_);
-    row += texts.cellStart[i] + cell + texts.cellEnd[i];
-    if (preview) lastRowCells_.push_back(cell);
+    out += texts.cellStart[i];
+    const size_t cellBegin = out.size();
+    const CellParts parts = i < cells_.size() ? cells_.cell(i) : CellParts();
+    format.appendCell(out, i < cells_.size() ? &parts : nullptr, currentStyle_, inlineChange,
+                      fontSizes_);
+    if (preview) lastRowCells_.push_back(out.substr(cellBegin));
+    out += texts.cellEnd[i];
   }
-  if (Heading_ && preview) storeHeaderLine(row);
-  return row + texts.rowEnd;
+  if (Heading_ && preview) storeHeaderLine(out.substr(rowBegin));
+  out += texts.rowEnd;
 }
 
 }  // namespace pc::engine

@@ -24,11 +24,11 @@ constexpr int16_t kDefaultFontSizes[] = {16, 20, 24, 28, 36, 48, 72};
 }  // namespace
 
 clsQVROutput::clsQVROutput() {
-  trapped(output_err::writerStep("Class_Initialize"), [&] { SetDefaults(); });
+  output_err::trappedStep("Class_Initialize", [&] { SetDefaults(); });
 }
 
 void clsQVROutput::SetDefaults() {
-  trapped(output_err::writerStep("SetDefaults"), [&] {
+  output_err::trappedStep("SetDefaults", [&] {
     setPaperSize(kA4);
     setOrientation(kPortrait);
     // Margins for the next page set-up; this one keeps the page it worked out.
@@ -54,7 +54,7 @@ void clsQVROutput::setPaperSize(int32_t value) {
 }
 
 void clsQVROutput::SetPaperSize() {
-  trapped(output_err::writerStep("SetPaperSize"), [&] {
+  output_err::trappedStep("SetPaperSize", [&] {
     if (PaperSize_ == kA4) {
       const bool portrait = Orientation_ == kPortrait;
       storePaperWidth(portrait ? kA4ShortSide : kA4LongSide);
@@ -73,11 +73,11 @@ void clsQVROutput::SetPaperSize() {
 }
 
 double clsQVROutput::FontSize(int16_t Index) const {
-  return trapped(output_err::writerStep("FontSize Get"), [&] { return checkedAt(fontSizes_, Index) / 2.0; });
+  return output_err::trappedStep("FontSize Get", [&] { return checkedAt(fontSizes_, Index) / 2.0; });
 }
 
 void clsQVROutput::setFontSize(int16_t Index, double points) {
-  trapped(output_err::writerStep("FontSize Let"), [&] {
+  output_err::trappedStep("FontSize Let", [&] {
     int16_t& entry = checkedAt(fontSizes_, Index);
     entry = toInt16(points * 2);
   });
@@ -107,12 +107,12 @@ std::string clsQVROutput::SubstPageNumbers(std::string_view sText, std::string_v
 }
 
 void clsQVROutput::setSubstituteObject(std::shared_ptr<ValueSource> source) {
-  trapped(output_err::writerStep("SubstituteObject Set"),
+  output_err::trappedStep("SubstituteObject Set",
           [&] { source_ = std::move(source); });
 }
 
 void clsQVROutput::AddFont(OutputFont& NewFont) {
-  trapped(output_err::writerStep("AddFont"), [&] {
+  output_err::trappedStep("AddFont", [&] {
     NewFont.FontNumber = checkedInt16(static_cast<int64_t>(fonts_.size()));
     NewFont.RTFStart = "{\\f" + std::to_string(NewFont.FontNumber) + "{\\fs! ";
     NewFont.RTFEnd = "}}";
@@ -125,7 +125,7 @@ void clsQVROutput::AddFont(OutputFont& NewFont) {
 void clsQVROutput::AddCurrentFont() { AddFont(currentFont_); }
 
 void clsQVROutput::AddStyle(OutputStyle& NewStyle) {
-  trapped(output_err::writerStep("AddStyle"), [&] {
+  output_err::trappedStep("AddStyle", [&] {
     const OutputFont& font = fonts_.atPosition(int64_t{NewStyle.Font} + 1);
     NewStyle.FontName = font.FontName;
     NewStyle.PointSize = FontSize(NewStyle.FontSize);
@@ -153,7 +153,7 @@ void clsQVROutput::AddStyle(OutputStyle& NewStyle) {
 void clsQVROutput::AddCurrentStyle() { AddStyle(currentStyle_); }
 
 void clsQVROutput::AddDefaultFont() {
-  trapped(output_err::writerStep("AddDefaultFont"), [&] {
+  output_err::trappedStep("AddDefaultFont", [&] {
     currentFont_.FontName = "Arial";
     currentFont_.RTFDefinition = "{\\f0\\fswiss\\fcharset0\\fprq2 Arial;}";
     AddFont(currentFont_);
@@ -162,7 +162,7 @@ void clsQVROutput::AddDefaultFont() {
 
 // A 12-point plain style on the first font, under the staging style's name.
 void clsQVROutput::AddDefaultStyle() {
-  trapped(output_err::writerStep("AddDefaultStyle"), [&] {
+  output_err::trappedStep("AddDefaultStyle", [&] {
     currentStyle_.Font = 0;
     currentStyle_.FontSize = 3;
     currentStyle_.PointSize = 12;
@@ -178,7 +178,7 @@ void clsQVROutput::SetHeaderStyle() {
 }
 
 void clsQVROutput::ChangeStyle(std::string_view name) {
-  trapped(output_err::writerStep("ChangeStyle"), [&] {
+  output_err::trappedStep("ChangeStyle", [&] {
     currentStyle_ = styles_.byKey(name);
     storeStyleChange(true);
   });

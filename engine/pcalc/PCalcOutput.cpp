@@ -113,8 +113,8 @@ std::string PCalc::ReturnAllOutput(bool Detailed, OutputModes FileOutputMode) {
     std::string statement = writer.StartOutput(Output_->ClaimantName());
     // The cached lines themselves: the writer marks the header line.
     for (OutputLine& line : outputDefinitions_[definitionIndex(Detailed, Scheme())]) {
-      statement += writer.ProcessLine(line);
-      while (writer.Repeat()) statement += writer.ProcessLine(line);
+      writer.AppendLine(statement, line);
+      while (writer.Repeat()) writer.AppendLine(statement, line);
     }
     statement += writer.EndOutput();
     return statement;

@@ -132,6 +132,47 @@ TEST_F(WriterLines, LayoutWidthsAreSharesOfThePage) {
   EXPECT_FALSE(writer_.PageBreak());
 }
 
+// A layout line met again is written for the page and mode of the moment,
+// as a writer meeting it for the first time writes it.
+TEST_F(WriterLines, ALayoutMetAgainFollowsThePageAndTheMode) {
+  const OutputLine line = defLine("a|b", "^ 20|> 30");
+  const OutputLine newPage = defLine("a|b", "L^ 20|> 30");
+  struct Step {
+    const char* what;
+    OutputModes mode;
+    int32_t marginLeft;
+    int32_t marginTop;
+    bool forceLeft;
+  };
+  const std::vector<Step> steps = {
+      {"first", OM_RTFBox, 1080, 1080, false},
+      {"again", OM_RTFBox, 1080, 1080, false},
+      {"narrower page", OM_RTFBox, 2000, 1080, false},
+      {"other page set-up, same width", OM_RTFBox, 2000, 720, false},
+      {"forced left", OM_RTFBox, 2000, 720, true},
+      {"tab stops", OM_RTFTabs, 2000, 720, true},
+      {"html", OM_HTML, 1080, 1080, false},
+      {"rows again", OM_RTFBox, 1080, 1080, false},
+  };
+  for (const Step& step : steps) {
+    clsQVROutput fresh;
+    for (clsQVROutput* w : {&writer_, &fresh}) {
+      w->setSubstituteObject(source_);
+      w->setMarginLeft(step.marginLeft);
+      w->setMarginTop(step.marginTop);
+      w->setForceLeft(step.forceLeft);
+      w->setOutputMode(step.mode);
+      w->setOrientation(clsQVROutput::kPortrait);
+      w->StartOutput();
+    }
+    for (const OutputLine& l : {line, newPage, line}) {
+      OutputLine ours = l, theirs = l;
+      EXPECT_EQ(writer_.ProcessLine(ours), fresh.ProcessLine(theirs)) << step.what << " " << l.Columns;
+      EXPECT_EQ(writer_.PageWidth(), fresh.PageWidth()) << step.what;
+    }
+  }
+}
+
 TEST_F(WriterLines, ThePrintPreviewGetsTheFormatAndRowsOfATable) {
   writer_.setMarginLeft(1907);
   writer_.setMarginRight(0);
