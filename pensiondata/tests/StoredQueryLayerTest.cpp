@@ -256,6 +256,31 @@ TEST_P(QueryLayer, AStandingQueryRunsAgainWithNewValues) {
   EXPECT_TRUE(q->run().empty());
 }
 
+// A statement keeps its parameters bound from run to run: each run must
+// still see exactly its own values, whatever form the last ones had.
+TEST_P(QueryLayer, EachRunSeesItsOwnValuesWhateverTheLastOnesWere) {
+  auto s = store();
+  auto q = s->query("qTypes");
+  const Variant none = Variant::null(), longer("a much longer text than before");
+  const struct {
+    Variant a, b, c;
+  } runs[] = {{Variant(int32_t{7}), Variant(0.5), Variant("short")},
+              {none, none, longer},
+              {Variant(int32_t{-3}), Variant(2.25), none},
+              {Variant(int32_t{8}), none, Variant("")},
+              {none, Variant(1.0), longer}};
+  for (const auto& r : runs) {
+    q->setParameter("A", r.a);
+    q->setParameter("B", r.b);
+    q->setParameter("C", r.c);
+    const Snapshot& rs = q->run();
+    ASSERT_EQ(rs.rowCount(), 1u);
+    EXPECT_EQ(rs.field(0, "A"), r.a);
+    EXPECT_EQ(rs.field(0, "B"), r.b);
+    EXPECT_EQ(rs.field(0, "C"), r.c);
+  }
+}
+
 TEST_P(QueryLayer, ValuesAreBoundNeverSpliced) {
   auto s = store();
   auto q = s->query("qCHECKGRADE");

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "common/core/Rounding.h"
 #include "common/core/Text.h"
@@ -17,6 +18,15 @@
 
 namespace pc::updater {
 namespace {
+
+// Bytes the transfer library may hand over at once: with its default of
+// 16 KiB a large download costs a receive and a callback every 16 KiB.
+// Progress events still come one per BufferSize piece.
+constexpr long kReceiveBufferBytes = 256 * 1024;
+
+// The target file's write buffer: pieces of a few KiB each would
+// otherwise cost a write of their own.
+constexpr size_t kWriteBufferBytes = 1024 * 1024;
 
 bool curlReady() {
   static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -75,6 +85,7 @@ class Transfer {
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Transfer::onData);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
 
@@ -162,9 +173,9 @@ class Transfer {
       used = std::min(n, pieceSize_ - pending_.size());
       pending_.append(data, used);
       if (pending_.size() < pieceSize_) return n;
-      const std::string piece = std::move(pending_);
+      const bool delivered = deliver(pending_.data(), pending_.size());
       pending_.clear();
-      if (!deliver(piece.data(), piece.size())) return 0;
+      if (!delivered) return 0;
     }
     while (n - used >= pieceSize_) {
       if (!deliver(data + used, pieceSize_)) return 0;
@@ -207,7 +218,14 @@ class Transfer {
     if (!fileMode_ || file_) return true;
     file_ = std::fopen(target_.c_str(), "wb");
     opened_ = file_ != nullptr;
-    return file_ ? true : stop(DLR_FailedFileOpen, errno);
+    if (!file_) return stop(DLR_FailedFileOpen, errno);
+    // The buffer must be given: the C library takes the size of a buffer
+    // it makes itself from the file system. Without one the stream writes
+    // as it goes: slower, no worse.
+    // Called from the transfer library too, so nothing may be thrown.
+    writeBuffer_.reset(new (std::nothrow) char[kWriteBufferBytes]);
+    if (writeBuffer_) std::setvbuf(file_, writeBuffer_.get(), _IOFBF, kWriteBufferBytes);
+    return true;
   }
 
   bool closeFile() {
@@ -246,6 +264,7 @@ class Transfer {
   const size_t maxBytes_;            // the most bytes the transfer may receive
   size_t received_ = 0;              // bytes received so far
   std::FILE* file_ = nullptr;        // the open target file
+  std::unique_ptr<char[]> writeBuffer_;  // its stream's buffer, outliving the stream
   bool opened_ = false;              // this transfer opened (and emptied) the target file
   std::string pending_;              // received bytes short of a whole piece
   double kRead_ = 0;                 // kilobytes received so far

@@ -62,6 +62,18 @@ TEST_F(DownloadFileTest, StoresTheFileWithOneProgressEventPerBufferAndOneAtTheEn
   EXPECT_EQ(events_.progress[0].tag, "data.bin");
   EXPECT_EQ(events_.progress[0].estK, 10);
   EXPECT_EQ(updater_.GetError(), "");
+
+  // Received in large blocks and written through a buffer of a megabyte:
+  // a file of several buffers still arrives whole, a piece per event.
+  const size_t size = 2 * 1024 * 1024 + 512 * 1024 + 100;
+  put("large.bin", pattern(size));
+  events_.progress.clear();
+  file = target();
+  ASSERT_EQ(updater_.DownloadFile(server_.url("/files/large.bin"), file, "", true, 0), DLR_Okay);
+  EXPECT_TRUE(fileText(file) == pattern(size));
+  ASSERT_EQ(events_.progress.size(), (size + 4095) / 4096 + 1);
+  EXPECT_EQ(events_.progress[299].kRead, 1200);
+  EXPECT_EQ(events_.progress.back().kRead, 2560);
 }
 
 TEST_F(DownloadFileTest, KilobytesRoundHalvesToEven) {
@@ -173,6 +185,14 @@ TEST_F(DownloadFileTest, CancelDeletesTheFileAtAnyEvent) {
     EXPECT_EQ(events_.progress.size(), at) << "no event after the cancel";
     EXPECT_FALSE(fs::exists(file)) << at;
   }
+  // After the first megabytes went to disk through the write buffer.
+  put("large.bin", pattern(3 * 1024 * 1024));
+  events_.progress.clear();
+  events_.cancelAtProgress = 600;
+  std::string file = target();
+  EXPECT_EQ(updater_.DownloadFile(server_.url("/files/large.bin"), file, "", true, 0), DLR_UserAbort);
+  EXPECT_EQ(events_.progress.size(), 600u);
+  EXPECT_FALSE(fs::exists(file));
 }
 
 TEST_F(DownloadFileTest, ATargetThatCannotBeOpenedGivesFileOpen) {

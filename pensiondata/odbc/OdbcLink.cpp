@@ -1,0 +1,35 @@
+#include "pensiondata/odbc/OdbcLink.h"
+
+#include <sqlext.h>
+
+#include "pensiondata/query/DbErrors.h"
+#include "pensiondata/query/Secrets.h"
+
+namespace pc::pensiondata {
+
+std::string odbcDiagnostics(SQLSMALLINT type, SQLHANDLE handle) {
+  std::string text;
+  SQLCHAR state[6] = {};
+  SQLCHAR message[1024];
+  SQLINTEGER native = 0;
+  SQLSMALLINT length = 0;
+  for (SQLSMALLINT i = 1;
+       SQL_SUCCEEDED(SQLGetDiagRec(type, handle, i, state, &native, message, sizeof message, &length));
+       ++i) {
+    if (!text.empty()) text += " ";
+    text += reinterpret_cast<const char*>(message);
+  }
+  return text.empty() ? "no diagnostic from the driver" : text;
+}
+
+Link::~Link() {
+  if (connected) SQLDisconnect(dbc);
+  if (dbc != SQL_NULL_HDBC) SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+  if (env != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, env);
+}
+
+void Link::fail(SQLSMALLINT type, SQLHANDLE handle) const {
+  raiseDriverFailure(kOdbcBackend, withoutSecrets(odbcDiagnostics(type, handle), secrets));
+}
+
+}  // namespace pc::pensiondata

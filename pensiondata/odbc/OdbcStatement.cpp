@@ -1,0 +1,195 @@
+#include "pensiondata/odbc/OdbcStatement.h"
+
+#include <sqlext.h>
+
+#include <charconv>
+#include <limits>
+
+#include "pensiondata/query/DbErrors.h"
+#include "pensiondata/query/Secrets.h"
+#include "pensiondata/query/StoredReal.h"
+
+namespace pc::pensiondata {
+namespace {
+
+bool isIntegerType(SQLSMALLINT t) {
+  return t == SQL_INTEGER || t == SQL_SMALLINT || t == SQL_TINYINT || t == SQL_BIGINT ||
+         t == SQL_BIT;
+}
+bool isRealType(SQLSMALLINT t) {
+  return t == SQL_DOUBLE || t == SQL_FLOAT || t == SQL_REAL || t == SQL_NUMERIC ||
+         t == SQL_DECIMAL;
+}
+
+// A number the driver gave as text: Long when whole and within 32 bits,
+// else Double; text that is no number stays text.
+Variant numberFromText(std::string&& s) {
+  int64_t whole = 0;
+  const char* end = s.data() + s.size();
+  if (auto [p, ec] = std::from_chars(s.data(), end, whole); ec == std::errc() && p == end) {
+    if (whole >= std::numeric_limits<int32_t>::min() && whole <= std::numeric_limits<int32_t>::max())
+      return Variant(static_cast<int32_t>(whole));
+    return Variant(static_cast<double>(whole));
+  }
+  double real = 0;
+  if (auto [p, ec] = std::from_chars(s.data(), end, real); ec == std::errc() && p == end)
+    return Variant(storedReal(real));
+  return Variant(std::move(s));
+}
+
+}  // namespace
+
+OdbcStatement::OdbcStatement(std::shared_ptr<Link> link, SQLHSTMT statement, std::string_view name)
+    : link_(std::move(link)), statement_(statement), name_(name) {
+  SQLSMALLINT count = 0;
+  if (!SQL_SUCCEEDED(SQLNumParams(statement_, &count))) {
+    const std::string why = withoutSecrets(odbcDiagnostics(SQL_HANDLE_STMT, statement_), link_->secrets);
+    SQLFreeHandle(SQL_HANDLE_STMT, statement_);
+    raiseDriverFailure(kOdbcBackend, why);
+  }
+  parameterCount_ = static_cast<size_t>(count);
+  parameters_.resize(parameterCount_);
+}
+
+OdbcStatement::~OdbcStatement() { SQLFreeHandle(SQL_HANDLE_STMT, statement_); }
+
+void OdbcStatement::fail() const { link_->fail(SQL_HANDLE_STMT, statement_); }
+
+void OdbcStatement::run(std::span<const BindValue> values, Snapshot& result) {
+  // Every run ends with the cursor closed, so none is open here.
+  bindAll(values);
+  // Drivers need not honour a query time-out (the SQLite3 driver takes it
+  // and ignores it), so the watchdog cancels a run that outlasts it.
+  RunWatchdog& watchdog = link_->watchdog;
+  watchdog.start([statement = statement_] { SQLCancel(statement); });
+  // However the run ended, a stopped one fails as stopped.
+  const auto end = [&] {
+    SQLFreeStmt(statement_, SQL_CLOSE);
+    if (watchdog.finish()) raiseQueryTimeout(kOdbcBackend, name_, watchdog.timeLimit());
+  };
+  try {
+    if (!SQL_SUCCEEDED(SQLExecute(statement_))) fail();
+    readRows(result);
+  } catch (...) {
+    end();
+    throw;
+  }
+  end();
+}
+
+void OdbcStatement::bindAll(std::span<const BindValue> values) {
+  if (values.size() != parameters_.size()) {
+    // Another number of values than last time: start again from no binding.
+    SQLFreeStmt(statement_, SQL_RESET_PARAMS);
+    parameters_.clear();
+    parameters_.resize(values.size());
+  }
+  for (size_t i = 0; i < values.size(); ++i)
+    bind(static_cast<SQLUSMALLINT>(i + 1), parameters_[i], values[i]);
+}
+
+void OdbcStatement::bind(SQLUSMALLINT number, Parameter& p, const BindValue& value) {
+  SQLSMALLINT cType = SQL_C_CHAR, sqlType = SQL_VARCHAR;
+  SQLULEN columnSize = 0;
+  SQLPOINTER address = nullptr;
+  SQLLEN bufferLength = 0;
+  if (auto* whole = std::get_if<int64_t>(&value)) {
+    p.whole = *whole;
+    p.indicator = 0;
+    cType = SQL_C_SBIGINT;
+    sqlType = SQL_BIGINT;
+    address = &p.whole;
+  } else if (auto* real = std::get_if<double>(&value)) {
+    p.real = *real;
+    p.indicator = 0;
+    cType = SQL_C_DOUBLE;
+    sqlType = SQL_DOUBLE;
+    address = &p.real;
+  } else if (auto* text = std::get_if<std::string>(&value)) {
+    p.text = *text;
+    p.indicator = static_cast<SQLLEN>(text->size());
+    columnSize = text->size() + 1;
+    address = p.text.data();
+    bufferLength = static_cast<SQLLEN>(text->size() + 1);
+  } else {
+    p.indicator = SQL_NULL_DATA;
+    columnSize = 1;
+  }
+  if (p.cType == cType && p.sqlType == sqlType && p.columnSize == columnSize &&
+      p.address == address && p.bufferLength == bufferLength)
+    return;  // bound so already: the driver reads the new value from the buffer
+  p.cType = 0;  // unbound until the driver has taken the new binding
+  if (!SQL_SUCCEEDED(SQLBindParameter(statement_, number, SQL_PARAM_INPUT, cType, sqlType,
+                                      columnSize, 0, address, bufferLength, &p.indicator)))
+    fail();
+  p.cType = cType;
+  p.sqlType = sqlType;
+  p.columnSize = columnSize;
+  p.address = address;
+  p.bufferLength = bufferLength;
+}
+
+void OdbcStatement::describe() {
+  SQLSMALLINT count = 0;
+  if (!SQL_SUCCEEDED(SQLNumResultCols(statement_, &count))) fail();
+  columns_.resize(static_cast<size_t>(count));
+  types_.resize(static_cast<size_t>(count));
+  for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c) {
+    SQLCHAR name[256];
+    SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+    SQLULEN size = 0;
+    if (!SQL_SUCCEEDED(SQLDescribeCol(statement_, c, name, sizeof name, &nameLength, &type, &size,
+                                      &digits, &nullable)))
+      fail();
+    columns_[c - 1] = reinterpret_cast<const char*>(name);
+    types_[c - 1] = type;
+  }
+}
+
+Variant OdbcStatement::readValue(SQLUSMALLINT column, SQLSMALLINT type) {
+  SQLLEN indicator = 0;
+  if (isRealType(type)) {
+    double real = 0;
+    if (!SQL_SUCCEEDED(SQLGetData(statement_, column, SQL_C_DOUBLE, &real, 0, &indicator))) fail();
+    return indicator == SQL_NULL_DATA ? Variant::null() : Variant(storedReal(real));
+  }
+  // Everything else as text, read in pieces; texts may hold NUL characters.
+  std::string value;
+  char buffer[512];
+  for (;;) {
+    const SQLRETURN rc = SQLGetData(statement_, column, SQL_C_CHAR, buffer, sizeof buffer, &indicator);
+    if (rc == SQL_NO_DATA) break;
+    if (!SQL_SUCCEEDED(rc)) fail();
+    if (indicator == SQL_NULL_DATA) return Variant::null();
+    const size_t room = sizeof buffer - 1;
+    if (indicator == SQL_NO_TOTAL || static_cast<size_t>(indicator) > room) {
+      value.append(buffer, room);
+      if (rc == SQL_SUCCESS) break;
+    } else {
+      value.append(buffer, static_cast<size_t>(indicator));
+      break;
+    }
+  }
+  return isIntegerType(type) ? numberFromText(std::move(value)) : Variant(std::move(value));
+}
+
+void OdbcStatement::readRows(Snapshot& result) {
+  // The SQLite3 driver settles a column's type from the first row it
+  // reads: until a run has read one, the description may still change.
+  // A statement without parameters it prepares afresh at every run.
+  if (!described_) describe();
+  result.begin(columns_);
+  const size_t columnCount = columns_.size();
+  row_.resize(columnCount);
+  for (;;) {
+    const SQLRETURN rc = SQLFetch(statement_);
+    if (rc == SQL_NO_DATA) break;
+    if (!SQL_SUCCEEDED(rc)) fail();
+    described_ = parameterCount_ > 0;
+    for (size_t c = 0; c < columnCount; ++c)
+      row_[c] = readValue(static_cast<SQLUSMALLINT>(c + 1), types_[c]);
+    if (!result.addRow(row_)) break;  // as many rows as the caller keeps
+  }
+}
+
+}  // namespace pc::pensiondata
