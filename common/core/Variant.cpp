@@ -110,6 +110,9 @@ pc::Date Variant::toDate() const {
     case Type::Null: nullUse();
     case Type::Date: return *get<pc::Date>();
     case Type::String: {
+      // Most date texts are the database's own yyyy-mm-dd, read as such
+      // here; every form locale::parseDate takes reads the same either way.
+      if (auto d = pc::Date::parseIso(*get<std::string>())) return *d;
       if (auto d = locale::parseDate(*get<std::string>())) return *d;
       mismatch();
     }

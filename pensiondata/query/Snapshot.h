@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 
 namespace pc::pensiondata {
 
+// The column names of a prepared statement, fixed for its life and shared
+// with the snapshots it fills.
+using ColumnNames = std::shared_ptr<const std::vector<std::string>>;
+
 // The rows of one run of a query, read into memory: a static, read-only
 // result that stays as it is until the query runs again. A re-run reuses
 // the memory of the last one: a lookup runs thousands of times a case.
@@ -17,10 +22,22 @@ class Snapshot {
  public:
   // Starts a new result with these columns and no rows.
   void begin(const std::vector<std::string>& columns);
+  // The same for a statement's shared names: the same names as the last
+  // run cost nothing to compare.
+  void begin(const ColumnNames& columns);
   // Appends a row: one value per column, in column order, moved from.
   // False, keeping nothing, once the row limit is reached: the reader then
   // stops reading and cutShort() says so.
   bool addRow(std::span<Variant> values);
+  // The same, each value read straight into place: `read(c)` gives the
+  // value of column c.
+  template <class ReadColumn>
+  bool addRowFrom(ReadColumn&& read) {
+    if (!roomForRow()) return false;
+    for (size_t c = 0; c < columns_->size(); ++c) values_.push_back(read(c));
+    ++rowCount_;
+    return true;
+  }
   // The most rows a run keeps from now on (none set: no limit), for a
   // query whose text comes from a file and could return without end.
   void limitRows(size_t most) { rowLimit_ = most; }
@@ -29,14 +46,22 @@ class Snapshot {
 
   size_t rowCount() const { return rowCount_; }
   bool empty() const { return rowCount_ == 0; }
-  const std::vector<std::string>& columns() const { return columns_; }
+  const std::vector<std::string>& columns() const { return *columns_; }
 
   // The value of a column, by name in any case, of row `row`. An unknown
   // column raises 3265; a row past the end raises 3021 (no current record).
   const Variant& field(size_t row, std::string_view column) const;
 
  private:
-  std::vector<std::string> columns_;
+  bool roomForRow();
+  void clearRows();
+  void adoptColumns(ColumnNames columns);
+  size_t columnIndex(std::string_view column) const;
+
+  ColumnNames columns_ = std::make_shared<const std::vector<std::string>>();
+  // No two column names differ by case alone, so a name spelt exactly as a
+  // column is that column and the search needs no case folding.
+  bool distinctNoCase_ = true;
   std::vector<Variant> values_;  // row after row, one value per column
   size_t rowCount_ = 0;
   size_t rowLimit_ = SIZE_MAX;  // the most rows a run keeps
