@@ -57,10 +57,10 @@ size_t Snapshot::columnIndex(std::string_view column) const {
   raiseItemNotFound("Fields", column);
 }
 
+void Snapshot::raiseNoRow() { raiseNoCurrentRecord("Fields"); }
+
 const Variant& Snapshot::field(size_t row, std::string_view column) const {
-  const size_t c = columnIndex(column);
-  if (row >= rowCount_) raiseNoCurrentRecord("Fields");
-  return values_[row * columns_->size() + c];
+  return at(row, columnIndex(column));
 }
 
 }  // namespace pc::pensiondata

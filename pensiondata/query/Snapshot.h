@@ -51,12 +51,19 @@ class Snapshot {
   // The value of a column, by name in any case, of row `row`. An unknown
   // column raises 3265; a row past the end raises 3021 (no current record).
   const Variant& field(size_t row, std::string_view column) const;
+  // The same in two steps: the column's position (3265 when unknown), and
+  // the value at a position (3021 past the last row).
+  size_t columnIndex(std::string_view column) const;
+  const Variant& at(size_t row, size_t column) const {
+    if (row >= rowCount_) raiseNoRow();
+    return values_[row * columns_->size() + column];
+  }
 
  private:
   bool roomForRow();
   void clearRows();
   void adoptColumns(ColumnNames columns);
-  size_t columnIndex(std::string_view column) const;
+  [[noreturn]] static void raiseNoRow();
 
   ColumnNames columns_ = std::make_shared<const std::vector<std::string>>();
   // No two column names differ by case alone, so a name spelt exactly as a
@@ -66,6 +73,24 @@ class Snapshot {
   size_t rowCount_ = 0;
   size_t rowLimit_ = SIZE_MAX;  // the most rows a run keeps
   bool cutShort_ = false;       // the last run reached rowLimit_ and stopped
+};
+
+// A column of a snapshot read row after row, as field() reads it: found
+// by name on its first read and by position after.
+class SnapshotColumn {
+ public:
+  // `name` stays valid while the column is read: a literal.
+  SnapshotColumn(const Snapshot& rows, std::string_view name) : rows_(rows), name_(name) {}
+  const Variant& operator[](size_t row) const {
+    if (index_ == kNotFound) index_ = rows_.columnIndex(name_);
+    return rows_.at(row, index_);
+  }
+
+ private:
+  static constexpr size_t kNotFound = SIZE_MAX;
+  const Snapshot& rows_;
+  std::string_view name_;              // the column, as the caller names it
+  mutable size_t index_ = kNotFound;   // its position, once found
 };
 
 }  // namespace pc::pensiondata
