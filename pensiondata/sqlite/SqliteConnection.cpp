@@ -65,7 +65,8 @@ class SqliteStatement : public Statement {
   }
 
   void run(std::span<const BindValue> values, Snapshot& result) override {
-    sqlite3_reset(statement_);
+    if (running_) sqlite3_reset(statement_);  // a run left by an exception
+    running_ = true;
     for (size_t i = 0; i < values.size(); ++i) bind(static_cast<int>(i + 1), values[i]);
     result.begin(columns_);
     db_->deadline = Database::kNoDeadline;
@@ -80,6 +81,7 @@ class SqliteStatement : public Statement {
       }
     }
     sqlite3_reset(statement_);
+    running_ = false;
     if (rc == SQLITE_DONE) return;
     if (rc == SQLITE_INTERRUPT && db_->late()) raiseQueryTimeout(kBackend, name_, db_->timeLimit);
     raiseFrom(db_->handle);
@@ -94,6 +96,7 @@ class SqliteStatement : public Statement {
   sqlite3_stmt* statement_;
   std::string name_;
   ColumnNames columns_;  // the statement's column names, shared with its results
+  bool running_ = false;  // stepped and not yet reset
 };
 
 class SqliteConnection : public Connection {
