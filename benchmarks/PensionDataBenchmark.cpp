@@ -119,14 +119,16 @@ const std::vector<Lookup>& lookups() {
 }
 
 // A stored query's SQL as a plain prepared statement, on the sample data
-// opened as the SQLite component opens it: read-only and unchanging.
+// opened as the SQLite component opens it: read-only, unchanging and
+// without SQLite's own locking.
 class RawStatement {
  public:
   explicit RawStatement(const Lookup& lookup) : lookup_(lookup) {
     const std::string uri = "file:" + std::filesystem::absolute(sampleData()).string() +
                             "?immutable=1";
-    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_open_v2(uri.c_str(), &db_,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
       throw std::runtime_error("cannot open " + uri);
     sqlite3_stmt* text = nullptr;
     sqlite3_prepare_v2(db_, "SELECT SqlText FROM StoredQuery WHERE Name = ?", -1, &text, nullptr);

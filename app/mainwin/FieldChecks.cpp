@@ -146,7 +146,7 @@ void FieldChecks::watchDates() {
   for (const auto& c : rowsChecked<DateCheck>()) {
     auto* field = &window_.fields().date(c.handle);
     watch(field, [this, field, c] {
-      return trapped(window_.state_, {c.label, "Error in validation procedure"}, [&] {
+      return trapped(window_.state_, {std::string(c.label), "Error in validation procedure"}, [&] {
         return checkDate(*field, c);
       }).value_or(false);
     });

@@ -1,6 +1,5 @@
 #include "Date.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "Error.h"
@@ -41,11 +40,15 @@ Date Date::fromYmd(int year, int month, int day) {
 
 std::optional<Date> Date::parseIso(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  // Dates stored as text are read thousands of times a case: digit by digit.
   auto field = [&](size_t pos, size_t len, int& out) {
     const char* first = text.data() + pos;
-    for (size_t i = 0; i < len; ++i)
+    out = 0;
+    for (size_t i = 0; i < len; ++i) {
       if (first[i] < '0' || first[i] > '9') return false;
-    return std::from_chars(first, first + len, out).ec == std::errc{};
+      out = out * 10 + (first[i] - '0');
+    }
+    return true;
   };
   int y = 0, m = 0, d = 0;
   if (!field(0, 4, y) || !field(5, 2, m) || !field(8, 2, d)) return std::nullopt;

@@ -88,8 +88,17 @@ double Variant::toDouble() const {
   mismatch();
 }
 
-int16_t Variant::toInt16() const { return pc::toInt16(toDouble()); }
-int32_t Variant::toInt32() const { return pc::toInt32(toDouble()); }
+// A whole number held as one needs no rounding: every parameter of a
+// lookup binds through here.
+int16_t Variant::toInt16() const {
+  if (const int16_t* held = get<int16_t>()) return *held;
+  return pc::toInt16(toDouble());
+}
+int32_t Variant::toInt32() const {
+  if (const int32_t* held = get<int32_t>()) return *held;
+  if (const int16_t* held = get<int16_t>()) return *held;
+  return pc::toInt32(toDouble());
+}
 
 bool Variant::toBool() const {
   switch (type()) {
@@ -110,6 +119,9 @@ pc::Date Variant::toDate() const {
     case Type::Null: nullUse();
     case Type::Date: return *get<pc::Date>();
     case Type::String: {
+      // Most date texts are the database's own yyyy-mm-dd, read as such
+      // here; every form locale::parseDate takes reads the same either way.
+      if (auto d = pc::Date::parseIso(*get<std::string>())) return *d;
       if (auto d = locale::parseDate(*get<std::string>())) return *d;
       mismatch();
     }

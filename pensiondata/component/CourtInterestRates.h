@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/core/Date.h"
@@ -44,24 +46,37 @@ class CourtInterestRates {
     Date start, end;  // ADJSTART and ADJEND
   };
 
+  // `store` prepares the read of the rates; it outlives this.
+  explicit CourtInterestRates(QueryStore& store) : store_(store) {}
+
   // Whether `sql` is the court interest query this knows the rule of.
   static bool knows(std::string_view sql);
+  // The same for a stored query, its parameters too: jurisdiction, start
+  // and end, in that order and of those types.
+  static bool knows(const StoredQuery& query);
 
   // The pieces of the period from `start` to `end` (start not after end),
-  // in the query's order; false when the query must answer instead. May run
-  // `query` (the court interest query) once to read a jurisdiction.
-  bool pieces(StoredQuery& query, int32_t jurisdiction, Date start, Date end,
+  // in the query's order; false when `query` (the court interest query)
+  // must answer instead. Reads a jurisdiction's rates on its first use.
+  bool pieces(const StoredQuery& query, int32_t jurisdiction, Date start, Date end,
               std::vector<Piece>& out);
+
+  // A piece's cut date as the period text shows it. Most periods of a
+  // calculation end on its date, so each text is made once and kept.
+  const std::string& dateText(Date date);
 
  private:
   struct Jurisdiction {
     bool usable = false;      // every row read exactly
     std::vector<Rate> rates;  // oldest first, as the query orders them
   };
-  Jurisdiction read(StoredQuery& query, int32_t jurisdiction);
+  Jurisdiction read(int32_t jurisdiction);
 
+  QueryStore& store_;
+  std::unique_ptr<StoredQuery> table_;             // the rates of a jurisdiction, as stored
   std::optional<bool> known_;                      // the query's rule is known; asked once
   std::map<int32_t, Jurisdiction> jurisdictions_;  // read on first use
+  std::unordered_map<int32_t, std::string> dateTexts_;  // short dates by day serial
 };
 
 }  // namespace pc::pensiondata

@@ -62,7 +62,8 @@ double PCDataComponent::GetCourtInterestRate(Date StartDate, Date EndDate,
     StoredQuery& q = standing(QueryId::CourtInterest);
     const Date start = StartDate > EndDate ? EndDate : StartDate;
     std::vector<CourtInterestRates::Piece> pieces;
-    if (database().courtInterest().pieces(q, jurisdiction, start, EndDate, pieces)) {
+    CourtInterestRates& rates = database().courtInterest();
+    if (rates.pieces(q, jurisdiction, start, EndDate, pieces)) {
       return meanCourtInterest(
           pieces.size(), start == EndDate, PeriodText, [&](size_t i) { return pieces[i].days; },
           [&](size_t i) { return pieces[i].row->rate; },
@@ -71,9 +72,9 @@ double PCDataComponent::GetCourtInterestRate(Date StartDate, Date EndDate,
             const CourtInterestRates::Rate& row = *piece.row;
             text += row.rateText();
             text += "% from ";
-            text += piece.start == row.from ? row.fromText() : locale::shortDate(piece.start);
+            text += piece.start == row.from ? row.fromText() : rates.dateText(piece.start);
             text += " to ";
-            text += piece.end == row.to ? row.toText() : locale::shortDate(piece.end);
+            text += piece.end == row.to ? row.toText() : rates.dateText(piece.end);
           },
           // Whole days of a piece: the same digits as numberText writes.
           [](double days) { return std::to_string(static_cast<int64_t>(days)); });

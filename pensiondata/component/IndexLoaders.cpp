@@ -31,13 +31,14 @@ const Snapshot& requireRows(const Snapshot& rs) {
 template <class Increase>
 std::vector<IndexType> paymentIncreases(const Snapshot& rs, Increase increase) {
   std::vector<IndexType> result(requireRows(rs).rowCount());
+  const SnapshotColumn indexDate(rs, "IndexDate"), indexData(rs, "IndexData");
   double v = 100.0;
   int16_t i = 0;
   for (size_t r = 0; r < rs.rowCount(); ++r) {
     IndexType& item = checkedAt(result, i);
-    const Variant& date = rs.field(r, "IndexDate");
+    const Variant& date = indexDate[r];
     item.IndexYear = yearOf(date);
-    const Variant& data = rs.field(r, "IndexData");
+    const Variant& data = indexData[r];
     if (data.isNull()) {
       item.IndexData = 0.0;
       item.IndexDate = date.toDate();
@@ -63,16 +64,18 @@ DeferIncreaseTable PCDataComponent::LoadDeferIncrease(int16_t viDoCYear, int16_t
     const Snapshot& rs = q.run();
     if (rs.empty()) return DeferIncreaseTable();
     DeferIncreaseTable table(rs.rowCount(), {0.0, 0.0, 0.0});
-    IndexOffset = rs.field(rs.rowCount() - 1, "IndexYear").toInt16();
+    const SnapshotColumn year(rs, "IndexYear"), section148(rs, "SECTION148DATA"),
+        standardData(rs, "STANDARDDATA");
+    IndexOffset = year[rs.rowCount() - 1].toInt16();
     double s = 0.0;  // compounded standard percentage
     double p = 0.0;  // compounded section 148 percentage
     for (size_t r = 0; r < rs.rowCount(); ++r) {
-      auto& row = checkedAt(table, yearPosition(rs.field(r, "IndexYear"), IndexOffset));
+      auto& row = checkedAt(table, yearPosition(year[r], IndexOffset));
       row[2] = p;
-      if (const Variant& sec = rs.field(r, "SECTION148DATA"); !sec.isNull())
+      if (const Variant& sec = section148[r]; !sec.isNull())
         p = roundTo((sec.toDouble() + 100) / 100 * (p / 100 + 1) * 100 - 100, 1);
       row[0] = s;
-      if (const Variant& standard = rs.field(r, "STANDARDDATA"); !standard.isNull())
+      if (const Variant& standard = standardData[r]; !standard.isNull())
         s = roundTo((standard.toDouble() + 100) / 100 * (s / 100 + 1) * 100 - 100, 1);
       row[1] = roundTo(checkedDivide(100, (0.4 * row[0] + 0.6 * row[2]) + 100) * 100, 2);
     }
@@ -84,16 +87,18 @@ std::vector<IndexType> PCDataComponent::LoadMPSPaymentIncrease(Date vdtCalcDate)
   return trapped("LoadMPSPaymentIncrease", [&] {
     StoredQuery& q = standing(QueryId::MPSPaymentIncrease);
     q.setParameter("CalcDate", Variant(vdtCalcDate));
-    return paymentIncreases(q.run(), [](double v, double data) { return v * (1 + data / 100); });
+    return paymentIncreases(q.runOrKeep(),
+                            [](double v, double data) { return v * (1 + data / 100); });
   });
 }
 
 std::vector<IndexType> PCDataComponent::LoadCMCPSPaymentIncrease(Date vdtCalcDate) {
   return trapped("LoadCMCPSPaymentIncrease", [&] {
+    // The same query with the same date as the MPS table just before: its rows again.
     StoredQuery& q = standing(QueryId::MPSPaymentIncrease);
     q.setParameter("CalcDate", Variant(vdtCalcDate));
     return paymentIncreases(
-        q.run(), [](double v, double data) { return (MinValue(5, data) / 100 + 1) * v; });
+        q.runOrKeep(), [](double v, double data) { return (MinValue(5, data) / 100 + 1) * v; });
   });
 }
 
@@ -104,16 +109,18 @@ std::vector<MPSAdditionalIncreaseType> PCDataComponent::LoadMPSAdditionalIncreas
     q.setParameter("CalcDate", Variant(vdtCalcDate));
     const Snapshot& rs = requireRows(q.run());
     std::vector<MPSAdditionalIncreaseType> result(rs.rowCount());
+    const SnapshotColumn indexDate(rs, "IndexDate"), fullAmount(rs, "FullAmount"),
+        aippIndexDate(rs, "AIPPIndexDate"), mode(rs, "Mode");
     int16_t i = 0;
     for (size_t r = 0; r < rs.rowCount(); ++r) {
       MPSAdditionalIncreaseType& item = checkedAt(result, i);
-      const Variant& date = rs.field(r, "IndexDate");
+      const Variant& date = indexDate[r];
       item.IndexDate = date.toDate();
       item.IndexYear = yearOf(date);
-      item.IndexData = rs.field(r, "FullAmount").toDouble();
-      const Variant& aipp = rs.field(r, "AIPPIndexDate");
+      item.IndexData = fullAmount[r].toDouble();
+      const Variant& aipp = aippIndexDate[r];
       item.AIPPIndexDate = aipp.isNull() ? clock().today() : aipp.toDate();
-      item.Mode = rs.field(r, "Mode").toInt16();
+      item.Mode = mode[r].toInt16();
       item.IndexValue = 0.0;
       i = nextPosition(i);
     }
@@ -128,23 +135,25 @@ std::vector<IndexType> PCDataComponent::LoadSERPSRF(int16_t viDoCTaxYear, int16_
     const Snapshot& rs = q.run();
     if (rs.empty()) return std::vector<IndexType>();
     std::vector<IndexType> result(rs.rowCount());
-    IndexOffset = rs.field(rs.rowCount() - 1, "TaxYear").toInt16();
+    const SnapshotColumn taxYears(rs, "TaxYear"), srfData(rs, "SRFData"),
+        startDate(rs, "StartDate");
+    IndexOffset = taxYears[rs.rowCount() - 1].toInt16();
     double f = 1.0;
     for (size_t r = 0; r < rs.rowCount(); ++r) {
-      const Variant& taxYear = rs.field(r, "TaxYear");
+      const Variant& taxYear = taxYears[r];
       IndexType& item = checkedAt(result, yearPosition(taxYear, IndexOffset));
       item = IndexType();
-      const Variant& srf = rs.field(r, "SRFData");
+      const Variant& srf = srfData[r];
       if (srf.isNull()) {
         item.IndexValue = f;
-        item.IndexDate = rs.field(r, "StartDate").toDate();
+        item.IndexDate = startDate[r].toDate();
         item.IndexYear = taxYear.toInt16();
         item.IndexData = 0.0;
         f = 1.0;  // the chain starts afresh for the older years
       } else {
         const double next = roundTo(f * (1 + srf.toDouble() / 100), 3);
         item.IndexValue = f;
-        item.IndexDate = rs.field(r, "StartDate").toDate();
+        item.IndexDate = startDate[r].toDate();
         item.IndexYear = taxYear.toInt16();
         item.IndexData = srf.toDouble() / 100;
         f = next;
@@ -164,11 +173,12 @@ std::vector<IndexType> PCDataComponent::LoadBCSSSExtraPIF(Date vdtDoC) {
     int16_t base = 0;
     if (!years.empty()) {
       factors.assign(years.rowCount(), 0.0);
-      base = years.field(years.rowCount() - 1, "IndexYear").toInt16();
+      const SnapshotColumn year(years, "IndexYear"), npix(years, "NPIx");
+      base = year[years.rowCount() - 1].toInt16();
       double g = 1.0;
       for (size_t r = 0; r < years.rowCount(); ++r) {
-        const double next = roundTo((years.field(r, "NPIx").toDouble() + 1) * g, 5);
-        checkedAt(factors, yearPosition(years.field(r, "IndexYear"), base)) = g;
+        const double next = roundTo((npix[r].toDouble() + 1) * g, 5);
+        checkedAt(factors, yearPosition(year[r], base)) = g;
         g = next;
       }
     }
@@ -178,16 +188,18 @@ std::vector<IndexType> PCDataComponent::LoadBCSSSExtraPIF(Date vdtDoC) {
     const Snapshot& rs = extra.run();
     if (rs.empty()) return std::vector<IndexType>();
     std::vector<IndexType> result(rs.rowCount());
+    const SnapshotColumn indexDate(rs, "IndexDate"), fullAmount(rs, "FullAmount"),
+        indexYear(rs, "IndexYear");
     int16_t i = 0;
     for (size_t r = 0; r < rs.rowCount(); ++r) {
       IndexType& item = checkedAt(result, i);
-      const Variant& date = rs.field(r, "IndexDate");
+      const Variant& date = indexDate[r];
       item.IndexDate = date.toDate();
       item.IndexYear = yearOf(date);
-      const double amount = rs.field(r, "FullAmount").toDouble();
+      const double amount = fullAmount[r].toDouble();
       item.IndexData = amount;
       // By the row's own IndexYear column, not the year of its date.
-      const double factor = checkedAt(factors, yearPosition(rs.field(r, "IndexYear"), base));
+      const double factor = checkedAt(factors, yearPosition(indexYear[r], base));
       item.IndexValue = roundTo(checkedDivide(amount, factor), 2);
       i = nextPosition(i);
     }
@@ -202,11 +214,12 @@ std::vector<IndexType> PCDataComponent::LoadMPSExtraDeferIncrease(Date vdtDoC) {
     const Snapshot& rs = q.run();
     if (rs.empty()) return std::vector<IndexType>();
     std::vector<IndexType> result(rs.rowCount());
+    const SnapshotColumn indexData(rs, "IndexData"), indexDate(rs, "IndexDate");
     int16_t i = 0;
     for (size_t r = 0; r < rs.rowCount(); ++r) {
       IndexType& item = checkedAt(result, i);
-      item.IndexValue = rs.field(r, "IndexData").toDouble();
-      const Variant& date = rs.field(r, "IndexDate");
+      item.IndexValue = indexData[r].toDouble();
+      const Variant& date = indexDate[r];
       item.IndexDate = date.toDate();
       item.IndexYear = yearOf(date);
       i = nextPosition(i);

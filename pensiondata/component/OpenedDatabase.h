@@ -35,12 +35,13 @@ class OpenedDatabase {
   CourtInterestRates& courtInterest() { return courtInterest_; }
 
  private:
-  explicit OpenedDatabase(std::unique_ptr<QueryStore> store) : store_(std::move(store)) {}
+  explicit OpenedDatabase(std::unique_ptr<QueryStore> store)
+      : store_(std::move(store)), courtInterest_(*store_) {}
 
   std::unique_ptr<QueryStore> store_;
   std::array<std::unique_ptr<StoredQuery>, kStandingQueryCount> standing_;
   std::array<std::unique_ptr<StoredQuery>, 3> output_;
-  CourtInterestRates courtInterest_;
+  CourtInterestRates courtInterest_;  // reads through store_, declared first so it outlives this
 };
 
 }  // namespace pc::pensiondata

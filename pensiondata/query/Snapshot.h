@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 
 namespace pc::pensiondata {
 
+// The column names of a prepared statement, fixed for its life and shared
+// with the snapshots it fills.
+using ColumnNames = std::shared_ptr<const std::vector<std::string>>;
+
 // The rows of one run of a query, read into memory: a static, read-only
 // result that stays as it is until the query runs again. A re-run reuses
 // the memory of the last one: a lookup runs thousands of times a case.
@@ -17,10 +22,22 @@ class Snapshot {
  public:
   // Starts a new result with these columns and no rows.
   void begin(const std::vector<std::string>& columns);
+  // The same for a statement's shared names: the same names as the last
+  // run cost nothing to compare.
+  void begin(const ColumnNames& columns);
   // Appends a row: one value per column, in column order, moved from.
   // False, keeping nothing, once the row limit is reached: the reader then
   // stops reading and cutShort() says so.
   bool addRow(std::span<Variant> values);
+  // The same, each value read straight into place: `read(c)` gives the
+  // value of column c.
+  template <class ReadColumn>
+  bool addRowFrom(ReadColumn&& read) {
+    if (!roomForRow()) return false;
+    for (size_t c = 0; c < columns_->size(); ++c) values_.push_back(read(c));
+    ++rowCount_;
+    return true;
+  }
   // The most rows a run keeps from now on (none set: no limit), for a
   // query whose text comes from a file and could return without end.
   void limitRows(size_t most) { rowLimit_ = most; }
@@ -29,18 +46,51 @@ class Snapshot {
 
   size_t rowCount() const { return rowCount_; }
   bool empty() const { return rowCount_ == 0; }
-  const std::vector<std::string>& columns() const { return columns_; }
+  const std::vector<std::string>& columns() const { return *columns_; }
 
   // The value of a column, by name in any case, of row `row`. An unknown
   // column raises 3265; a row past the end raises 3021 (no current record).
   const Variant& field(size_t row, std::string_view column) const;
+  // The same in two steps: the column's position (3265 when unknown), and
+  // the value at a position (3021 past the last row).
+  size_t columnIndex(std::string_view column) const;
+  const Variant& at(size_t row, size_t column) const {
+    if (row >= rowCount_) raiseNoRow();
+    return values_[row * columns_->size() + column];
+  }
 
  private:
-  std::vector<std::string> columns_;
+  bool roomForRow();
+  void clearRows();
+  void adoptColumns(ColumnNames columns);
+  [[noreturn]] static void raiseNoRow();
+
+  ColumnNames columns_ = std::make_shared<const std::vector<std::string>>();
+  // No two column names differ by case alone, so a name spelt exactly as a
+  // column is that column and the search needs no case folding.
+  bool distinctNoCase_ = true;
   std::vector<Variant> values_;  // row after row, one value per column
   size_t rowCount_ = 0;
   size_t rowLimit_ = SIZE_MAX;  // the most rows a run keeps
   bool cutShort_ = false;       // the last run reached rowLimit_ and stopped
+};
+
+// A column of a snapshot read row after row, as field() reads it: found
+// by name on its first read and by position after.
+class SnapshotColumn {
+ public:
+  // `name` stays valid while the column is read: a literal.
+  SnapshotColumn(const Snapshot& rows, std::string_view name) : rows_(rows), name_(name) {}
+  const Variant& operator[](size_t row) const {
+    if (index_ == kNotFound) index_ = rows_.columnIndex(name_);
+    return rows_.at(row, index_);
+  }
+
+ private:
+  static constexpr size_t kNotFound = SIZE_MAX;
+  const Snapshot& rows_;
+  std::string_view name_;              // the column, as the caller names it
+  mutable size_t index_ = kNotFound;   // its position, once found
 };
 
 }  // namespace pc::pensiondata

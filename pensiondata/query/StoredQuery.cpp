@@ -9,20 +9,39 @@ namespace pc::pensiondata {
 StoredQuery::StoredQuery(QueryDefinition definition, std::unique_ptr<Statement> statement)
     : definition_(std::move(definition)),
       statement_(std::move(statement)),
-      values_(definition_.parameters.size()) {}
+      values_(definition_.parameters.size()) {
+  const std::vector<ParameterDeclaration>& declared = definition_.parameters;
+  for (size_t i = 0; i < declared.size(); ++i)
+    for (size_t j = i + 1; j < declared.size(); ++j)
+      if (text::equalsNoCase(declared[i].name, declared[j].name)) distinctNoCase_ = false;
+}
 
-void StoredQuery::setParameter(std::string_view name, const Variant& value) {
-  for (size_t i = 0; i < definition_.parameters.size(); ++i) {
-    if (text::equalsNoCase(definition_.parameters[i].name, name)) {
-      values_[i] = bindValueOf(definition_.parameters[i].type, value);
-      return;
-    }
-  }
+size_t StoredQuery::parameterIndex(std::string_view name) const {
+  const std::vector<ParameterDeclaration>& declared = definition_.parameters;
+  if (distinctNoCase_)
+    for (size_t i = 0; i < declared.size(); ++i)
+      if (declared[i].name == name) return i;
+  for (size_t i = 0; i < declared.size(); ++i)
+    if (text::equalsNoCase(declared[i].name, name)) return i;
   raiseItemNotFound(definition_.name, name);
 }
 
+void StoredQuery::setParameter(std::string_view name, const Variant& value) {
+  const size_t i = parameterIndex(name);
+  values_[i] = bindValueOf(definition_.parameters[i].type, value);
+}
+
 const Snapshot& StoredQuery::run() {
+  kept_ = false;
   statement_->run(values_, result_);
+  return result_;
+}
+
+const Snapshot& StoredQuery::runOrKeep() {
+  if (kept_ && keptFor_ == values_ && !result_.cutShort()) return result_;
+  run();
+  keptFor_ = values_;
+  kept_ = true;
   return result_;
 }
 
@@ -48,7 +67,10 @@ std::unique_ptr<StoredQuery> QueryStore::query(std::string_view name) {
   definition.parameters = parseParameterDeclarations(
       parameters.isNull() ? std::string() : parameters.toString(), definition.name);
   definition.sql = catalogueRow_.field(0, "SqlText").toString();
+  return ownQuery(std::move(definition));
+}
 
+std::unique_ptr<StoredQuery> QueryStore::ownQuery(QueryDefinition definition) {
   // Whatever the driver would do with it, a stored query only ever reads.
   if (const std::string why = whyNotOneSelect(definition.sql); !why.empty())
     connection_->refuse("stored query " + definition.name + " " + why);

@@ -1,8 +1,10 @@
 #include "pensiondata/query/StoredReal.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace pc::pensiondata {
 namespace {
@@ -20,10 +22,15 @@ constexpr std::array<double, 23> kTens = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 bool quickStoredReal(double value, double& result) {
   const double magnitude = std::fabs(value);
   if (!(magnitude >= 1e-7 && magnitude < 1e15)) return false;
-  int k = 14 - static_cast<int>(std::floor(std::log10(magnitude)));
+  // The decimal exponent from the binary one, without a logarithm: with
+  // 2^e <= magnitude < 2^(e+1) it is floor(e log10 2) or one more, and
+  // 78913 / 2^18 is log10 2 closely enough for every e here.
+  const int binary = static_cast<int>((std::bit_cast<uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+  int k = 14 - ((binary * 78913) >> 18);
   if (k < 0 || k > 22) return false;
   double scaled = magnitude * kTens[static_cast<size_t>(k)];
-  if (scaled < 1e14 || scaled >= 1e15) return false;  // log10 a hair off: let printing decide
+  if (scaled >= 1e15 && k > 0) scaled = magnitude * kTens[static_cast<size_t>(--k)];
+  if (scaled < 1e14 || scaled >= 1e15) return false;  // a hair off a power of ten: printing decides
   const double whole = std::floor(scaled);
   const double fraction = scaled - whole;  // exact
   if (std::fabs(fraction - 0.5) < 0.125) return false;

@@ -24,13 +24,24 @@ using SteadyClock = std::chrono::steady_clock;
 struct Database {
   sqlite3* handle = nullptr;
   std::chrono::milliseconds timeLimit;
+  // When the running statement is stopped; kNoDeadline until its first
+  // progress call sets it. Most runs end long before that call, and a look
+  // at the clock costs as much as a small lookup's own work.
   SteadyClock::time_point deadline;
+  static constexpr SteadyClock::time_point kNoDeadline = SteadyClock::time_point::max();
 
   ~Database() { sqlite3_close_v2(handle); }
-  bool late() const { return SteadyClock::now() >= deadline; }
+  bool late() const { return deadline != kNoDeadline && SteadyClock::now() >= deadline; }
 };
 
-int stopWhenLate(void* database) { return static_cast<Database*>(database)->late() ? 1 : 0; }
+int stopWhenLate(void* database) {
+  auto* db = static_cast<Database*>(database);
+  if (db->deadline == Database::kNoDeadline) {
+    db->deadline = SteadyClock::now() + db->timeLimit;
+    return 0;
+  }
+  return db->late() ? 1 : 0;
+}
 
 [[noreturn]] void raiseFrom(sqlite3* db) {
   if (sqlite3_errcode(db) == SQLITE_NOTADB)
@@ -43,8 +54,9 @@ class SqliteStatement : public Statement {
   SqliteStatement(std::shared_ptr<Database> db, sqlite3_stmt* statement, std::string_view name)
       : db_(std::move(db)), statement_(statement), name_(name) {
     const int count = sqlite3_column_count(statement_);
-    for (int i = 0; i < count; ++i) columns_.emplace_back(sqlite3_column_name(statement_, i));
-    row_.resize(columns_.size());
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.emplace_back(sqlite3_column_name(statement_, i));
+    columns_ = std::make_shared<const std::vector<std::string>>(std::move(names));
   }
   ~SqliteStatement() override { sqlite3_finalize(statement_); }
 
@@ -53,21 +65,23 @@ class SqliteStatement : public Statement {
   }
 
   void run(std::span<const BindValue> values, Snapshot& result) override {
-    sqlite3_reset(statement_);
+    if (running_) sqlite3_reset(statement_);  // a run left by an exception
+    running_ = true;
     for (size_t i = 0; i < values.size(); ++i) bind(static_cast<int>(i + 1), values[i]);
     result.begin(columns_);
-    const int columnCount = static_cast<int>(columns_.size());
-    db_->deadline = SteadyClock::now() + db_->timeLimit;
+    db_->deadline = Database::kNoDeadline;
+    const auto read = [this](size_t c) {
+      return storedSqliteValue(statement_, static_cast<int>(c));
+    };
     int rc;
     while ((rc = sqlite3_step(statement_)) == SQLITE_ROW) {
-      for (int c = 0; c < columnCount; ++c)
-        row_[static_cast<size_t>(c)] = storedSqliteValue(statement_, c);
-      if (!result.addRow(row_)) {
+      if (!result.addRowFrom(read)) {
         rc = SQLITE_DONE;  // as many rows as the caller keeps
         break;
       }
     }
     sqlite3_reset(statement_);
+    running_ = false;
     if (rc == SQLITE_DONE) return;
     if (rc == SQLITE_INTERRUPT && db_->late()) raiseQueryTimeout(kBackend, name_, db_->timeLimit);
     raiseFrom(db_->handle);
@@ -81,8 +95,8 @@ class SqliteStatement : public Statement {
   std::shared_ptr<Database> db_;  // keeps the connection open while the statement lives
   sqlite3_stmt* statement_;
   std::string name_;
-  std::vector<std::string> columns_;
-  std::vector<Variant> row_;  // the row being read, reused from row to row
+  ColumnNames columns_;  // the statement's column names, shared with its results
+  bool running_ = false;  // stepped and not yet reset
 };
 
 class SqliteConnection : public Connection {
@@ -91,6 +105,7 @@ class SqliteConnection : public Connection {
 
   std::unique_ptr<Statement> prepare(const std::string& sql, std::string_view name) override {
     sqlite3_stmt* statement = nullptr;
+    db_->deadline = Database::kNoDeadline;  // preparing has a limit of its own
     if (sqlite3_prepare_v2(db_->handle, sql.c_str(), static_cast<int>(sql.size()), &statement,
                            nullptr) != SQLITE_OK || !statement) {
       sqlite3_finalize(statement);
@@ -152,7 +167,7 @@ std::unique_ptr<Connection> openSqliteFile(const std::string& path,
   }
   guardSqliteConnection(db->handle);
   sqlite3_progress_handler(db->handle, kStepsBetweenClockLooks, stopWhenLate, db.get());
-  db->deadline = SteadyClock::now() + timeLimit;
+  db->deadline = Database::kNoDeadline;
   // SQLite reads the header lazily: make it look now, so a file that is no
   // database fails here rather than at its first query.
   if (sqlite3_exec(db->handle, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {

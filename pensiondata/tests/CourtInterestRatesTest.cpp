@@ -50,11 +50,17 @@ class CourtInterestInMemory : public ::testing::Test {
     std::filesystem::copy_file(sample, memory_);
     std::filesystem::copy_file(sample, query_);
     // Rates that test the text and the weighting harder than whole numbers:
-    // a fraction, a one-day rate and a long gap in Scotland.
+    // a fraction, a one-day rate and a long gap in Scotland; a first rate
+    // from before the years held in memory, and a rate without an end that
+    // no period's answer holds.
     const std::string extra =
         "UPDATE CourtInterestRate SET Rate = 7.125 WHERE Jurisdiction = 2 AND FromDate = "
         "(SELECT min(FromDate) FROM CourtInterestRate WHERE Jurisdiction = 2 AND FromDate > "
-        "'1990-01-01');";
+        "'1990-01-01');"
+        "UPDATE CourtInterestRate SET FromDate = '0900-01-01' WHERE Jurisdiction = 2 AND "
+        "FromDate = (SELECT min(FromDate) FROM CourtInterestRate WHERE Jurisdiction = 2);"
+        "INSERT INTO CourtInterestRate (Jurisdiction, FromDate, ToDate, Rate, Basis) "
+        "VALUES (2, '1950-06-01', NULL, 9.5, 'illustrative');";
     executeOn(memory_, extra);
     executeOn(query_, extra +
                           "UPDATE StoredQuery SET SqlText = SqlText || ' ' "

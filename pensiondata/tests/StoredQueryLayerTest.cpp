@@ -281,6 +281,38 @@ TEST_P(QueryLayer, EachRunSeesItsOwnValuesWhateverTheLastOnesWere) {
   }
 }
 
+// Kept rows answer only the values they were read with, and only until
+// the query runs again.
+TEST_P(QueryLayer, KeptRowsAnswerOnlyTheirOwnValues) {
+  auto s = store();
+  auto q = s->query("qGETEARNINGS");
+  const auto pay = [&](int year, bool keep) {
+    q->setParameter("WhatDate", Variant(Date::fromYmd(year, 12, 1)));
+    return (keep ? q->runOrKeep() : q->run()).field(0, "WEEKLYPAY");
+  };
+  q->setParameter("WhatGrade", Variant("Faceworker"));
+  EXPECT_EQ(pay(2009, true), Variant(530.25));
+  EXPECT_EQ(pay(2009, true), Variant(530.25));
+  EXPECT_EQ(pay(2008, true), Variant(512.5));
+  EXPECT_EQ(pay(2009, true), Variant(530.25));
+  EXPECT_EQ(pay(2008, false), Variant(512.5));
+  EXPECT_EQ(pay(2009, true), Variant(530.25));
+  q->setParameter("WhatGrade", Variant::null());
+  EXPECT_TRUE(q->runOrKeep().empty());
+}
+
+// A name is found in any case; where two columns differ by case alone,
+// the first of them answers.
+TEST_P(QueryLayer, ColumnsDifferingOnlyByCaseAnswerTheFirst) {
+  db_.execute("INSERT INTO StoredQuery VALUES ('qCase', '', 'SELECT 1 AS a, 2 AS A, 3 AS b')");
+  auto s = store();
+  auto q = s->query("qCase");
+  const Snapshot& rs = q->run();
+  EXPECT_EQ(rs.field(0, "A").toInt32(), 1);
+  EXPECT_EQ(rs.field(0, "a").toInt32(), 1);
+  EXPECT_EQ(rs.field(0, "B").toInt32(), 3);
+}
+
 TEST_P(QueryLayer, ValuesAreBoundNeverSpliced) {
   auto s = store();
   auto q = s->query("qCHECKGRADE");
