@@ -7,7 +7,7 @@
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/Text.h"
-#include "engine/output/NoCaseIndex.h"
+#include "common/core/NoCaseIndex.h"
 #include "engine/output/OutputErrors.h"
 
 namespace pc::engine {
@@ -46,7 +46,7 @@ class KeyedCollection {
   // The items in the order added.
   std::vector<T> items_;
   // Each key's place in items_.
-  OwnedNoCaseIndex<size_t> index_;
+  text::OwnedNoCaseIndex<size_t> index_;
 };
 
 }  // namespace pc::engine

@@ -11,7 +11,7 @@
 #include "common/core/Text.h"
 #include "engine/core/Trap.h"
 #include "engine/member/MemberScheme.h"
-#include "engine/output/NoCaseIndex.h"
+#include "common/core/NoCaseIndex.h"
 #include "engine/output/OutputSlotOrder.h"
 #include "engine/output/clsOutput.h"
 #include "engine/serps/clsSERPS.h"
@@ -104,9 +104,9 @@ const std::vector<Member>& members() {
 }
 
 // Each value by name, for the writer's reads and the hosts' alike.
-const NoCaseIndex<const Member*>& byName() {
-  static const NoCaseIndex<const Member*> all = [] {
-    NoCaseIndex<const Member*> index;
+const text::NoCaseIndex<const Member*>& byName() {
+  static const text::NoCaseIndex<const Member*> all = [] {
+    text::NoCaseIndex<const Member*> index;
     for (const Member& m : members())
       if (!index.emplace(m.name, &m).second)
         throw std::logic_error("report value named twice: " + std::string(m.name));

@@ -7,12 +7,11 @@
 
 #include "common/core/Text.h"
 
-namespace pc::engine {
+namespace pc::text {
 
-// A hash of a name that ignores the case of ASCII letters, as
-// text::equalsNoCase compares: the statement's values are read by name
-// hundreds of times per statement, so each read finds its name in constant
-// time instead of a case-blind walk down an ordered map.
+// A hash of a name that ignores the case of ASCII letters, as equalsNoCase
+// compares: for names read so often (a statement reads its values by name
+// hundreds of times) that a case-blind walk down an ordered map shows.
 struct HashNoCase {
   using is_transparent = void;
   size_t operator()(std::string_view name) const {
@@ -28,7 +27,7 @@ struct HashNoCase {
 
 struct EqualNoCase {
   using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return text::equalsNoCase(a, b); }
+  bool operator()(std::string_view a, std::string_view b) const { return equalsNoCase(a, b); }
 };
 
 // Names (held elsewhere, for as long as the index) to `T`, found without
@@ -40,4 +39,4 @@ using NoCaseIndex = std::unordered_map<std::string_view, T, HashNoCase, EqualNoC
 template <class T>
 using OwnedNoCaseIndex = std::unordered_map<std::string, T, HashNoCase, EqualNoCase>;
 
-}  // namespace pc::engine
+}  // namespace pc::text
