@@ -39,6 +39,7 @@
 #include "common/qt/QtText.h"
 #include "common/core/Error.h"
 #include "common/core/ScopeExit.h"
+#include "common/core/ShowMode.h"
 #include "common/core/Services.h"
 #include "common/qt/FormSize.h"
 #include "common/qt/HelpContext.h"
@@ -327,6 +328,11 @@ void frmMAIN::BindClaimantRecordset() {
 }
 
 void frmMAIN::EditMode(EditModes mode) {
+  // Logged here and passed on to the caller, whose own trap reports it.
+  trapped(state_, {MainErrorSource("EditMode"), {}, show::HandlerDefault}, [&] { applyEditMode(mode); });
+}
+
+void frmMAIN::applyEditMode(EditModes mode) {
   if ((mode == EditModes::Browse || mode == EditModes::Edit) && !hasRows()) mode = EditModes::NoRecords;
   currentEditMode_ = mode;
 
@@ -362,6 +368,11 @@ void frmMAIN::SetCaption(bool forceCount) {
   if (settingCaption_) return;
   settingCaption_ = true;
   const ScopeExit release([this] { settingCaption_ = false; });
+  // Shown here, since a record move passes over what fails, and still passed on.
+  trapped(state_, {MainErrorSource("SetCaption"), {}, show::ShowAndRaise}, [&] { showPosition(forceCount); });
+}
+
+void frmMAIN::showPosition(bool forceCount) {
   if (currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add) return;
   auto* r = records();
   recordCount_ = r ? r->RecordCount() : 0;
@@ -397,8 +408,8 @@ void frmMAIN::datClaimant_Reposition() {
   trappedInBox("An error occurred while the claimant recordset repositioned itself", [&] {
     QApplication::restoreOverrideCursor();
   });
-  // From here on the move stands and every step runs whatever fails before it;
-  // SetCaption and the rules report their own failures.
+  // From here on the move stands and every step runs whatever fails before it:
+  // SetCaption shows its own failure, each rule logs its own.
   try {
     SetCaption(false);
   } catch (...) {
