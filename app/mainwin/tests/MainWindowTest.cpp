@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -173,15 +174,18 @@ TEST_F(MainWindowTest, TheSearchWindowTakesTypingInItsFirstBoxAndTabsDownTheBoxe
   std::vector<std::string> order;
   onModal([&order](QWidget& w) {
     const auto focused = [&w] { return w.focusWidget() ? w.focusWidget()->objectName().toStdString() : ""; };
+    // Keys go where the focus is, or to the window while nothing has it.
+    const auto target = [&w] { return w.focusWidget() ? w.focusWidget() : &w; };
     // Typed straight away, before any click: the solicitor's reference.
-    QTest::keyClicks(w.focusWidget(), QStringLiteral("b*"));
+    QTest::keyClicks(target(), QStringLiteral("b*"));
     order.push_back(focused());
     for (int i = 0; i < 7; ++i) {
-      QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+      QTest::keyClick(target(), Qt::Key_Tab);
       order.push_back(focused());
     }
     // Round to the first box again, where Return presses OK.
-    QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+    QTest::keyClick(target(), Qt::Key_Return);
+    if (w.isVisible()) static_cast<QDialog&>(w).reject();
   });
   window->mnuToolsSearch_Click();
   EXPECT_EQ(order, (std::vector<std::string>{"txtSearch(0)", "txtSearch(1)", "txtSearch(2)", "txtSearch(3)", "cmdOkay",
