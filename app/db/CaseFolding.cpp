@@ -226,9 +226,7 @@ constexpr FoldRun kFoldRuns[] = {
 
 }  // namespace
 
-char32_t foldCase(char32_t c) {
-  // Plain letters, the usual case, without the search.
-  if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+char32_t foldBeyondAscii(char32_t c) {
   const auto* run = std::upper_bound(std::begin(kFoldRuns), std::end(kFoldRuns), c,
                                      [](char32_t value, const FoldRun& r) { return value < r.first; });
   if (run == std::begin(kFoldRuns)) return c;

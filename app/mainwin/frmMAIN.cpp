@@ -408,8 +408,8 @@ void frmMAIN::datClaimant_Reposition() {
   trappedInBox("An error occurred while the claimant recordset repositioned itself", [&] {
     QApplication::restoreOverrideCursor();
   });
-  // From here on the move stands and every step runs whatever fails before it:
-  // SetCaption shows its own failure, each rule logs its own.
+  // From here on the move stands and every step runs whatever fails before it;
+  // SetCaption and the rules report their own failures.
   try {
     SetCaption(false);
   } catch (...) {
