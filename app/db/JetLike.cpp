@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/db/CaseFolding.h"
+
 namespace pc::claimantdb {
 namespace {
 
@@ -30,7 +32,8 @@ std::u32string codePoints(std::string_view text) {
   return result;
 }
 
-char32_t folded(char32_t c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+// Every letter compares without regard to its case, accented ones included.
+char32_t folded(char32_t c) { return foldCase(c); }
 
 // One element of a pattern: it matches one character, or (Any) any run.
 struct Token {

@@ -125,7 +125,7 @@ struct BoundField {
   std::string_view caption;    // the label beside it (a tick's own text); "" for none
   std::string_view field;      // its column in the claimant record set; "" for an unbound control
   int maxLength = 0;           // text boxes: most characters taken, 0 for no limit
-  bool readOnly = false;       // shown only: grey, locked, out of the tab order
+  bool readOnly = false;       // shown only: grey, locked, out of the tab order (a click focuses it)
   FieldCheck check{};          // the check before the focus leaves it
   int32_t helpContext = 0;     // the help page F1 opens; 0 for that of its group
   std::string_view helpLine;   // its tool tip and help line; "" for none

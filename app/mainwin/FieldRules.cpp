@@ -10,6 +10,7 @@
 #include "app/mainwin/BoundControl.h"
 #include "app/mainwin/FieldControls.h"
 #include "app/mainwin/frmMAIN.h"
+#include "app/shell/WindowTrap.h"
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/ScopeExit.h"
@@ -150,10 +151,14 @@ FieldRules::FieldRules(frmMAIN& window) : QObject(&window), window_(window) {
   connectTriggers();
 }
 
+void passOverRuleError(const modDataEntry& state, std::string_view rule, const std::function<void()>& body) {
+  trapped(state, {MainErrorSource(rule), {}, show::ClearQuietly}, body);
+}
+
 void FieldRules::ApplyAfterMove() {
   // A new row takes its values from the defaults, whose changes run the rules.
   if (window_.datClaimant()->editState() != claimantdb::Recordset::EditMode::Adding)
-    runRule(&FieldRules::afterMove, "datClaimant_Reposition");
+    once(&FieldRules::afterMove, [this] { afterMove(); });
 }
 
 const FieldControls& FieldRules::fields() const { return window_.fields(); }
@@ -166,13 +171,17 @@ bool FieldRules::editing() const {
   return window_.datClaimant()->editState() != claimantdb::Recordset::EditMode::None;
 }
 
-void FieldRules::runRule(void (FieldRules::*rule)(), std::string_view handler) {
+void FieldRules::once(void (FieldRules::*rule)(), const std::function<void()>& body) {
   if (std::find(running_.begin(), running_.end(), rule) != running_.end()) return;
   running_.push_back(rule);
   const ScopeExit done([this] { running_.pop_back(); });
-  // A failing rule leaves what it changed; the user is told and goes on.
-  trapped(window_.state_, {MainErrorSource(handler)}, [&] {
-    (this->*rule)();
+  body();
+}
+
+void FieldRules::runRule(void (FieldRules::*rule)(), std::string_view handler) {
+  once(rule, [&] {
+    // A failing rule leaves what it changed; the user is told and goes on.
+    trapped(window_.state_, {MainErrorSource(handler)}, [&] { (this->*rule)(); });
   });
 }
 
@@ -242,11 +251,28 @@ void FieldRules::connectTriggers() {
 }
 
 void FieldRules::afterMove() {
-  for (auto rule : {&FieldRules::SetLW, &FieldRules::SetOWStd, &FieldRules::SetOW, &FieldRules::SetSpouse,
-                    &FieldRules::SetLastEmployer, &FieldRules::SetCD, &FieldRules::SetStrikeDefault,
-                    &FieldRules::SetStrike, &FieldRules::SetMPS, &FieldRules::SetCMCPS, &FieldRules::SetBCSSS,
-                    &FieldRules::SetSERPS, &FieldRules::SetDoELFromDB})
-    runRule(rule, "datClaimant_Reposition");
+  struct MoveRule {
+    std::string_view name;  // the rule's own name, as its error names it
+    void (FieldRules::*rule)();
+  };
+  static constexpr MoveRule kRulesAfterMove[] = {
+      {"SetLW", &FieldRules::SetLW},
+      {"SetOWStd", &FieldRules::SetOWStd},
+      {"SetOW", &FieldRules::SetOW},
+      {"SetSpouse", &FieldRules::SetSpouse},
+      {"SetLastEmployer", &FieldRules::SetLastEmployer},
+      {"SetCD", &FieldRules::SetCD},
+      {"SetStrikeDefault", &FieldRules::SetStrikeDefault},
+      {"SetStrike", &FieldRules::SetStrike},
+      {"SetMPS", &FieldRules::SetMPS},
+      {"SetCMCPS", &FieldRules::SetCMCPS},
+      {"SetBCSSS", &FieldRules::SetBCSSS},
+      {"SetSERPS", &FieldRules::SetSERPS},
+      {"SetDoELFromDB", &FieldRules::SetDoELFromDB},
+  };
+  // The move stands whatever a rule does: its error goes to the log only.
+  for (const MoveRule& r : kRulesAfterMove)
+    once(r.rule, [&] { passOverRuleError(window_.state_, r.name, [&] { (this->*r.rule)(); }); });
 }
 
 void FieldRules::clearWhileEditing(std::initializer_list<Field> fields) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string_view>
@@ -14,6 +15,12 @@ namespace pc::app {
 
 class FieldControls;
 class frmMAIN;
+struct modDataEntry;
+
+// How a record move runs one field rule: an error is logged under the
+// rule's own name ("Main Form:" and the name) and passed over unseen, so
+// the move and the rules after it go on.
+void passOverRuleError(const modDataEntry& state, std::string_view rule, const std::function<void()>& body);
 
 // Keeps the dependent fields of the claimant and pension tabs consistent
 // with the answers they depend on: enables and disables them, shows the
@@ -63,6 +70,8 @@ class FieldRules : public QObject {
  private:
   // The rules that follow a move to another stored record, in their order.
   void afterMove();
+  // Runs `body` for `rule` unless that rule is already under way.
+  void once(void (FieldRules::*rule)(), const std::function<void()>& body);
   void SetLeavingDates(int employer);
   // The navigator's row is being changed or added.
   bool editing() const;

@@ -57,7 +57,8 @@ QWidget* makeControl(const BoundField& f, QWidget* parent) {
       if (f.maxLength > 0) edit->setMaxLength(f.maxLength);
       if (f.readOnly) {
         edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
+        // Out of the tab order, but a click focuses it, so its help line and F1 still answer.
+        edit->setFocusPolicy(Qt::ClickFocus);
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, QColor(kReadOnlyGrey, kReadOnlyGrey, kReadOnlyGrey));
         edit->setPalette(palette);

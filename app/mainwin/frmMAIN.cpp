@@ -39,6 +39,7 @@
 #include "common/qt/QtText.h"
 #include "common/core/Error.h"
 #include "common/core/ScopeExit.h"
+#include "common/core/ShowMode.h"
 #include "common/core/Services.h"
 #include "common/qt/FormSize.h"
 #include "common/qt/HelpContext.h"
@@ -327,6 +328,11 @@ void frmMAIN::BindClaimantRecordset() {
 }
 
 void frmMAIN::EditMode(EditModes mode) {
+  // Logged here and passed on to the caller, whose own trap reports it.
+  trapped(state_, {MainErrorSource("EditMode"), {}, show::HandlerDefault}, [&] { applyEditMode(mode); });
+}
+
+void frmMAIN::applyEditMode(EditModes mode) {
   if ((mode == EditModes::Browse || mode == EditModes::Edit) && !hasRows()) mode = EditModes::NoRecords;
   currentEditMode_ = mode;
 
@@ -362,6 +368,11 @@ void frmMAIN::SetCaption(bool forceCount) {
   if (settingCaption_) return;
   settingCaption_ = true;
   const ScopeExit release([this] { settingCaption_ = false; });
+  // Shown here, since a record move passes over what fails, and still passed on.
+  trapped(state_, {MainErrorSource("SetCaption"), {}, show::ShowAndRaise}, [&] { showPosition(forceCount); });
+}
+
+void frmMAIN::showPosition(bool forceCount) {
   if (currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add) return;
   auto* r = records();
   recordCount_ = r ? r->RecordCount() : 0;

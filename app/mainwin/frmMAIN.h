@@ -165,6 +165,9 @@ class frmMAIN : public QMainWindow {
   void setOutputMode(int32_t mode, std::string_view procedure);
   void applyOutputOptions();
   void BindClaimantRecordset();
+  // EditMode's and SetCaption's work, inside their error traps.
+  void applyEditMode(EditModes mode);
+  void showPosition(bool forceCount);
   void SetEditFocus();
   void datClaimant_Reposition();
   void datClaimant_Validate(NavigatorAction* action, bool* save);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "app/shell/WindowHelp.h"
 #include "common/qt/HelpContext.h"
@@ -29,11 +30,7 @@ const SearchBox kBoxes[] = {
 }  // namespace
 
 frmSearch::frmSearch(modDataEntry& state, QWidget* parent)
-    : QDialog(parent),
-      state_(state),
-      cmdOkay_(new QPushButton(QStringLiteral("OK"), this)),
-      cmdCancel_(new QPushButton(QStringLiteral("Cancel"), this)),
-      cmdClear_(new QPushButton(QStringLiteral("&Clear"), this)) {
+    : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("frmSearch"));
   setWindowTitle(QStringLiteral("Search"));
   setHelpContextId(this, 1700);
@@ -57,6 +54,10 @@ frmSearch::frmSearch(modDataEntry& state, QWidget* parent)
   help->setWordWrap(true);
   layout->addWidget(help);
 
+  // Made after the boxes: a window's tab order starts in creation order.
+  cmdOkay_ = new QPushButton(QStringLiteral("OK"), this);
+  cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cmdClear_ = new QPushButton(QStringLiteral("&Clear"), this);
   cmdOkay_->setObjectName(QStringLiteral("cmdOkay"));
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
   cmdClear_->setObjectName(QStringLiteral("cmdClear"));
@@ -70,9 +71,11 @@ frmSearch::frmSearch(modDataEntry& state, QWidget* parent)
   buttons->addWidget(cmdClear_);
   buttons->addWidget(cmdCancel_);
   layout->addLayout(buttons);
-  setTabOrder(boxes_[3], cmdOkay_);
-  setTabOrder(cmdOkay_, cmdClear_);
-  setTabOrder(cmdClear_, cmdCancel_);
+  // The boxes top to bottom, then OK, Clear and Cancel; the user types
+  // into the first box straight away.
+  QWidget* const tabOrder[] = {boxes_[0], boxes_[1], boxes_[2], boxes_[3], cmdOkay_, cmdClear_, cmdCancel_};
+  for (size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  boxes_[0]->setFocus();
 
   answerHelpKey(*this, state_, "Search screen help");
 

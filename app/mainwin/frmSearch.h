@@ -28,9 +28,9 @@ class frmSearch : public QDialog {
 
   modDataEntry& state_;
   std::array<QLineEdit*, 4> boxes_{};  // the search texts, top to bottom
-  QPushButton* cmdOkay_;
-  QPushButton* cmdCancel_;
-  QPushButton* cmdClear_;
+  QPushButton* cmdOkay_ = nullptr;    // stores the texts and closes
+  QPushButton* cmdCancel_ = nullptr;  // closes, the texts unchanged
+  QPushButton* cmdClear_ = nullptr;   // empties the boxes
 };
 
 }  // namespace pc::app

@@ -33,6 +33,8 @@ class ClaimantSearch : public ClaimantFileTest {
         "UPDATE CLAIMANT SET SURNAME = 'O''Brien' WHERE ID = 5;"
         "UPDATE CLAIMANT SET SURNAME = NULL, REF = NULL, VORNAREF = NULL WHERE ID = 6;"
         "UPDATE CLAIMANT SET REF = 'No#1' WHERE ID = 8;"
+        "UPDATE CLAIMANT SET SURNAME = '\xC3\x93''Brien' WHERE ID = 9;"  // Ó'Brien
+        "UPDATE CLAIMANT SET SURNAME = '\xC3\x89MILE' WHERE ID = 20;"    // ÉMILE
         "INSERT INTO PENSIONDATA (CLAIMANTID, GRADE) SELECT ID, 'Collier' FROM CLAIMANT WHERE ID <> 7;";
     runSql(file_, sql);
     db_ = Database::open(file_.string(), Database::Mode::Shared);
@@ -68,6 +70,15 @@ TEST_F(ClaimantSearch, EmptyParametersListEveryClaimantNullColumnsIncluded) {
 
 TEST_F(ClaimantSearch, ASurnamePatternMatchesInAnyCase) {
   EXPECT_EQ(search("sm*", "", "", ""), (std::vector<int32_t>{1, 2, 3}));
+}
+
+TEST_F(ClaimantSearch, AccentedLettersMatchInAnyCaseAndPlainLettersAsBefore) {
+  EXPECT_EQ(search("\xC3\xB3*", "", "", ""), (std::vector<int32_t>{9}));      // ó*
+  EXPECT_EQ(search("\xC3\x93*", "", "", ""), (std::vector<int32_t>{9}));      // Ó*
+  EXPECT_EQ(search("\xC3\xA9mile", "", "", ""), (std::vector<int32_t>{20}));  // émile
+  // A plain letter is not its accented one.
+  EXPECT_EQ(search("o*", "", "", ""), (std::vector<int32_t>{4, 5}));
+  EXPECT_EQ(search("O'BRIEN", "", "", ""), (std::vector<int32_t>{5}));
 }
 
 TEST_F(ClaimantSearch, AnIdPatternMatchesTheNumbersText) {

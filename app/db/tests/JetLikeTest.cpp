@@ -33,6 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
         LikeCase{"No#1", "No[#]1", true}, LikeCase{"No#1", "No#1", false},
         // Without wildcards a pattern is the text itself; quotes are characters.
         LikeCase{"O'Brien", "o'brien", true}, LikeCase{"x%y", "x%y", true}, LikeCase{"xzy", "x%y", false},
+        // Every letter that has a case folds, not only A-Z: Latin, Greek
+        // (both small sigmas), Cyrillic, in lists too; a plain letter is not
+        // its accented one, and folding is one character for one (ß is not ss).
+        LikeCase{"\xC3\x93'Brien", "\xC3\xB3*", true}, LikeCase{"\xC3\xB3'brien", "\xC3\x93'BRIEN", true},
+        LikeCase{"\xC3\x93'Brien", "o*", false}, LikeCase{"\xCE\x9F\xCE\x94\xCE\x9F\xCE\xA3", "\xCE\xBF\xCE\xB4\xCE\xBF\xCF\x82", true},
+        LikeCase{"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "\xD0\xB8\xD0\x92*", true},
+        LikeCase{"\xC3\x89", "[\xC3\xA9]", true}, LikeCase{"\xE1\xBA\x9E", "\xC3\x9F", true},
+        LikeCase{"ss", "\xC3\x9F", false},
         // A character is a code point, not a byte.
         LikeCase{"\xC3\x89mile", "?mile", true}, LikeCase{"\xC3\x89mile", "??mile", false}));
 

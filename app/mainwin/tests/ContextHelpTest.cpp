@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 #include <filesystem>
 #include <set>
 
@@ -67,6 +68,38 @@ TEST_F(ContextHelpTest, F1AsksForTheTopicOfTheFocusedField) {
   pressF1();
   EXPECT_EQ(topicsAsked(), (std::vector<int32_t>{2203, 2207, 2212}));
   EXPECT_EQ(helpContextOf(window.get()), 2000);
+}
+
+TEST_F(ContextHelpTest, TheReadOnlyBoxesTakeTheFocusByAClickButTabPassesThemBy) {
+  const struct {
+    const char* box;
+    const char* line;
+  } boxes[] = {
+      {"txtID", "Unique ID for this record - set automatically"},
+      {"txtCalcDate", "The date the dust apportionment calculation was done"},
+      {"txtEngineVersion", "The version of the dust model calculator used to calculate dust apportionment"},
+      {"txtDustDataversion", "The version of the dust model data used to calculate dust apportionment"},
+  };
+  click("cmdAdd");
+  for (const auto& b : boxes) {
+    QTest::mouseClick(control(b.box), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(hasFocus(b.box)) << b.box;
+    EXPECT_EQ(helpLine(), b.line) << b.box;
+    pressF1();
+  }
+  EXPECT_EQ(topicsAsked(), (std::vector<int32_t>{2080, 2082, 2083, 2084}));
+
+  // Tab from the surname goes past the editable quantum box, which sits
+  // among them, and never stops in one of the four.
+  focus("txtSurname");
+  bool passedQuantum = false;
+  for (int i = 0; i < 40; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    passedQuantum = passedQuantum || hasFocus("txtQuantumPercent");
+    for (const auto& b : boxes) EXPECT_FALSE(hasFocus(b.box)) << b.box << " after " << i + 1 << " Tabs";
+  }
+  EXPECT_TRUE(passedQuantum);
 }
 
 TEST_F(ContextHelpTest, TheAddresseeAndSalutationProposeTheClaimantsName) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -8,9 +9,12 @@
 #include <QTest>
 
 #include "app/mainwin/EngineBinding.h"
+#include "app/mainwin/FieldRules.h"
 #include "app/mainwin/MainMenus.h"
 #include "app/mainwin/frmSearch.h"
 #include "app/mainwin/tests/MainWindowFixture.h"
+#include "common/core/Error.h"
+#include "common/tests/support/FileText.h"
 #include "controls/combo/QCombo.h"
 
 namespace pc::app {
@@ -42,7 +46,7 @@ class MainWindowTest : public ::testing::Test, public MainWindowFixture {
   void search(const char* surname) {
     onModal([surname](QWidget& w) {
       auto& dialog = static_cast<frmSearch&>(w);
-      dialog.txtSearch(2)->setText(QString::fromLatin1(surname));
+      dialog.txtSearch(2)->setText(QString::fromUtf8(surname));
       dialog.cmdOkay()->click();
     });
     window->mnuToolsSearch_Click();
@@ -143,6 +147,73 @@ TEST_F(MainWindowTest, SearchTextsWithQuotesAreValuesNotSql) {
   search("O'B*");
   EXPECT_EQ(caption(), "Filtered record: 1 of 1");
   EXPECT_EQ(text("txtSurname"), "O'Brien");
+}
+
+TEST_F(MainWindowTest, SearchIgnoresTheCaseOfEveryLetter) {
+  runSql("INSERT INTO CLAIMANT (ID, SURNAME) VALUES (1, 'Smith'), (2, '\xC3\x93''Brien'), (3, 'O''Brien');");
+  ASSERT_TRUE(load());
+  const struct {
+    const char* pattern;
+    const char* surname;
+  } cases[] = {
+      {"\xC3\xB3*", "\xC3\x93'Brien"},  // ó* finds Ó'Brien
+      {"\xC3\x93*", "\xC3\x93'Brien"},  // Ó* too
+      {"o*", "O'Brien"},                // a plain letter is not its accented one
+      {"SM*", "Smith"},
+  };
+  for (const auto& c : cases) {
+    search(c.pattern);
+    EXPECT_EQ(caption(), "Filtered record: 1 of 1") << c.pattern;
+    EXPECT_EQ(text("txtSurname"), QString::fromUtf8(c.surname)) << c.pattern;
+  }
+}
+
+TEST_F(MainWindowTest, TheSearchWindowTakesTypingInItsFirstBoxAndTabsDownTheBoxesThenTheButtons) {
+  runSql("INSERT INTO CLAIMANT (ID, SURNAME, REF) VALUES (1, 'Smith', 'A/1'), (2, 'Jones', 'B/2');");
+  ASSERT_TRUE(load());
+  std::vector<std::string> order;
+  onModal([&order](QWidget& w) {
+    const auto focused = [&w] { return w.focusWidget() ? w.focusWidget()->objectName().toStdString() : ""; };
+    // Keys go where the focus is, or to the window while nothing has it.
+    const auto target = [&w] { return w.focusWidget() ? w.focusWidget() : &w; };
+    // Typed straight away, before any click: the solicitor's reference.
+    QTest::keyClicks(target(), QStringLiteral("b*"));
+    order.push_back(focused());
+    for (int i = 0; i < 7; ++i) {
+      QTest::keyClick(target(), Qt::Key_Tab);
+      order.push_back(focused());
+    }
+    // Round to the first box again, where Return presses OK.
+    QTest::keyClick(target(), Qt::Key_Return);
+    if (w.isVisible()) static_cast<QDialog&>(w).reject();
+  });
+  window->mnuToolsSearch_Click();
+  EXPECT_EQ(order, (std::vector<std::string>{"txtSearch(0)", "txtSearch(1)", "txtSearch(2)", "txtSearch(3)", "cmdOkay",
+                                             "cmdClear", "cmdCancel", "txtSearch(0)"}));
+  EXPECT_EQ(state.SearchRef, "b*");
+  EXPECT_EQ(caption(), "Filtered record: 1 of 1");
+  EXPECT_EQ(text("txtSurname"), "Jones");
+}
+
+TEST_F(MainWindowTest, SetCaptionShowsAndLogsItsOwnErrorAndPassesItOn) {
+  threeClaimants();
+  ASSERT_TRUE(load());
+  // The pension inputs go from under the window: counting the rows reads the last one again.
+  runSql("DROP TABLE PENSIONDATA;");
+  EXPECT_THROW(window->SetCaption(true), Error);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].prompt.find(" in Main Form:SetCaption->"), std::string::npos) << messages.shown[0];
+  const std::string logged = fileText(state.AppErrorHandler->LogFile());
+  EXPECT_NE(logged.find(" in Main Form:SetCaption->"), std::string::npos) << logged;
+}
+
+TEST(RecordMoveRules, ARulesErrorIsLoggedUnderTheRulesNameNotShownAndCleared) {
+  ProgramFixture program;
+  passOverRuleError(program.state, "SetLW", [] { raiseError(err::InvalidCall, "Inner", "No lighter work"); });
+  EXPECT_TRUE(program.messages.shown.empty()) << program.messages.shown.front();
+  const std::string logged = fileText(program.state.AppErrorHandler->LogFile());
+  EXPECT_NE(logged.find("No lighter work, number 5 in Main Form:SetLW->Inner"), std::string::npos) << logged;
+  EXPECT_EQ(program.state.AppErrorHandler->Number(), 0);
 }
 
 TEST_F(MainWindowTest, PageKeysMoveInBrowseOnly) {
