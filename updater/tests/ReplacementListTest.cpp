@@ -198,7 +198,7 @@ TEST_F(ReplacementListTest, EntriesOutsideTheProgramFolderOrOfNoRegularFileAreRe
       {"ReplacementIsADevice", current, "/dev/zero", "not a regular file"},
       {"ReplacementTooLarge", current, big, "larger than 536870912 bytes"},
   };
-  ::alarm(20);
+  ::alarm(5);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = list("[COPY]\n" + c.current + "=" + c.replacement + "\n");
