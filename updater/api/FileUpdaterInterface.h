@@ -66,13 +66,17 @@ class PC_EXPORT FileUpdaterInterface : public Component {
   // (tags "update description" and "details of changes"), so that the host
   // can cancel them, and each may have at most 1 MiB. A value that is not
   // what its key takes raises naming the key and the description; an
-  // InstallType other than COPY or EXECUTE raises 380.
+  // InstallType other than COPY or EXECUTE, a Version other than one to
+  // four numbers of 0 to 65535 separated by points, a FileSize below 0 or
+  // above 512 MiB and a negative DownloadK raise 380 the same way.
   virtual InfDataType GetInfData(const std::string& UpdateInfoURL, const std::string& FileName) = 0;
   // A local file described as a release.
   virtual InfDataType LoadInfData(const std::string& vsFileName) = 0;
   // The whole update of CurrentFile; the three texts are completed in place.
   // An empty UpdateTarget is CurrentFile itself. The release's download may
-  // have at most the file's described size, an eighth more and 4 KiB.
+  // have at most the file's described size, an eighth more and 4 KiB, and
+  // its expansion at most the described size and 4 KiB: one that expands
+  // further is stopped, removed, and gives DLR_SizeMismatch alone.
   virtual Enum_DownloadResults UpdateFile(const std::string& InfFileURL,
                                           const std::string& CurrentFile, std::string& CurrentVer,
                                           std::string& UpdateTarget, std::string& UpdateINI,
