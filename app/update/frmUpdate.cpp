@@ -84,14 +84,17 @@ void frmUpdate::InstallUpdates() {
   try {
     ScopeExit hideWindow([this] { hide(); });
     showInfo("Installing updates if needed");
+    // The list installs only into the program folder and over the pension
+    // data file, wherever the settings put it.
+    objUpdater_->setInstallScope({settings_.programFolder, {settings_.pensionDatabase}});
     objUpdater_->ProcessUpdateIni(updateListPath());
   } catch (const Error& e) {
     const int32_t number = realErrorNumber(e.number());
     // No list: nothing was waiting to be installed.
     if (number == err::InvalidPropertyValue) return;
     if (!settings_.errorHandler) throw;
-    // A listed replacement that is gone: its entry was emptied; say so in the
-    // log and start all the same.
+    // A listed replacement that is gone or was refused: its entry was
+    // emptied; say so in the log and start all the same.
     reportTrapped(*settings_.errorHandler,
                   {kInstallSource, {}, number == err::FileNotFound ? show::ClearQuietly : show::HandlerDefault});
   } catch (...) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/core/ComponentRegistry.h"
 #include "common/core/Export.h"
@@ -36,6 +38,14 @@ struct TransferLimits {
   int32_t totalMilliseconds = 5 * 60 * 1000;
 };
 
+// What the replacement list may install: regular files inside the program
+// folder, and the data files the settings name wherever they are. The
+// replacements themselves must be regular files inside the program folder.
+struct InstallScope {
+  std::filesystem::path programFolder;  // empty: the program's own folder
+  std::vector<std::string> dataFiles;   // files outside it that may be replaced too
+};
+
 // The download-and-update component ("QVRDL.FileUpdater"): fetches a newer
 // copy of a local file described by an update description on a web server,
 // checks it and lists it for installation at the next start. Failures come
@@ -56,13 +66,17 @@ class PC_EXPORT FileUpdaterInterface : public Component {
   // (tags "update description" and "details of changes"), so that the host
   // can cancel them, and each may have at most 1 MiB. A value that is not
   // what its key takes raises naming the key and the description; an
-  // InstallType other than COPY or EXECUTE raises 380.
+  // InstallType other than COPY or EXECUTE, a Version other than one to
+  // four numbers of 0 to 65535 separated by points, a FileSize below 0 or
+  // above 512 MiB and a negative DownloadK raise 380 the same way.
   virtual InfDataType GetInfData(const std::string& UpdateInfoURL, const std::string& FileName) = 0;
   // A local file described as a release.
   virtual InfDataType LoadInfData(const std::string& vsFileName) = 0;
   // The whole update of CurrentFile; the three texts are completed in place.
   // An empty UpdateTarget is CurrentFile itself. The release's download may
-  // have at most the file's described size, an eighth more and 4 KiB.
+  // have at most the file's described size, an eighth more and 4 KiB, and
+  // its expansion at most the described size and 4 KiB: one that expands
+  // further is stopped, removed, and gives DLR_SizeMismatch alone.
   virtual Enum_DownloadResults UpdateFile(const std::string& InfFileURL,
                                           const std::string& CurrentFile, std::string& CurrentVer,
                                           std::string& UpdateTarget, std::string& UpdateINI,
@@ -70,9 +84,12 @@ class PC_EXPORT FileUpdaterInterface : public Component {
   // Describes FileToAnalyse and writes that as a section into InfFile.
   virtual InfDataType TemplateInf(const std::string& InfFile, const std::string& FileToAnalyse) = 0;
   // Installs the replacements of the list's COPY section; always false.
-  // A missing list raises 380; replacements that are missing, or that are
-  // the very file they would replace, have their entries emptied, the rest
-  // are installed, and 53 then names them.
+  // A missing list raises 380. An entry is refused, its entry emptied, when
+  // its replacement is missing, is the very file it would replace, is no
+  // regular file of at most 512 MiB inside the program folder, or when the
+  // file it would replace is no regular file inside the install scope; the
+  // rest are installed, and 53 then names the refused ones with why. A copy
+  // that fails raises 75 at once and leaves its entry and no partial file.
   virtual bool ProcessUpdateIni(const std::string& UpdateINI) = 0;
   // Splits a path at its last "/" or "\" (else after a drive's ":").
   virtual void ParseName(const std::string& FullName, std::string& Path, std::string& FileName) = 0;
@@ -86,7 +103,9 @@ class PC_EXPORT FileUpdaterInterface : public Component {
   // "Error <number>: <text>" of the last failure; "" before any.
   virtual std::string GetError() const = 0;
   // Expands an SZDD file (a plain file is copied as it is). An empty
-  // Destination becomes the name the compressed file records.
+  // Destination becomes the name the compressed file records. No more than
+  // 512 MiB are written: a file that expands further fails with
+  // EXP_LZERROR_WRITE and is removed.
   virtual Enum_ExpandResults ExpandFile(const std::string& Source, std::string& Destination) = 0;
 
   // What the host calls from its event handlers: they show this component's
@@ -107,6 +126,9 @@ class PC_EXPORT FileUpdaterInterface : public Component {
   // Replaces the platform's connection check (tests and hosts that know).
   virtual void setConnectionCheck(std::function<bool()> check) = 0;
   virtual void setTransferLimits(const TransferLimits& limits) = 0;
+  // Where ProcessUpdateIni may install (the program's own folder and no
+  // data file at creation).
+  virtual void setInstallScope(const InstallScope& scope) = 0;
 };
 
 }  // namespace pc::updater

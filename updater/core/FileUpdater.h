@@ -53,6 +53,7 @@ class FileUpdater : public FileUpdaterInterface {
   void setEvents(FileUpdaterEvents* events) override { events_ = events; }
   void setConnectionCheck(std::function<bool()> check) override { connectionCheck_ = std::move(check); }
   void setTransferLimits(const TransferLimits& limits) override { limits_ = limits; }
+  void setInstallScope(const InstallScope& scope) override { installScope_ = scope; }
 
  private:
   // Raised to the host, when it listens.
@@ -84,6 +85,7 @@ class FileUpdater : public FileUpdaterInterface {
   std::string lastError_;                     // what GetError returns
   int32_t bufferSize_ = 4096;                 // bytes handed to each progress event
   TransferLimits limits_;                     // time-outs of every transfer
+  InstallScope installScope_;                 // where the replacement list may install
   bool boundHit_ = false;                     // the last transfer was stopped by a size or time limit
   clsFileVersion version_;                    // version records and arithmetic
   clsFileUtil fileUtil_;                      // temporary files, dates, folders

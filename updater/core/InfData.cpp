@@ -9,6 +9,7 @@
 #include "updater/core/FileUpdater.h"
 #include "updater/download/TransferBounds.h"
 #include "updater/hash/clsHashFile.h"
+#include "updater/version/VersionText.h"
 
 namespace pc::updater {
 namespace {
@@ -46,6 +47,15 @@ auto readNamed(const char* key, const std::string& value, const std::string& des
   }
 }
 
+// A value that converts but is no value of its key is refused before
+// anything is downloaded, naming the key, the value and the description.
+void refuseValue(const char* key, const std::string& value, const std::string& description,
+                 const std::string& why) {
+  raiseError(err::InvalidPropertyValue, kInfSource,
+             std::string(key) + " \"" + value + "\" in the update description " + description +
+                 " " + why);
+}
+
 // The sections of the replacement list an entry may go into (their names
 // compare without regard to case there).
 bool knownInstallType(const std::string& text) {
@@ -76,22 +86,32 @@ InfDataType FileUpdater::GetInfData(const std::string& UpdateInfoURL, const std:
   else
     release.VersionNo = readNamed("Version", release.VersionString, UpdateInfoURL,
                                   [&] { return version_.StringToVersion(release.VersionString); });
+  // The conversion keeps the low 16 bits of any number and ignores a fifth:
+  // only a text that says one version exactly is compared.
+  if (!release.VersionString.empty() && !isVersionText(release.VersionString))
+    refuseValue("Version", release.VersionString, UpdateInfoURL,
+                "is not one to four numbers of 0 to 65535 separated by points");
   release.FileSize = wholeNumberOf("FileSize", "0", UpdateInfoURL);
+  // The size bounds the download and the expansion: one beyond the largest
+  // file of the program would let a server make the program fetch gigabytes.
+  if (release.FileSize < 0 || release.FileSize > kMaxFileBytes)
+    refuseValue("FileSize", std::to_string(release.FileSize), UpdateInfoURL,
+                "is not a size of 0 to " + std::to_string(kMaxFileBytes) + " bytes");
   release.MD5 = read(ini_, "MD5");
   release.FileDateStamp = read(ini_, "FileDateStamp");
   release.InstallTypeString = read(ini_, "InstallType", "COPY");
   // It names the list's section: anything else would never be installed,
   // so it is refused before anything is downloaded.
   if (!knownInstallType(release.InstallTypeString))
-    raiseError(err::InvalidPropertyValue, kInfSource,
-               "InstallType \"" + release.InstallTypeString + "\" in the update description " +
-                   UpdateInfoURL + " is neither COPY nor EXECUTE");
+    refuseValue("InstallType", release.InstallTypeString, UpdateInfoURL, "is neither COPY nor EXECUTE");
   release.InstallType = release.InstallTypeString == "EXECUTE" ? IT_Execute : IT_Copy;
   release.ChangeLogURL = read(ini_, "ChangeLogURL");
   release.ChangeLogTypeString = text::upper(read(ini_, "ChangeLogType", "TEXT"));
   release.ChangeLogType = changeLogType(release.ChangeLogTypeString);
   release.DownloadLocationURL = read(ini_, "DownloadLocationURL");
   release.DownloadK = wholeNumberOf("DownloadK", "0", UpdateInfoURL);
+  if (release.DownloadK < 0)
+    refuseValue("DownloadK", std::to_string(release.DownloadK), UpdateInfoURL, "is negative");
   if (release.ChangeLogURL.empty()) {
     release.ChangeLog = kNoChangeDetails;
   } else {

@@ -1,17 +1,25 @@
 // ProcessUpdateIni: installs the replacements that earlier updates listed.
 // Each copy is made beside the current file and renamed over it, so a full
-// disk or a crash never leaves a half-written database.
+// disk or a crash never leaves a half-written database. The list is a file
+// anyone who can write the update folder can edit: an entry installs only a
+// regular file of the program folder over a regular file of the program
+// folder or over a data file the settings name, and nothing else is read,
+// written or deleted for it.
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "common/core/AtomicFile.h"
 #include "common/core/Error.h"
+#include "common/core/Module.h"
 #include "common/core/Text.h"
 #include "updater/core/FileUpdater.h"
+#include "updater/core/ReplacementSource.h"
+#include "updater/download/TransferBounds.h"
 
 namespace pc::updater {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kSource = "FileUpdater:ProcessUpdateIni";
 constexpr const char* kCopySection = "COPY";
@@ -30,8 +38,64 @@ bool sameFile(const std::string& a, const std::string& b) {
   if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   std::error_code ea, eb;
-  const auto ca = std::filesystem::weakly_canonical(a, ea), cb = std::filesystem::weakly_canonical(b, eb);
+  const auto ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
   return !ea && !eb && ca == cb;
+}
+
+// True when the name is there and leads (through links) to anything but a
+// regular file; looking does not open it, so a pipe cannot block.
+bool isThereButNotRegular(const std::string& file) {
+  struct stat st {};
+  return ::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+// The place a name leads to, links and "." and ".." resolved; empty when
+// that cannot be told.
+fs::path resolvedPath(const fs::path& name) {
+  std::error_code ec;
+  fs::path path = fs::weakly_canonical(name, ec);
+  return ec ? fs::path() : path;
+}
+
+// True when `file` lies somewhere below `folder` (both resolved).
+bool isBelow(const fs::path& folder, const fs::path& file) {
+  if (folder.empty() || file.empty()) return false;
+  const fs::path rest = file.lexically_relative(folder);
+  return !rest.empty() && rest != "." && *rest.begin() != "..";
+}
+
+// Where the list may install, resolved once a list.
+struct ResolvedScope {
+  fs::path programFolder;            // replacements and most targets lie below it
+  std::vector<fs::path> dataFiles;   // targets that may lie anywhere
+
+  explicit ResolvedScope(const InstallScope& scope)
+      : programFolder(resolvedPath(scope.programFolder.empty() ? pc::programFolder() : scope.programFolder)) {
+    for (const std::string& file : scope.dataFiles)
+      if (fs::path data = file.empty() ? fs::path() : resolvedPath(file); !data.empty())
+        dataFiles.push_back(std::move(data));
+  }
+  bool mayReplace(const std::string& current) const {
+    const fs::path file = resolvedPath(current);
+    if (isBelow(programFolder, file)) return true;
+    for (const fs::path& data : dataFiles)
+      if (!file.empty() && file == data) return true;
+    return false;
+  }
+  bool mayInstallFrom(const std::string& replacement) const {
+    return isBelow(programFolder, resolvedPath(replacement));
+  }
+};
+
+// Why the entry may not be installed, checked without opening anything;
+// empty when it may.
+std::string refusalOf(const ResolvedScope& scope, const std::string& current,
+                      const std::string& replacement) {
+  if (isThereButNotRegular(replacement)) return "not a regular file";
+  if (!scope.mayInstallFrom(replacement)) return "outside the program folder";
+  if (!scope.mayReplace(current)) return current + " is outside the program folder";
+  if (isThereButNotRegular(current)) return current + " is not a regular file";
+  return {};
 }
 
 }  // namespace
@@ -40,34 +104,46 @@ bool FileUpdater::ProcessUpdateIni(const std::string& UpdateINI) {
   ini_.CheckFileExists = true;
   ini_.setIniFileName(UpdateINI);
   const clsINI2::Pairs entries = ini_.ReadSection(kCopySection);
-  std::string missing;
+  const ResolvedScope scope(installScope_);
+  // The entries that were not installed, each with why: the error at the end
+  // names them.
+  std::string refused;
+  const auto refuse = [&](const std::string& what) {
+    // Keeping the entry would refuse it again at every start.
+    ini_.PutIni("");
+    refused += (refused.empty() ? "" : ", ") + what;
+  };
   for (const auto& [current, replacementText] : entries) {
     const std::string replacement(text::trim(replacementText));
     if (replacement.empty()) continue;
     ini_.setSection(kCopySection);
     ini_.setKey(current);
     if (!fileUtil_.FileExists(replacement)) {
-      // A replacement that is gone can never be installed: keeping its entry
-      // would fail every later start. It is named in the error at the end.
-      ini_.PutIni("");
-      missing += (missing.empty() ? "" : ", ") + replacement;
+      refuse(replacement);
       continue;
     }
     if (sameFile(replacement, current)) {
       // Copying a file over itself and then deleting the "replacement"
-      // would delete the file: the entry goes, the file stays, and the
-      // error at the end names it.
-      ini_.PutIni("");
-      missing += (missing.empty() ? "" : ", ") + replacement + " (that is " + current + " itself)";
+      // would delete the file.
+      refuse(replacement + " (that is " + current + " itself)");
+      continue;
+    }
+    if (const std::string why = refusalOf(scope, current, replacement); !why.empty()) {
+      refuse(replacement + " (" + why + ")");
+      continue;
+    }
+    ReplacementSource source(replacement, kMaxFileBytes);
+    if (!source.refusal().empty()) {
+      refuse(replacement + " (" + source.refusal() + ")");
       continue;
     }
     clearReadOnly(current);
-    copyFileAtomically(replacement, current, kSource);
+    source.copyOver(current, kSource);
     ini_.PutIni("");
     fileUtil_.DeleteFile(replacement);
   }
-  if (!missing.empty())
-    raiseError(err::FileNotFound, kSource, "Replacement file not found: " + missing);
+  if (!refused.empty())
+    raiseError(err::FileNotFound, kSource, "Replacement file not found: " + refused);
   return false;
 }
 

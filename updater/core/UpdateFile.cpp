@@ -10,6 +10,7 @@
 #include "common/core/Text.h"
 #include "updater/core/FileUpdater.h"
 #include "updater/download/TransferBounds.h"
+#include "updater/expand/Expansion.h"
 
 namespace pc::updater {
 namespace {
@@ -89,8 +90,13 @@ Enum_DownloadResults FileUpdater::installChecked(const std::string& download,
   std::string folder, name;
   ParseName(target, folder, name);
   std::string expanded = fileUtil_.CreateTempFile(kTempPrefix, folder.empty() ? "./" : folder);
-  // A failed expansion shows as a size and digest mismatch.
-  ExpandFile(download, expanded);
+  // A file that expands beyond its declared size is stopped there: it is too
+  // large, whatever its digest. Any other failed expansion shows as a size
+  // and digest mismatch.
+  if (expandWithin(download, expanded, expansionBound(release.FileSize)).overLimit) {
+    fileUtil_.DeleteFile(expanded);
+    return DLR_SizeMismatch;
+  }
   if (!release.FileDateStamp.empty())
     fileUtil_.SetFileDates(expanded, release.FileDateStamp,
                            clsFileUtil::kCreation | clsFileUtil::kLastAccess | clsFileUtil::kLastWrite);

@@ -5,6 +5,7 @@
 #include "common/tests/support/FileText.h"
 #include "common/tests/support/TempFolder.h"
 #include "updater/core/FileUpdater.h"
+#include "updater/expand/Expansion.h"
 #include "updater/tests/support/Szdd.h"
 
 namespace pc::updater {
@@ -73,6 +74,42 @@ TEST_F(ExpandFileTest, FailuresGiveTheExpandersErrorValues) {
   // A signature with a header cut short is a malformed file, not a plain one.
   std::string cut = path("cut.mdb");
   EXPECT_EQ(updater_.ExpandFile(put("cut.md_", "SZDD\x88\xF0\x27\x33" "A"), cut), EXP_LZERROR_READ);
+}
+
+// A few hundred bytes of matches expand to kilobytes: the expansion stops
+// at its bound, whatever the header declares, and removes what it wrote.
+TEST_F(ExpandFileTest, TheExpansionStopsAtItsBoundAndLeavesNothing) {
+  using pc::testing::kSzddMatchGroupExpands;
+  const size_t groups = 100;  // 1,700 bytes expanding to 14,400
+  const std::string packed = put("bomb.md_", pc::testing::szddLongestMatches(groups, 1000));
+  const std::string plain = put("plain.mdb", std::string(14400, 'p'));
+  const size_t whole = groups * kSzddMatchGroupExpands;
+  const struct {
+    const char* name;
+    std::string source;
+    size_t bound;
+    Enum_ExpandResults result;
+  } cases[] = {
+      {"CompressedWithinItsBound", packed, whole, EXP_Okay},
+      {"CompressedOneByteOver", packed, whole - 1, EXP_LZERROR_WRITE},
+      {"CompressedFarOver", packed, 1000 + 4096, EXP_LZERROR_WRITE},
+      {"PlainWithinItsBound", plain, whole, EXP_Okay},
+      {"PlainOneByteOver", plain, whole - 1, EXP_LZERROR_WRITE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string out = path("out.mdb");
+    const Expansion done = expandWithin(c.source, out, c.bound);
+    EXPECT_EQ(done.result, c.result);
+    EXPECT_EQ(done.overLimit, c.result != EXP_Okay);
+    if (c.result == EXP_Okay) {
+      EXPECT_EQ(fileText(out).size(), whole);
+      EXPECT_EQ(fileText(out).find_first_not_of(c.source == packed ? ' ' : 'p'), std::string::npos);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(out)) << "the part written is removed";
+    }
+    std::filesystem::remove(out);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/tests/support/RaisedError.h"
 #include "common/tests/support/TempFolder.h"
 #include "updater/version/VersionRecord.h"
+#include "updater/version/VersionText.h"
 #include "updater/version/clsFileVersion.h"
 
 namespace pc::updater {
@@ -127,6 +128,22 @@ TEST(FileVersionTexts, NameTheOperatingSystemTypeAndFlags) {
   flags.dwFileOS = 0x00040004;
   EXPECT_EQ(v.FileOSHi(flags), 0x00040000u);
   EXPECT_EQ(v.FileOSLo(flags), 4u);
+}
+
+// A release's version must say one version exactly: what the conversion
+// would quietly cut, wrap or fill in is no version text.
+TEST(VersionText, OneToFourNumbersOfSixteenBitsSeparatedBySinglePoints) {
+  const std::pair<const char*, bool> cases[] = {
+      {"52", true},           {"1.2.3.4", true},      {"0.0.0.0", true},
+      {"65535.65535.65535.65535", true},              {"52,1", true},
+      {" 1 . 2 ", true},      {"007", true},
+      {"", false},            {" ", false},           {"1.2.3.4.5", false},
+      {"-1", false},          {"+1", false},          {"65536.0.0.1", false},
+      {"1.65536", false},     {"99999999999", false}, {"1..2", false},
+      {".1", false},          {"1.", false},          {"1,,2", false},
+      {"5x", false},          {"1.2\t", false},
+  };
+  for (const auto& [text, ok] : cases) EXPECT_EQ(isVersionText(text), ok) << '"' << text << '"';
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@ using pc::testing::fileText;
 
 class ReplacementListTest : public ::testing::Test {
  protected:
+  ReplacementListTest() { updater_.setInstallScope({folder_.path(), {}}); }
+
   std::string file(const std::string& name, const std::string& content) {
     const auto path = folder_ / name;
     fs::create_directories(path.parent_path());
@@ -156,6 +159,109 @@ TEST_F(ReplacementListTest, AFailedCopyRaisesAndKeepsItsEntry) {
   EXPECT_EQ(pc::testing::errorNumberOf([&] { updater_.ProcessUpdateIni(path); }), 75);
   EXPECT_EQ(entry("COPY", current), replacement);
   EXPECT_TRUE(fs::exists(replacement));
+}
+
+// What the list names is refused unless it is a regular file of the program
+// folder going over a regular file of the program folder: the entry goes,
+// both files stay as they were, no temporary file is left, and 53 names the
+// replacement and why. A pipe is looked at without being opened, so it
+// cannot hold up the start (the alarm fails a regression instead of
+// hanging it).
+TEST_F(ReplacementListTest, EntriesOutsideTheProgramFolderOrOfNoRegularFileAreRefused) {
+  pc::testing::TempFolder elsewhere;
+  const std::string outside = (elsewhere / "ZORIQ.MDB").string();
+  std::ofstream(outside) << "someone else's file";
+  const std::string outsideSource = (elsewhere / "NEW.MDB").string();
+  std::ofstream(outsideSource) << "from elsewhere";
+  const std::string current = file("PENDATA.MDB", "old");
+  const std::string replacement = file("UPDATES/PENDATA.MDB", "new");
+  const std::string pipe = (folder_ / "UPDATES" / "PIPE.MDB").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink(outside, folder_ / "LINKOUT.MDB");
+  fs::create_symlink(outsideSource, folder_ / "UPDATES" / "LINKOUT.MDB");
+  fs::create_directories(folder_ / "FOLDER.MDB");
+  const std::string big = (folder_ / "UPDATES" / "BIG.MDB").string();
+  fs::resize_file(file("UPDATES/BIG.MDB", ""), (uintmax_t{1} << 29) + 1);  // sparse: nothing written
+  const struct {
+    const char* name;
+    std::string current, replacement, why;
+  } cases[] = {
+      {"CurrentOutside", outside, replacement, outside + " is outside the program folder"},
+      {"CurrentLinkedOutside", (folder_ / "LINKOUT.MDB").string(), replacement,
+       (folder_ / "LINKOUT.MDB").string() + " is outside the program folder"},
+      {"CurrentNoFile", (folder_ / "FOLDER.MDB").string(), replacement,
+       (folder_ / "FOLDER.MDB").string() + " is not a regular file"},
+      {"ReplacementOutside", current, outsideSource, "outside the program folder"},
+      {"ReplacementLinkedOutside", current, (folder_ / "UPDATES" / "LINKOUT.MDB").string(),
+       "outside the program folder"},
+      {"ReplacementIsAPipe", current, pipe, "not a regular file"},
+      {"ReplacementIsADevice", current, "/dev/zero", "not a regular file"},
+      {"ReplacementTooLarge", current, big, "larger than 536870912 bytes"},
+  };
+  ::alarm(5);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = list("[COPY]\n" + c.current + "=" + c.replacement + "\n");
+    const auto raised = pc::testing::errorRaisedBy([&] { updater_.ProcessUpdateIni(path); });
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->number(), 53);
+    EXPECT_NE(raised->description().find(c.replacement + " (" + c.why + ")"), std::string::npos)
+        << raised->description();
+    EXPECT_EQ(entry("COPY", c.current), "");
+    EXPECT_EQ(fileText(outside), "someone else's file");
+    EXPECT_EQ(fileText(outsideSource), "from elsewhere");
+    EXPECT_EQ(fileText(current), "old");
+    EXPECT_EQ(fileText(replacement), "new");
+    EXPECT_TRUE(fs::exists(fs::symlink_status(pipe)));
+    EXPECT_TRUE(fs::exists(big));
+    for (const auto& e : fs::recursive_directory_iterator(folder_.path()))
+      EXPECT_NE(e.path().extension(), ".tmp") << "left " << e.path();
+    for (const auto& e : fs::directory_iterator(elsewhere.path()))
+      EXPECT_NE(e.path().extension(), ".tmp") << "left " << e.path();
+  }
+  ::alarm(0);
+}
+
+TEST_F(ReplacementListTest, ARefusedEntryLeavesTheOthersInstalled) {
+  pc::testing::TempFolder elsewhere;
+  const std::string outside = (elsewhere / "ZORIQ.MDB").string();
+  std::ofstream(outside) << "someone else's file";
+  const std::string a = file("A.MDB", "old a"), b = file("B.MDB", "old b");
+  const std::string newA = file("UPDATES/A.MDB", "new a"), newB = file("UPDATES/B.MDB", "new b");
+  const std::string forOutside = file("UPDATES/ZORIQ.MDB", "not for elsewhere");
+  const std::string path = list("[COPY]\n" + a + "=" + newA + "\n" + outside + "=" + forOutside +
+                                "\n" + b + "=" + newB + "\n");
+  EXPECT_EQ(pc::testing::errorNumberOf([&] { updater_.ProcessUpdateIni(path); }), 53);
+  EXPECT_EQ(fileText(a), "new a");
+  EXPECT_EQ(fileText(b), "new b");
+  EXPECT_EQ(fileText(outside), "someone else's file");
+  EXPECT_EQ(fileText(forOutside), "not for elsewhere");
+  EXPECT_FALSE(fs::exists(newA));
+  EXPECT_FALSE(fs::exists(newB));
+}
+
+// The data file the settings name may lie anywhere; nothing else outside.
+TEST_F(ReplacementListTest, TheDataFileTheSettingsNameIsReplacedWhereverItIs) {
+  pc::testing::TempFolder elsewhere;
+  const std::string data = (elsewhere / "PENDATA.MDB").string();
+  std::ofstream(data) << "old data";
+  updater_.setInstallScope({folder_.path(), {(elsewhere.path() / "." / "PENDATA.MDB").string()}});
+  const std::string replacement = file("UPDATES/PENDATA.MDB", "new data");
+  EXPECT_FALSE(updater_.ProcessUpdateIni(list("[COPY]\n" + data + "=" + replacement + "\n")));
+  EXPECT_EQ(fileText(data), "new data");
+  EXPECT_FALSE(fs::exists(replacement));
+}
+
+// A caller that names no scope has the program's own folder: a list in a
+// folder of its own installs nothing.
+TEST_F(ReplacementListTest, WithoutAScopeOnlyTheProgramsOwnFolderIsReplaced) {
+  FileUpdater unscoped;
+  const std::string current = file("PENDATA.MDB", "old");
+  const std::string replacement = file("UPDATES/PENDATA.MDB", "new");
+  const std::string path = list("[COPY]\n" + current + "=" + replacement + "\n");
+  EXPECT_EQ(pc::testing::errorNumberOf([&] { unscoped.ProcessUpdateIni(path); }), 53);
+  EXPECT_EQ(fileText(current), "old");
+  EXPECT_EQ(fileText(replacement), "new");
 }
 
 }  // namespace

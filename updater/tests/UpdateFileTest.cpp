@@ -268,6 +268,65 @@ TEST_F(UpdateFileTest, DownloadFailuresOfTheReleaseLeaveNothing) {
   }
 }
 
+// Values that convert but say no version or size exactly are refused
+// before anything is downloaded: a version kept to its low 16 bits, a
+// fifth number or an empty one; a size beyond the largest file of the
+// program (which would let the server set the download's limit near 2.4
+// GB), or below nothing.
+TEST_F(UpdateFileTest, ValuesThatSayNoVersionOrSizeAreRefusedBeforeTheDownload) {
+  const struct {
+    const char* lines;
+    const char* named;  // the key and its value, as the refusal names them
+  } cases[] = {
+      {"Version=1.2.3.4.5\n", "Version \"1.2.3.4.5\""},
+      {"Version=-1\n", "Version \"-1\""},
+      {"Version=65536.0.0.1\n", "Version \"65536.0.0.1\""},
+      {"Version=1..2\n", "Version \"1..2\""},
+      {"FileSize=2147483647\n", "FileSize \"2147483647\""},
+      {"FileSize=536870913\n", "FileSize \"536870913\""},
+      {"FileSize=-1\n", "FileSize \"-1\""},
+      {"DownloadK=-1\n", "DownloadK \"-1\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    events_.progress.clear();
+    events_.checks.clear();
+    setRelease(newData(), c.lines);
+    const auto raised = pc::testing::errorRaisedBy([&] { update(); });
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(realErrorNumber(raised->number()), err::InvalidPropertyValue);
+    EXPECT_EQ(raised->source(), "FileUpdater:GetInfData");
+    EXPECT_NE(raised->description().find(std::string(c.named) + " in the update description " + infUrl()),
+              std::string::npos)
+        << raised->description();
+    for (const auto& progress : events_.progress) EXPECT_EQ(progress.tag, "update description");
+    EXPECT_TRUE(events_.checks.empty());
+    expectNothingChanged(c.named);
+  }
+}
+
+TEST_F(UpdateFileTest, TheEdgesOfVersionAndSizeAreAccepted) {
+  // The largest size goes on to the download, which is then too short.
+  setRelease(newData(), "FileSize=536870912\n");
+  EXPECT_EQ(update(), DLR_SizeMismatch);
+  // The largest version numbers, with the comma and spaces the conversion takes.
+  describe("Version= 65535, 65535 .0.1\nFileSize=0\nDownloadK=0\n");
+  const InfDataType release = updater_.GetInfData(infUrl(), "PENDATA.MDB");
+  EXPECT_EQ(clsFileVersion().VersionToString(release.VersionNo), "65535.65535.0.1");
+}
+
+// A 1.12 MB download of the longest matches, described as a file of
+// 1,000,000 bytes, expands to some 9.5 MB: the expansion stops at the
+// declared size and 4 KiB, the release is too large, and nothing is left.
+TEST_F(UpdateFileTest, AReleaseExpandingBeyondItsSizeIsStoppedAndLeavesNothing) {
+  const size_t groups = 1'120'000 / pc::testing::kSzddMatchGroupBytes + 1;
+  setRelease(newData(), "FileSize=1000000\n");
+  put("PENDATA.MD_", pc::testing::szddLongestMatches(groups, 1'000'000));
+  ASSERT_GT(groups * pc::testing::kSzddMatchGroupExpands, 9'400'000u);
+  EXPECT_EQ(update(), DLR_SizeMismatch);
+  expectNothingChanged("expanded beyond its size");
+}
+
 // Only the two sections the list knows: anything else is refused before
 // anything is downloaded.
 TEST_F(UpdateFileTest, AnUnknownInstallTypeIsRefusedBeforeTheDownload) {

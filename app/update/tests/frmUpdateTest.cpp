@@ -274,6 +274,36 @@ TEST_F(frmUpdateTest, AListedReplacementThatIsGoneIsLoggedDroppedAndStartGoesOn)
   EXPECT_TRUE(box_.shown.empty());
 }
 
+// The list installs into the program folder and over the pension data file
+// the settings name, wherever that is; an entry for any other file is
+// refused, logged and dropped, both files stay, and the start goes on.
+TEST_F(frmUpdateTest, AListedFileOutsideTheProgramFolderIsRefusedAndTheDataFileInstalled) {
+  pc::testing::TempFolder elsewhere;
+  const std::string outside = (elsewhere / "ZORIQ.MDB").string();
+  write(outside, "someone else's file");
+  const std::string data = (elsewhere / "PENDATA.MDB").string();
+  write(data, "old data");
+  fs::create_directories(programFolder() / "UPDATES");
+  const std::string forOutside = (programFolder() / "UPDATES" / "ZORIQ.MDB").string();
+  write(forOutside, "not for elsewhere");
+  write(updateTarget(), "new data");
+  write(updateList(), "[COPY]\n" + outside + "=" + forOutside + "\n" + data + "=" + updateTarget() + "\n");
+  UpdateClientSettings settings = settingsFor(infUrl());
+  settings.pensionDatabase = data;
+  window_.setSettings(settings);
+
+  window_.InstallUpdates();
+  EXPECT_EQ(fileText(outside), "someone else's file");
+  EXPECT_EQ(fileText(forOutside), "not for elsewhere");
+  EXPECT_EQ(fileText(data), "new data");
+  EXPECT_FALSE(fs::exists(updateTarget()));
+  clsINI2 ini;
+  EXPECT_EQ(ini.GetIniKey(updateList(), "COPY", outside), "");
+  EXPECT_NE(fileText(logs_ / "ZORIQPC_Error.log").find(forOutside + " (" + outside + " is outside the program folder)"),
+            std::string::npos);
+  EXPECT_TRUE(box_.shown.empty());
+}
+
 TEST_F(frmUpdateTest, AnInstallThatFailsIsLoggedAndRaisedToStartUp) {
   fs::create_directories(programFolder() / "UPDATES");
   write(updateTarget(), "new");
