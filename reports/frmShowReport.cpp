@@ -134,6 +134,11 @@ bool frmShowReport::LoadReportList() {
     cboReports_->clear();
     for (const ReportDefinition& report : reports_) cboReports_->addItem(toQString(report.name));
     currentReport_.clear();
+    // The refilled chooser names no report, so the preview lets go of the one
+    // it showed: Print and Save to PDF then ask for a report rather than
+    // saving one under a name that is not its own.
+    vspPension_->document().clear();
+    vspPension_->refresh();
     return true;
   } catch (...) {
     errorHandler_.Raise(0, ErrorSource("LoadReportList"), {}, {}, 0, show::Raise);

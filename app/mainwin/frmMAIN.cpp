@@ -44,6 +44,7 @@
 #include "common/qt/FormSize.h"
 #include "common/qt/HelpContext.h"
 #include "common/qt/PreviewWidget.h"
+#include "common/qt/WindowServices.h"
 #include "controls/combo/QCombo.h"
 
 namespace pc::app {
@@ -406,7 +407,7 @@ void frmMAIN::datClaimant_Reposition() {
   repositioning_ = true;
   const ScopeExit release([this] { repositioning_ = false; });
   trappedInBox("An error occurred while the claimant recordset repositioned itself", [&] {
-    QApplication::restoreOverrideCursor();
+    screenPointer().setPointer(pointer::Default);
   });
   // From here on the move stands and every step runs whatever fails before it;
   // SetCaption and the rules report their own failures.
@@ -441,7 +442,7 @@ void frmMAIN::validateNavigatorAction(NavigatorAction* action, bool* save) {
       *save = false;  // only Save writes a row
       break;
     case NavigatorAction::Close:
-      QApplication::restoreOverrideCursor();
+      screenPointer().setPointer(pointer::Default);
       break;
     case NavigatorAction::Unload:
       if (currentEditMode_ == EditModes::Edit || currentEditMode_ == EditModes::Add) {
@@ -653,7 +654,7 @@ void frmMAIN::Form_Unload() {
     // What changed in the session (views, ticks, warnings put off, the
     // database chosen) is kept; the writer reports its own failure.
     WriteIniSettings(state_);
-    QApplication::restoreOverrideCursor();
+    screenPointer().setPointer(pointer::Default);
   });
 }
 

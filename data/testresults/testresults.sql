@@ -14,11 +14,13 @@ CREATE TABLE MAIN (
   ValidateWarning MEMO
 );
 
+-- The statement's values are texts as the statement shows them ("na" where
+-- a value does not apply), so every column here is a text column.
 CREATE TABLE OUTPUT (
   CLAIMANTID INTEGER,
   ClaimantName VARCHAR(10),
   DoD VARCHAR(20),
-  ADoD DOUBLE,
+  ADoD VARCHAR(20),
   DoB TEXT(30),
   TPLC LONGTEXT
 );

@@ -105,8 +105,8 @@ TEST_F(PCalcComponent, BindsToTheSampleDataThroughEitherComponent) {
     EXPECT_EQ(engine->MinimumPensionDataVersion(), 51);
     const std::string dataVersion = engine->PensionDataVersion();
     EXPECT_FALSE(dataVersion.empty());
-    // The shipped map names releases of engine and data alone, so a
-    // front-end version makes the combination a mixed one.
+    // A front-end version the shipped map does not list makes the
+    // combination a mixed one.
     EXPECT_EQ(engine->Release(), "Mixed " + releaseKey(c.engineVersion, dataVersion, "5.0.0"));
     EXPECT_NE(engine->GetNewDataInput(), nullptr);
     EXPECT_EQ(engine->Object("Expected")->getProperty("CalcType"), Variant(int32_t{0}));

@@ -1,7 +1,7 @@
 // Saves pictures of the report window showing every shipped report over
 // the sample data, for a reader to look at: report_window_shots DIR (run it
-// under xvfb-run). It saves report-window-all.png, report-window-list.png and
-// report-window-life.png.
+// under xvfb-run). It saves report-window-all.png, report-window-list.png,
+// report-window-life.png and report-window-reopened.png.
 #include <QApplication>
 #include <QComboBox>
 #include <QScreen>
@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
+  // The window is closed and opened again before the last picture.
+  app.setQuitOnLastWindowClosed(false);
   const std::string folder = argv[1];
   pc::reports::frmShowReport window(PC_PROGRAM_DIR);
   window.ShowReports("QVRPData2.PCData", std::string(PC_PROGRAM_DIR) + "/PENDATA.MDB", "",
@@ -35,7 +37,14 @@ int main(int argc, char** argv) {
       window.cboReports_Click(life);
       QTimer::singleShot(300, [&] {
         window.grab().save(QString::fromStdString(folder + "/report-window-life.png"));
-        app.quit();
+        // Closed and opened again: no report chosen, none previewed.
+        window.close();
+        window.ShowReports("QVRPData2.PCData", std::string(PC_PROGRAM_DIR) + "/PENDATA.MDB", "",
+                           "60(01 Dec 2026)");
+        QTimer::singleShot(300, [&] {
+          window.grab().save(QString::fromStdString(folder + "/report-window-reopened.png"));
+          app.quit();
+        });
       });
     });
   });

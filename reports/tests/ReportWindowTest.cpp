@@ -284,6 +284,41 @@ TEST_F(ReportWindowTest, ReopeningReloadsTheListAndForgetsTheCurrentReport) {
   EXPECT_TRUE(std::filesystem::exists(w.TempDocument()));
 }
 
+// Closed and opened again, the window shows no report anywhere: the chooser
+// its prompt, the preview nothing, and Save to PDF asks for a report. The
+// next report chosen is the one previewed and the one a saved file names.
+TEST_F(ReportWindowTest, ReopenedTheChooserThePreviewAndTheSavedFileAgree) {
+  frmShowReport& w = window();
+  ASSERT_TRUE(show(w));
+  w.cboReports()->setCurrentIndex(1);
+  w.cboReports_Click(1);
+  ASSERT_EQ(pagesWith("Title Interest").size(), 1u);
+  w.close();
+  ASSERT_TRUE(show(w));
+
+  EXPECT_EQ(w.cboReports()->currentIndex(), -1);
+  EXPECT_EQ(w.cboReports()->placeholderText(), "Choose Report");
+  EXPECT_EQ(w.vspPension()->document().pageCount(), 0);
+  w.mnuFileSavePDF_Click();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].prompt, "You must select a report first before you can save output to PDF");
+  EXPECT_TRUE(dialogs.requests.empty());
+
+  w.cboReports()->setCurrentIndex(2);
+  w.cboReports_Click(2);
+  EXPECT_EQ(w.cboReports()->currentText(), "Pay");
+  EXPECT_EQ(pagesWith("Title Pay").size(), 1u);
+  EXPECT_TRUE(pagesWith("Title Interest").empty());
+  const auto pdf = folder / "pay.pdf";
+  dialogs.answer = {true, {pdf.string()}, 1, 0};
+  w.mnuFileSavePDF_Click();
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].initialFile, "Pay - Version 60(01 Dec 2026).pdf");
+  const auto text = pc::testing::runProgram({"pdftotext", pdf.string(), "-"}, folder.path());
+  EXPECT_NE(text.out.find("Title Pay"), std::string::npos) << text.out;
+  EXPECT_EQ(text.out.find("Title Interest"), std::string::npos);
+}
+
 // Where a window is on the screen: its frame's top left corner and its
 // client area's size, as a user sees it placed.
 struct Placement {

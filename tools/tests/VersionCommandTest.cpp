@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/Text.h"
 #include "tools/pcprobe/ProgramFolder.h"
 #include "tools/tests/ProbeTestSupport.h"
 
@@ -42,8 +43,9 @@ TEST(VersionCommand, PrintsTheVersionsOfAnEngineBoundToEitherComponent) {
     EXPECT_EQ(values[0], "2.2.0 - " + c.component);
     EXPECT_FALSE(values[1].empty());
     EXPECT_EQ(values[2], "51");
-    EXPECT_TRUE(values[3].starts_with("Release 2026.12 (sample data) (2.2.0 - " + c.component + "/"))
-        << values[3];
+    // Read alone, without a program's version, the engine and the data make
+    // up the shipped release.
+    EXPECT_EQ(values[3], "Release 2026.12 (sample data) (" + text::upper(values[0] + "/" + values[1]) + ")");
     EXPECT_EQ(values[4], c.component);
   }
 }

@@ -20,7 +20,10 @@
 #include "app/mainwin/frmAbout.h"
 #include "app/mainwin/frmSearch.h"
 #include "app/mainwin/tests/MainWindowFixture.h"
+#include "app/shell/ProgramFiles.h"
 #include "app/shell/frmOptions.h"
+#include "common/core/Text.h"
+#include "engine/api/PCalcInterface.h"
 #include "common/qt/HelpContext.h"
 #include "common/tests/qt/RecordingServices.h"
 #include "common/tests/support/DocumentReaders.h"
@@ -261,6 +264,43 @@ TEST_F(MainMenuCommands, AboutShowsTheProgramAndTheEngineRelease) {
   about.lblWeb_Click();
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0].address, "https://www.example.org/");
+}
+
+// The shipped release map names the release of this program with the
+// sample data through either data component: About shows it, and the
+// results of a calculation are stored under it.
+TEST_F(MainMenuCommands, AboutAndTheStoredResultsNameTheShippedRelease) {
+  const std::string data = (programFolder() / "PENDATA.MDB").string();
+  const struct {
+    const char* dataLinkClass;
+    std::string pensionDatabase;
+  } cases[] = {
+      {"QVRPData2.PCData", data},
+      {"QVRPADO2.PCData", "Driver=SQLite3;Database=" + data + ";NoCreat=1"},
+  };
+  addCalculableClaimant();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dataLinkClass);
+    window.reset();
+    opening.reset();
+    state.Settings.DataLinkClass = c.dataLinkClass;
+    state.Settings.PensionDatabase = c.pensionDatabase;
+    ASSERT_TRUE(load());
+    PCalcInterface& engine = *window->engine()->objPCalc();
+    const std::string key = text::upper(engine.EngineVersion() + "/" + engine.PensionDataVersion() + "/" +
+                                        AppVersion());
+    const std::string release = "Release 2026.12 (sample data) (" + key + ")";
+    frmAbout about(state, window->engine(), window.get());
+    EXPECT_EQ(about.lblEVer()->text().toStdString(), "Release: " + release);
+
+    prompts();
+    window->cmdCalc_Click();
+    EXPECT_TRUE(prompts().empty());
+    EXPECT_EQ(claimantdb::testing::scalar(folder / "ZORIQ.MDB", "SELECT COUNT(*) FROM PENSIONRESULTS WHERE CLAIMANTID = 1 AND "
+                                           "RELEASE = '" + release + "'"),
+              "1");
+  }
+  EXPECT_EQ(claimantdb::testing::scalar(folder / "ZORIQ.MDB", "SELECT COUNT(*) FROM PENSIONRESULTS WHERE RELEASE LIKE 'Mixed%'"), "0");
 }
 
 TEST_F(MainMenuCommands, TheAboutCommandShowsTheWindowModallyWithItsHelpNumbers) {

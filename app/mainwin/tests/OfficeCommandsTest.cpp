@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QMenuBar>
+#include <functional>
 
 #include "app/excel/ExcelInterface.h"
 #include "app/excel/tests/FakeSpreadsheet.h"
@@ -18,6 +21,9 @@
 #include "app/mainwin/tests/MainWindowFixture.h"
 #include "app/db/tests/ClaimantFiles.h"
 #include "common/core/clsINI2.h"
+#include "common/qt/QtScreenPointer.h"
+#include "common/qt/WindowServices.h"
+#include "common/qt/clsMousePointer.h"
 
 namespace pc::app {
 namespace {
@@ -219,7 +225,7 @@ TEST_F(TestRuns, TwoClaimantsOneFailingValidation) {
 
   EXPECT_EQ(results("SELECT ClaimantName FROM OUTPUT"), "Mr Alan Sm");
   EXPECT_EQ(results("SELECT DoD FROM OUTPUT"), "na");
-  EXPECT_EQ(results("SELECT ADoD FROM OUTPUT"), "NULL");
+  EXPECT_EQ(results("SELECT ADoD FROM OUTPUT"), "na");
   // The same total the silent calculation stored for the claimant.
   EXPECT_EQ(results("SELECT TOTALLOSS FROM MAIN"),
             scalar(folder / "ZORIQ.MDB", "SELECT TOTALLOSS FROM PENSIONRESULTS WHERE CLAIMANTID = 1"));
@@ -249,6 +255,79 @@ TEST_F(TestRuns, AColumnNamedAfterNoPropertyFailsItsRecordAndTheRunGoesOn) {
   EXPECT_EQ(results("SELECT COUNT(*) FROM MPSACTUAL"), "0");
   EXPECT_EQ(results("SELECT COUNT(*) FROM OUTPUT"), "1");
   EXPECT_EQ(results("SELECT COUNT(*) FROM VALIDATION"), "2");
+}
+
+// A living and a deceased claimant, both calculated: every value the run
+// reads from the engine fits its column of the sample file, so nothing is
+// reported and each claimant has a row in every engine table.
+TEST_F(TestRuns, LivingAndDeceasedClaimantsAreWrittenWithNoMessage) {
+  addCalculableClaimant();
+  addSecondCalculableClaimant();
+  runSql("UPDATE PENSIONDATA SET DECEASED = -1, DEATHDATE = '2005-06-07', DEATHDUETOCOPD = -1, "
+         "IMPAIRCOPD = 25, IMPAIROTHER = 4 WHERE CLAIMANTID = 2");
+  ASSERT_TRUE(loadWithLinks());
+  messages.shown.clear();
+  window->RunTests();
+  for (const auto& box : messages.shown) ADD_FAILURE() << box;
+
+  const auto file = folder / "TESTRESULTS.MDB";
+  EXPECT_EQ(columnTexts(file, "SELECT CLAIMANTID || ':' || IFNULL(ValidateMsg, '') FROM VALIDATION "
+                              "ORDER BY CLAIMANTID"),
+            (std::vector<std::string>{"1:", "2:"}));
+  for (const char* table : {"MAIN", "OUTPUT", "MPSACTUAL", "MPSEXPECTED", "BCSSSACTUAL", "BCSSSEXPECTED",
+                            "CMCPSACTUAL", "CMCPSEXPECTED", "SERPSACTUAL", "SERPSLOST", "CISERPSACTUAL",
+                            "CISERPSLOST", "CISERPSLOSTYEARS"})
+    EXPECT_EQ(columnTexts(file, std::string("SELECT CLAIMANTID FROM ") + table + " ORDER BY CLAIMANTID"),
+              (std::vector<std::string>{"1", "2"}))
+        << table;
+  // The statement's texts, as the statement shows them.
+  EXPECT_EQ(results("SELECT ADoD FROM OUTPUT WHERE CLAIMANTID = 1"), "na");
+  const std::string died = results("SELECT ADoD FROM OUTPUT WHERE CLAIMANTID = 2");
+  EXPECT_NE(died.find("2005"), std::string::npos) << died;
+  EXPECT_EQ(results("SELECT DoD FROM OUTPUT WHERE CLAIMANTID = 2"), died);
+}
+
+// The application's override cursor agrees with the program's pointer
+// service: none for the normal pointer, else the shape of its code.
+::testing::AssertionResult pointerAgrees() {
+  const QCursor* cursor = QApplication::overrideCursor();
+  const int32_t code = screenPointer().pointer();
+  if (code == pointer::Default ? cursor == nullptr : cursor && cursor->shape() == cursorShapeOf(code))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the service shows pointer " << code << ", the application "
+                                       << (cursor ? std::to_string(cursor->shape()) : std::string("none"));
+}
+
+// What the window does while a busy pointer is up leaves the pointer
+// service and the screen agreeing, so the busy pointer of the next long
+// operation shows.
+TEST_F(TestRuns, TheWindowSetsTheNormalPointerThroughThePointerService) {
+  const struct {
+    const char* name;
+    std::function<void(frmMAIN&)> act;
+  } cases[] = {
+      {"record move", [](frmMAIN& w) { w.datClaimant()->moveNext(); }},
+      {"test run", [](frmMAIN& w) { w.RunTests(); }},
+      {"close", [](frmMAIN& w) { w.close(); }},
+  };
+  addCalculableClaimant();
+  addSecondCalculableClaimant();
+  ASSERT_TRUE(loadWithLinks());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(pointerAgrees());
+    {
+      clsMousePointer operation;
+      c.act(*window);
+      EXPECT_TRUE(pointerAgrees());
+    }
+    EXPECT_TRUE(pointerAgrees());
+    clsMousePointer next;
+    EXPECT_EQ(screenPointer().pointer(), pointer::Hourglass);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(OfficeCommands, RunInExcelShowsTheModelAndLeavesItWithTheUser) {
