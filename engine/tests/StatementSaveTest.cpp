@@ -2,6 +2,7 @@
 // save that fails at any step leaves an earlier file as it was and no
 // temporary file behind.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -112,6 +113,8 @@ TEST_F(StatementSave, ALinkAnotherUserLeftInASharedFolderIsRefused) {
   if (!pc::testing::plantLink(target, planted, pc::testing::kAnotherUser, 0) ||
       !pc::testing::plantLink(target, own, pc::testing::nobodyUid(), 0))
     GTEST_SKIP() << "only root can give a link to another user";
+  // The statement the links lead to is the saver's own.
+  ASSERT_EQ(::chown(target.c_str(), pc::testing::nobodyUid(), 0), 0);
   const pc::testing::AsOrdinaryUser user(folder.path());
   const Raised raised = raisedBy([&] { engine.SaveOutputToFile(planted.string(), false, OM_HTML); });
   EXPECT_EQ(raised.number, err::PathFileAccess);
