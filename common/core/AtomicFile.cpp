@@ -95,38 +95,20 @@ bool writeAll(int fd, std::string_view bytes) {
 }  // namespace
 
 AtomicFile::AtomicFile(const std::string& path, std::string_view source, Existing existing)
-    : shownPath_(path), target_(path), source_(source) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
+    : shownPath_(path), source_(source) {
   // Replacing a link would turn it into a plain file: write where it points.
-  // A link that leads nowhere is refused: where it was meant to lead is unknown.
-  if (fs::is_symlink(fs::symlink_status(target_, ec))) {
-    fs::path resolved = fs::canonical(target_, ec);
-    if (ec) fail(ec);
-    target_ = resolved.string();
-  }
-
-  struct stat old {};
-  const bool existed = ::stat(target_.c_str(), &old) == 0;
-  if (existed && S_ISDIR(old.st_mode)) fail(std::make_error_code(std::errc::is_a_directory));
-  // A pipe or a device is no file to replace: renaming over it would put a
-  // plain file where the pipe or device was.
-  if (existed && !S_ISREG(old.st_mode))
-    raiseError(err::PathFileAccess, source_,
-               runtimeErrorText(err::PathFileAccess) + " on " + shownPath_ + ": not a plain file");
-  if (existed && existing == Existing::MustBeWritable && ::access(target_.c_str(), W_OK) != 0)
-    fail(lastError());
-
-  fd_ = createTempBeside(fs::path(target_), tempPath_);
+  const SaveTarget target = checkSaveTarget(path, existing, source);
+  target_ = target.path;
+  fd_ = createTempBeside(std::filesystem::path(target_), tempPath_);
   if (fd_ < 0) {
     tempPath_.clear();
     fail(lastError());
   }
-  if (existed) {
+  if (target.exists) {
     // Root rewriting a user's settings must not take the file over; a failure
     // here only leaves the new file with the default owner.
-    [[maybe_unused]] const int ignored = ::fchown(fd_, old.st_uid, old.st_gid);
-    if (::fchmod(fd_, old.st_mode & 07777) != 0) {
+    [[maybe_unused]] const int ignored = ::fchown(fd_, target.owner, target.group);
+    if (::fchmod(fd_, target.mode) != 0) {
       // The destructor does not run for a constructor that raises.
       const std::error_code ec = lastError();
       discard();
@@ -163,17 +145,19 @@ void AtomicFile::commit() {
   tempPath_.clear();
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes, std::string_view source) {
-  AtomicFile file(path, source);
+void writeFileAtomically(const std::string& path, std::string_view bytes, std::string_view source,
+                         ExistingFile existing) {
+  AtomicFile file(path, source, existing);
   file.write(bytes);
   file.commit();
 }
 
-void copyFileAtomically(const std::string& from, const std::string& to, std::string_view source) {
+void copyFileAtomically(const std::string& from, const std::string& to, std::string_view source,
+                        ExistingFile existing) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) raiseFileAccessError(source, from, lastError());
   const ScopeExit closeInput([in] { ::close(in); });
-  AtomicFile file(to, source);
+  AtomicFile file(to, source, existing);
   const bool read = readAll(in, [&](std::string_view block) { file.write(block); });
   if (!read) raiseFileAccessError(source, from, lastError());
   file.commit();

@@ -177,10 +177,12 @@ std::string clsFileUtil::LoadFile(const std::string& FileName) {
 void clsFileUtil::SaveToFile(const std::string& FileName, std::string_view Contents,
                              int32_t Mode) {
   if (Mode != 1) {
-    writeFileAtomically(FileName, Contents, kSource);
+    writeFileAtomically(FileName, Contents, kSource, ExistingFile::MustBeWritable);
     return;
   }
-  std::ofstream out(FileName, std::ios::binary | std::ios::app);
+  // Appending goes through the same target check as every other save.
+  const SaveTarget target = checkSaveTarget(FileName, ExistingFile::MustBeWritable, kSource);
+  std::ofstream out(target.path, std::ios::binary | std::ios::app);
   if (out) out.write(Contents.data(), static_cast<std::streamsize>(Contents.size()));
   if (out) out.close();
   if (!out) raiseFileAccessError(kSource, FileName, std::make_error_code(std::errc::io_error));

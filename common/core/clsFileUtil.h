@@ -53,7 +53,8 @@ class clsFileUtil {
   // The file's bytes; 53 when it does not exist, 75 when it cannot be read.
   std::string LoadFile(const std::string& FileName);
   // Mode 1 appends; any other mode replaces the file through a temporary
-  // file and a rename. Raises 75 when the file cannot be written.
+  // file and a rename. Raises 75 when the file cannot be written, and, in
+  // either mode, for a target every save refuses (checkSaveTarget).
   void SaveToFile(const std::string& FileName, std::string_view Contents, int32_t Mode = 0);
   // Hands the address to `open` (the caller's shell-open service); an error
   // comes back with "Trying to open <address> " before its description.

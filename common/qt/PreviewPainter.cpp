@@ -111,9 +111,12 @@ QByteArray pdfBytes(const PreviewDocument& document, const PdfProperties& proper
 
 void writePdf(const PreviewDocument& document, const std::string& path, std::string_view source,
               const PdfProperties& properties) {
+  // The target is checked before the pages are drawn, as every save checks
+  // it: a file the user may not write is refused, not replaced.
+  AtomicFile file(path, source, AtomicFile::Existing::MustBeWritable);
   const QByteArray bytes = pdfBytes(document, properties);
-  writeFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
-                      source);
+  file.write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  file.commit();
 }
 
 void printDocument(const PreviewDocument& document, QPrinter& printer) {

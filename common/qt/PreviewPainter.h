@@ -26,7 +26,9 @@ void paintPage(QPainter& painter, const PreviewPage& page);
 QByteArray pdfBytes(const PreviewDocument& document, const PdfProperties& properties = {});
 
 // Writes the PDF to `path` through a temporary file renamed into place, so
-// a failure leaves no half-written file; raises 75 naming the file.
+// a failure leaves no half-written file; raises 75 naming the file, before
+// any drawing, for a target a save refuses (an existing file the user may
+// not write among them).
 void writePdf(const PreviewDocument& document, const std::string& path, std::string_view source,
               const PdfProperties& properties = {});
 

@@ -2,6 +2,7 @@
 // save that fails at any step leaves an earlier file as it was and no
 // temporary file behind.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "common/tests/support/DocumentReaders.h"
 #include "common/tests/support/FileText.h"
+#include "common/tests/support/OrdinaryUser.h"
 #include "common/tests/support/TempFolder.h"
 #include "engine/tests/StatementTestSupport.h"
 
@@ -83,6 +85,45 @@ TEST_F(StatementSave, APathThatCannotBeOpenedFailsAtOpening) {
   }
   EXPECT_EQ(names(), std::vector<std::string>{"a folder"});
   EXPECT_TRUE(fs::is_empty(folder / "a folder"));
+}
+
+// A statement saved over a file the user may not write is refused before
+// anything is built, whichever format, and the file stays as it was.
+TEST_F(StatementSave, AFileTheUserMayNotWriteIsRefusedAndKept) {
+  pc::testing::writeFile(target, "an earlier statement");
+  pc::testing::keepFromOrdinaryUser(target);
+  const pc::testing::AsOrdinaryUser user(folder.path());
+  for (OutputModes mode : {OM_RTFBox, OM_RTFTabs, OM_HTML}) {
+    SCOPED_TRACE(mode);
+    const Raised raised = raisedBy([&] { engine.SaveOutputToFile(target.string(), false, mode); });
+    EXPECT_EQ(raised.number, err::PathFileAccess);
+    EXPECT_NE(raised.description.find(target.string()), std::string::npos) << raised.description;
+    EXPECT_EQ(pc::testing::fileText(target), "an earlier statement");
+  }
+  EXPECT_EQ(names(), std::vector<std::string>{"QVRPENL.HTM"});
+}
+
+// A link another user left in a shared folder (as /tmp is) is not followed:
+// it would have the statement overwrite whatever it points at. The saver's
+// own link, or the folder owner's, still leads to its file.
+TEST_F(StatementSave, ALinkAnotherUserLeftInASharedFolderIsRefused) {
+  pc::testing::writeFile(target, "an earlier statement");
+  const fs::path planted = folder / "shared" / "planted.htm";
+  const fs::path own = folder / "shared" / "own.htm";
+  if (!pc::testing::plantLink(target, planted, pc::testing::kAnotherUser, 0) ||
+      !pc::testing::plantLink(target, own, pc::testing::nobodyUid(), 0))
+    GTEST_SKIP() << "only root can give a link to another user";
+  // The statement the links lead to is the saver's own.
+  ASSERT_EQ(::chown(target.c_str(), pc::testing::nobodyUid(), 0), 0);
+  const pc::testing::AsOrdinaryUser user(folder.path());
+  const Raised raised = raisedBy([&] { engine.SaveOutputToFile(planted.string(), false, OM_HTML); });
+  EXPECT_EQ(raised.number, err::PathFileAccess);
+  EXPECT_NE(raised.description.find(planted.string()), std::string::npos) << raised.description;
+  EXPECT_EQ(pc::testing::fileText(target), "an earlier statement");
+
+  ASSERT_TRUE(engine.SaveOutputToFile(own.string(), false, OM_HTML));
+  EXPECT_EQ(pc::testing::fileText(target), engine.ReturnAllOutput(false, OM_HTML));
+  EXPECT_TRUE(fs::is_symlink(own));
 }
 
 TEST_F(StatementSave, AStatementThatFailsLeavesTheEarlierFileAndNoTemporaryFile) {

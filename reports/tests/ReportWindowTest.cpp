@@ -13,6 +13,7 @@
 #include "common/tests/support/RunProgram.h"
 #include "common/tests/support/ScreenServer.h"
 #include "common/tests/support/FileText.h"
+#include "common/tests/support/OrdinaryUser.h"
 #include "pensiondata/tests/LoadMarkerFile.h"
 #include "reports/frmShowReport.h"
 #include "reports/ReportLimits.h"
@@ -153,6 +154,36 @@ TEST_F(ReportWindowTest, TheFirstEntryAppendsEveryReportAndSavesThemAsOnePdf) {
   EXPECT_NE(text.out.find("Title Interest"), std::string::npos);
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0].address, pdf.string());
+}
+
+// A report saved as PDF over a file the user may not write, or through a
+// link another user left in a shared folder (as /tmp is), is refused with
+// 75 and the file stays as it was; nothing is opened.
+TEST_F(ReportWindowTest, APdfTheUserMayNotWriteIsRefusedAndKept) {
+  frmShowReport& w = window();
+  ASSERT_TRUE(show(w));
+  w.cboReports_Click(1);
+  ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt;
+  const auto kept = folder / "kept.pdf";
+  writeText(kept, "an earlier report");
+  pc::testing::keepFromOrdinaryUser(kept);
+  std::vector<std::filesystem::path> targets = {kept};
+  const auto linked = folder / "linked.pdf";
+  writeText(linked, "an earlier report");
+  if (pc::testing::plantLink(linked, folder / "shared" / "report.pdf", pc::testing::kAnotherUser, 0))
+    targets.push_back(folder / "shared" / "report.pdf");
+  const pc::testing::AsOrdinaryUser user(folder.path());
+  for (const auto& target : targets) {
+    SCOPED_TRACE(target.string());
+    boxes.shown.clear();
+    dialogs.answer = {true, {target.string()}, 1, 0};
+    w.mnuFileSavePDF_Click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].prompt.find("(75)"), std::string::npos) << boxes.shown[0].prompt;
+    EXPECT_NE(boxes.shown[0].prompt.find(target.string()), std::string::npos) << boxes.shown[0].prompt;
+    EXPECT_EQ(pc::testing::fileText(target), "an earlier report");
+  }
+  EXPECT_TRUE(shell.opened.empty());
 }
 
 TEST_F(ReportWindowTest, ChoosingTheShownReportAgainDoesNothing) {

@@ -106,7 +106,7 @@ bool modZORIQDatabase::BackupDatabase(const std::string& Path) {
         throw Error(err::PathFileAccess, sourceOf("BackupDatabase"),
                     "The backup copy cannot be the claimant database itself: " + file);
       databaseStep_ = "Trying to copy claimant database " + Path + " to " + file;
-      copyFileAtomically(Path, file, sourceOf("BackupDatabase"));
+      copyFileAtomically(Path, file, sourceOf("BackupDatabase"), ExistingFile::MustBeWritable);
     }
     databaseStep_ = "Releasing file dialog";
     return chosen;

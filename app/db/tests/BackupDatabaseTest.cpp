@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/db/tests/SetupSupport.h"
+#include "common/tests/support/OrdinaryUser.h"
 
 namespace pc::claimantdb {
 namespace {
@@ -80,6 +81,22 @@ TEST_F(BackupDatabase, RefusesTheDatabaseItselfByAnyName) {
     EXPECT_NE(shown[0].find("While: Checking destination file name"), std::string::npos) << shown[0];
     EXPECT_EQ(fileBytes(file_), before_);
   }
+}
+
+// The copy goes where the user chose, so an existing file the user may not
+// write is refused as any save refuses it, and kept.
+TEST_F(BackupDatabase, AFileTheUserMayNotWriteIsRefusedAndKept) {
+  const auto target = folder_ / "copy.mdb";
+  std::ofstream(target) << "an older copy";
+  pc::testing::keepFromOrdinaryUser(target);
+  const pc::testing::AsOrdinaryUser user(folder_.path());
+  saveBackupAs(target);
+  EXPECT_FALSE(backup());
+  const auto shown = errorsShown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("(75)"), std::string::npos) << shown[0];
+  EXPECT_NE(shown[0].find(target.string()), std::string::npos) << shown[0];
+  EXPECT_EQ(fileBytes(target), "an older copy");
 }
 
 TEST_F(BackupDatabase, ACancelledDialogMakesNoCopyAndNoMessage) {

@@ -91,7 +91,8 @@ class SampleStatementSource : public StatementSource {
   bool SaveOutputToFile(const std::string& file, bool detail, OutputModes mode) override {
     saves.push_back({file, detail, mode, writer_.ForceLeft()});
     if (failSaving) return false;
-    writeFileAtomically(file, ReturnAllOutput(detail, mode), "SaveOutputToFile");
+    writeFileAtomically(file, ReturnAllOutput(detail, mode), "SaveOutputToFile",
+                        ExistingFile::MustBeWritable);
     return true;
   }
   std::vector<OutputLine> OutputDefinition(bool detail) override {

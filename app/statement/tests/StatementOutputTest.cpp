@@ -19,6 +19,7 @@
 #include "common/tests/core/ErrorHandlerTestSupport.h"
 #include "common/tests/qt/RecordingServices.h"
 #include "common/tests/support/FileText.h"
+#include "common/tests/support/OrdinaryUser.h"
 #include "common/tests/support/PdfPages.h"
 #include "common/tests/support/RunProgram.h"
 #include "common/tests/support/TempFolder.h"
@@ -266,6 +267,52 @@ TEST_F(StatementCommands, ATargetThatIsNoPlainFileIsRefusedNamingIt) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "device.pdf"));
   EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "dangling.htm"));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "nowhere"));
+  EXPECT_TRUE(shell_.opened.empty());
+}
+
+// A file the user may not write is refused in every format, with the same
+// error, and stays as it was; nothing is opened.
+TEST_F(StatementCommands, AFileTheUserMayNotWriteIsRefusedInEveryFormat) {
+  state_.Settings.Navigate = true;
+  const std::pair<const char*, void (StatementOutput::*)()> cases[] = {
+      {"kept.rtf", &StatementOutput::mnuFileSaveWord_Click},
+      {"kept.htm", &StatementOutput::mnuFileSaveHTML_Click},
+      {"kept.pdf", &StatementOutput::mnuFileSavePDF_Click},
+  };
+  for (const auto& [name, command] : cases) {
+    pc::testing::writeFile(folder_ / name, "an earlier statement");
+    pc::testing::keepFromOrdinaryUser(folder_ / name);
+  }
+  const pc::testing::AsOrdinaryUser user(folder_.path());
+  for (const auto& [name, command] : cases) {
+    SCOPED_TRACE(name);
+    box_.shown.clear();
+    const std::string file = answerSave(name);
+    (output_.*command)();
+    ASSERT_EQ(box_.shown.size(), 1u);
+    EXPECT_NE(box_.shown[0].prompt.find("(75)"), std::string::npos) << box_.shown[0].prompt;
+    EXPECT_NE(box_.shown[0].prompt.find(file), std::string::npos) << box_.shown[0].prompt;
+    EXPECT_EQ(fileText(file), "an earlier statement");
+  }
+  EXPECT_TRUE(shell_.opened.empty());
+}
+
+// A PDF saved through a link another user left in a shared folder (as /tmp
+// is) is refused and what the link points at stays as it was.
+TEST_F(StatementCommands, APdfThroughALinkAnotherUserLeftIsRefused) {
+  state_.Settings.Navigate = true;
+  const std::filesystem::path target = folder_ / "statement.pdf";
+  pc::testing::writeFile(target, "an earlier statement");
+  const std::filesystem::path planted = folder_ / "shared" / "statement.pdf";
+  if (!pc::testing::plantLink(target, planted, pc::testing::kAnotherUser, 0))
+    GTEST_SKIP() << "only root can give a link to another user";
+  const pc::testing::AsOrdinaryUser user(folder_.path());
+  answerSave("shared/statement.pdf");
+  output_.mnuFileSavePDF_Click();
+  ASSERT_EQ(box_.shown.size(), 1u);
+  EXPECT_NE(box_.shown[0].prompt.find("(75)"), std::string::npos) << box_.shown[0].prompt;
+  EXPECT_NE(box_.shown[0].prompt.find(planted.string()), std::string::npos) << box_.shown[0].prompt;
+  EXPECT_EQ(fileText(target), "an earlier statement");
   EXPECT_TRUE(shell_.opened.empty());
 }
 

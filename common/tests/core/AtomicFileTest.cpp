@@ -9,10 +9,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "common/core/Error.h"
+#include "common/core/clsFileUtil.h"
 #include "common/tests/support/FileText.h"
 #include "common/tests/support/OrdinaryUser.h"
 #include "common/tests/support/RaisedError.h"
@@ -106,6 +109,93 @@ TEST(AtomicFile, ALinkIsFollowedAndTheModeKept) {
   struct stat st {};
   ASSERT_EQ(::stat(real.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// Every way of saving a file the user chose refuses one the user may not
+// write, however the rename could have replaced it, and leaves it as it was.
+TEST(AtomicFile, EverySaveRefusesAFileTheUserMayNotWrite) {
+  pc::testing::TempFolder folder;
+  const fs::path target = folder / "statement.rtf";
+  writeFile(target, "old");
+  writeFile(folder / "source.mdb", "copy");
+  pc::testing::keepFromOrdinaryUser(target);
+  const pc::testing::AsOrdinaryUser user(folder.path());
+  const std::pair<const char*, std::function<void()>> saves[] = {
+      {"write", [&] { writeFileAtomically(target.string(), "new", "Test", ExistingFile::MustBeWritable); }},
+      {"copy", [&] {
+         copyFileAtomically((folder / "source.mdb").string(), target.string(), "Test",
+                            ExistingFile::MustBeWritable);
+       }},
+      {"replace", [&] { clsFileUtil().SaveToFile(target.string(), "new"); }},
+      {"append", [&] { clsFileUtil().SaveToFile(target.string(), "new", 1); }},
+  };
+  for (const auto& [name, save] : saves) {
+    SCOPED_TRACE(name);
+    const auto e = pc::testing::errorRaisedBy(save);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(realErrorNumber(e->number()), err::PathFileAccess);
+    EXPECT_NE(e->description().find(target.string()), std::string::npos) << e->description();
+    EXPECT_EQ(fileText(target), "old");
+  }
+  EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"source.mdb", "statement.rtf"}));
+}
+
+// A link in a sticky folder all may write (as /tmp is) is followed only when
+// it belongs to the saving user or to the folder's owner: anyone else's may
+// have been planted there to make the save overwrite what it points at. The
+// rule holds whatever the saver asks of an existing file, and for a link to
+// a folder on the way as much as for the file's own.
+TEST(AtomicFile, ALinkAnotherUserLeftInASharedFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  pc::testing::TempFolder folder;
+  const uid_t saver = pc::testing::nobodyUid();
+  const uid_t other = pc::testing::kAnotherUser;
+  struct Case {
+    const char* link;    // the name saved to, under the folder
+    uid_t linkOwner;     // who owns the link
+    uid_t folderOwner;   // who owns the shared folder it is in
+    const char* saveTo;  // what is saved to, through the link
+    bool followed;
+  };
+  const Case cases[] = {
+      {"shared/other.rtf", other, 0, "", false},
+      {"shared/saver.rtf", saver, 0, "", true},
+      {"shared/root.rtf", 0, 0, "", true},
+      {"owned/other.rtf", other, other, "", true},
+      {"shared/folder", other, 0, "/real.rtf", false},
+  };
+  // Each link leads to a file (or a folder) of the saver's own.
+  const auto reached = [&](const Case& c) {
+    return *c.saveTo ? folder / "sub" : folder / ("real-" + std::to_string(&c - cases) + ".rtf");
+  };
+  fs::create_directory(folder / "sub");
+  writeFile(folder / "sub" / "real.rtf", "old");
+  for (const Case& c : cases) {
+    if (!*c.saveTo) writeFile(reached(c), "old");
+    ASSERT_EQ(::chown(reached(c).c_str(), saver, saver), 0);
+    ASSERT_TRUE(pc::testing::plantLink(reached(c), folder / c.link, c.linkOwner, c.folderOwner));
+  }
+  const pc::testing::AsOrdinaryUser user(folder.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    const fs::path written = *c.saveTo ? reached(c) / "real.rtf" : reached(c);
+    const std::string path = (folder / c.link).string() + c.saveTo;
+    for (const ExistingFile existing : {ExistingFile::Replace, ExistingFile::MustBeWritable}) {
+      const auto e = pc::testing::errorRaisedBy([&] {
+        writeFileAtomically(path, c.followed ? "new" : "planted", "Test", existing);
+      });
+      if (c.followed) {
+        EXPECT_FALSE(e) << e->description();
+        EXPECT_EQ(fileText(written), "new");
+      } else {
+        ASSERT_TRUE(e);
+        EXPECT_EQ(realErrorNumber(e->number()), err::PathFileAccess);
+        EXPECT_NE(e->description().find(path), std::string::npos) << e->description();
+        EXPECT_EQ(fileText(written), "old");
+      }
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / c.link));
+  }
 }
 
 // Only a plain file is replaced: a pipe or a device would otherwise become

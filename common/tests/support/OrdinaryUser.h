@@ -42,4 +42,39 @@ class AsOrdinaryUser {
   bool dropped_ = false;
 };
 
+// Makes `file` one the account of AsOrdinaryUser may not write, before the
+// scope starts: when the tests run as root, a file root owns with mode 0644
+// (as an installed file is); otherwise a file read-only to its owner.
+inline void keepFromOrdinaryUser(const std::filesystem::path& file) {
+  const bool root = ::geteuid() == 0;
+  if ((root && ::chown(file.c_str(), 0, 0) != 0) || ::chmod(file.c_str(), root ? 0644 : 0444) != 0)
+    throw std::runtime_error("cannot keep " + file.string() + " from the ordinary user");
+}
+
+// An account that is neither root nor "nobody", for what another user left
+// in a shared folder; it needs no entry in the password file.
+inline constexpr uid_t kAnotherUser = 4242;
+
+// A symbolic link at `link` to `target` that `owner` owns, in a folder that
+// is made sticky and writable by all (as /tmp is) and that `folderOwner`
+// owns. Only root can give a link away: false elsewhere, and nothing made.
+inline bool plantLink(const std::filesystem::path& target, const std::filesystem::path& link,
+                      uid_t owner, uid_t folderOwner) {
+  if (::geteuid() != 0) return false;
+  const std::filesystem::path folder = link.parent_path();
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_symlink(target, link);
+  if (::chown(folder.c_str(), folderOwner, folderOwner) != 0 || ::chmod(folder.c_str(), 01777) != 0 ||
+      ::lchown(link.c_str(), owner, owner) != 0)
+    throw std::runtime_error("cannot plant the link " + link.string());
+  return true;
+}
+
+// The uid of "nobody", whom AsOrdinaryUser acts as under root.
+inline uid_t nobodyUid() {
+  const passwd* nobody = ::getpwnam("nobody");
+  if (!nobody) throw std::runtime_error("no account \"nobody\"");
+  return nobody->pw_uid;
+}
+
 }  // namespace pc::testing
