@@ -118,9 +118,10 @@ std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::s
   } else if (source.sqliteDriver) {
     // A driver with an SQLite of its own could neither be bounded safely
     // nor kept from loading native code.
-    raiseDriverFailure(kOdbcBackend, "the SQLite3 ODBC driver does not use the program's SQLite "
-                                     "library, so its connection cannot be guarded (connecting with " +
-                                         maskConnectionString(full) + ")");
+    raiseDriverFailure(kOdbcBackend,
+                       "the SQLite3 ODBC driver does not use the program's SQLite library, so its "
+                       "connection cannot be guarded (connecting with " +
+                           maskConnectionString(full) + ")");
   } else {
     link->watchdog = std::make_unique<RunWatchdog>(timeLimit);
   }

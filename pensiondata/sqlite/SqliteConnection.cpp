@@ -65,7 +65,8 @@ class SqliteStatement : public Statement {
     running_ = false;
     const bool stopped = db_->clock.finish();
     if (rc == SQLITE_DONE) return;
-    if (rc == SQLITE_INTERRUPT && stopped) raiseQueryTimeout(kBackend, name_, db_->clock.timeLimit());
+    if (rc == SQLITE_INTERRUPT && stopped)
+      raiseQueryTimeout(kBackend, name_, db_->clock.timeLimit());
     raiseFrom(db_->handle);
   }
 
@@ -153,7 +154,8 @@ std::unique_ptr<Connection> openSqliteFile(const std::string& path,
   // SQLite reads the header lazily: make it look now, so a file that is no
   // database fails here rather than at its first query.
   db->clock.start();
-  const bool read = sqlite3_exec(db->handle, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
+  const bool read =
+      sqlite3_exec(db->handle, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
   db->clock.finish();
   if (!read) {
     if (sqlite3_errcode(db->handle) == SQLITE_NOTADB) raiseNotADatabase(kBackend, path);

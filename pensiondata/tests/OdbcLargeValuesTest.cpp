@@ -67,7 +67,8 @@ TEST(OdbcLargeValues, AreReadWholeHoweverSmallTheTimeLimit) {
 }
 
 // Far above any real value, and a clear error rather than memory running
-// short: a stored query's value and one the data members read alike.
+// short: a stored query's value and one the data members read alike. One
+// of exactly the most is read whole.
 TEST(OdbcLargeValues, OneOverTheMostAValueMayHoldIsRefused) {
   FixedToday today;
   const std::string refused = "Value too large: column Grade of stored query ";
@@ -94,15 +95,15 @@ TEST(OdbcLargeValues, OneOverTheMostAValueMayHoldIsRefused) {
     EXPECT_NE(e.description.find(refused + "qGRADELIST" + most), std::string::npos)
         << e.description;
   }
-}
-
-TEST(OdbcLargeValues, AValueOfExactlyTheMostIsReadWhole) {
-  const FixtureDatabase db = withLongGradeListed(kMaxValueBytes);
-  QueryStore store(openOdbc(db.connectionString(), "", ""));
-  const auto grades = store.query("qGRADELIST");
-  const Snapshot& rs = grades->run();
-  ASSERT_EQ(rs.rowCount(), 1u);
-  EXPECT_TRUE(rs.field(0, "Grade").toString() == digits(kMaxValueBytes));
+  {
+    SCOPED_TRACE("exactly the most");
+    const FixtureDatabase db = withLongGradeListed(kMaxValueBytes);
+    QueryStore store(openOdbc(db.connectionString(), "", ""));
+    const auto grades = store.query("qGRADELIST");
+    const Snapshot& rs = grades->run();
+    ASSERT_EQ(rs.rowCount(), 1u);
+    EXPECT_TRUE(rs.field(0, "Grade").toString() == digits(kMaxValueBytes));
+  }
 }
 
 }  // namespace

@@ -71,16 +71,16 @@ TEST(OdbcNativeCode, ADataSourceNamingLoadExtIsRefused) {
   const LoadMarkerFile marker;
   const FixtureDatabase db({"lookups.sql"});
   const auto ini = db.folder() / "odbc.ini";
-  std::ofstream(ini) << "[pcLoads]\nDriver=SQLite3\nDatabase=" << db.path()
-                     << "\nLoadExt=" << LoadMarkerFile::library() << "\n[pcBlank]\nDriver=SQLite3\n"
+  std::ofstream(ini) << "[pcNativeLoads]\nDriver=SQLite3\nDatabase=" << db.path()
+                     << "\nLoadExt=" << LoadMarkerFile::library() << "\n[pcNativeBlank]\nDriver=SQLite3\n"
                      << "Database=" << db.path() << "\nLoadExt=\n";
   const pc::testing::ScopedEnv userIni("ODBCINI", ini.string());
   OdbcPCData data;
-  const Raised e = raisedBy([&] { data.setPensionDatabase("DSN=pcLoads"); });
+  const Raised e = raisedBy([&] { data.setPensionDatabase("DSN=pcNativeLoads"); });
   EXPECT_EQ(e.number, 3146);
   EXPECT_NE(e.description.find(kRefused), std::string::npos) << e.description;
   EXPECT_FALSE(marker.loaded());
-  data.setPensionDatabase("DSN=pcBlank");
+  data.setPensionDatabase("DSN=pcNativeBlank");
   EXPECT_TRUE(data.CheckGrade("Deputy"));
 }
 

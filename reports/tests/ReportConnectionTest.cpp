@@ -107,7 +107,8 @@ TEST(ReportConnection, APasswordCannotLoadNativeCode) {
   TempFolder folder;
   std::filesystem::copy_file(samplePensionData(), folder / "PENDATA.MDB");
   const pensiondata::testing::LoadMarkerFile marker;
-  const std::string password = "x;LoadExt=" + pensiondata::testing::LoadMarkerFile::library() + ";y";
+  const std::string password =
+      "x;LoadExt=" + pensiondata::testing::LoadMarkerFile::library() + ";y";
   const auto raised = pc::testing::errorRaisedBy([&] {
     openReportConnection("QVRPData2.PCData", (folder / "PENDATA.MDB").string(), password);
   });
@@ -122,8 +123,8 @@ TEST(ReportConnection, ARecordSourceValueOverTheMostAValueMayHoldIsRefused) {
   std::filesystem::copy_file(samplePensionData(), folder / "PENDATA.MDB");
   auto connection = openReportConnection("QVRPData2.PCData", (folder / "PENDATA.MDB").string(), "");
   const auto raised = pc::testing::errorRaisedBy([&] {
-    rowCount(*connection, "SELECT printf('%.*c', " + std::to_string(pensiondata::kMaxValueBytes + 1) +
-                              ", 'x') AS V");
+    rowCount(*connection, "SELECT printf('%.*c', " +
+                              std::to_string(pensiondata::kMaxValueBytes + 1) + ", 'x') AS V");
   });
   ASSERT_TRUE(raised);
   EXPECT_EQ(raised->number(), pensiondata::dberr::DriverFailure);
