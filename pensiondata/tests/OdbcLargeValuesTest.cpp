@@ -16,7 +16,7 @@ namespace {
 
 // "0123456789" over and over, `bytes` long: a piece read twice or left out
 // shows as a wrong length or a wrong digit.
-std::string digits(size_t bytes) {
+std::string repeatedDigits(size_t bytes) {
   std::string text;
   text.reserve(bytes + 10);
   while (text.size() < bytes) text += "0123456789";
@@ -54,7 +54,7 @@ TEST(OdbcLargeValues, AreReadWholeHoweverSmallTheTimeLimit) {
   const FixtureDatabase db = withLongGrade(kFewMegabytes);
   QueryStore store(openOdbc(db.connectionString(), "", "", std::chrono::milliseconds(20)));
   const auto grades = store.query("qGRADELIST");
-  const std::string expected = digits(kFewMegabytes);
+  const std::string expected = repeatedDigits(kFewMegabytes);
   for (int run = 0; run < 5; ++run) {
     SCOPED_TRACE(run);
     const Snapshot& rs = grades->run();
@@ -102,7 +102,7 @@ TEST(OdbcLargeValues, OneOverTheMostAValueMayHoldIsRefused) {
     const auto grades = store.query("qGRADELIST");
     const Snapshot& rs = grades->run();
     ASSERT_EQ(rs.rowCount(), 1u);
-    EXPECT_TRUE(rs.field(0, "Grade").toString() == digits(kMaxValueBytes));
+    EXPECT_TRUE(rs.field(0, "Grade").toString() == repeatedDigits(kMaxValueBytes));
   }
 }
 
