@@ -18,7 +18,8 @@ std::string reportConnectionString(const std::string& dataLinkClass,
 
 // Opens that connection read-only (the driver is told so, and an SQLite
 // database refuses writes on it). A failure is the driver's error, with no
-// password and no unmasked connection string in it.
+// password and no unmasked connection string in it. The SQLite3 driver
+// cannot take a password holding ";", "{" or "}" as one value: 3146.
 std::unique_ptr<pensiondata::Connection> openReportConnection(const std::string& dataLinkClass,
                                                               const std::string& databaseConnect,
                                                               const std::string& password);

@@ -28,7 +28,7 @@ class OdbcConnection : public Connection {
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, link_->dbc, &statement)))
       link_->fail(SQL_HANDLE_DBC, link_->dbc);
     // For drivers that keep to it; whole seconds, at least one.
-    const auto seconds = (link_->watchdog.timeLimit().count() + 999) / 1000;
+    const auto seconds = (link_->timeLimit.count() + 999) / 1000;
     SQLSetStmtAttr(statement, SQL_ATTR_QUERY_TIMEOUT,
                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(seconds)), 0);
     if (!SQL_SUCCEEDED(SQLPrepare(statement, const_cast<SQLCHAR*>(
@@ -62,8 +62,13 @@ std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::s
     if (!user.empty()) full += "UID=" + quotedItemValue(user) + ";";
     if (!password.empty()) full += "PWD=" + quotedItemValue(password) + ";";
   }
-  // File drivers create a database they cannot find; opening never does.
   const OdbcDataSource source = dataSourceOf(full);
+  // Pension data settings never need native code loaded into the program.
+  if (source.loadsExtensions)
+    raiseDriverFailure(kOdbcBackend, "LoadExt is refused: it would load native code into the "
+                                     "program (connecting with " +
+                                         maskConnectionString(full) + ")");
+  // File drivers create a database they cannot find; opening never does.
   std::error_code ec;
   if (source.databaseFile.empty()) raiseNoDatabaseNamed(kOdbcBackend, maskConnectionString(full));
   if (!std::filesystem::is_regular_file(source.databaseFile, ec))
@@ -90,6 +95,9 @@ std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::s
   SQLSetConnectAttr(link->dbc, SQL_ATTR_ACCESS_MODE,
                     reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
 
+  // The SQLite connections the driver opens while connecting are this
+  // link's: they are bounded and guarded through SQLite itself.
+  GuardedOnThisThread opened;
   const SQLRETURN rc = SQLDriverConnect(
       link->dbc, nullptr,
       reinterpret_cast<SQLCHAR*>(const_cast<char*>(driverString.data())),
@@ -100,6 +108,23 @@ std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::s
                            " (connecting with " + maskConnectionString(full) + ")");
   }
   link->connected = true;
+  if (!opened.connections().empty()) {
+    link->sqliteClock = std::make_unique<SqliteRunClock>(timeLimit);
+    for (sqlite3* db : opened.connections()) {
+      // Whatever the driver switched on while connecting is off again.
+      guardSqliteConnection(db);
+      link->sqliteClock->watch(db);
+    }
+  } else if (source.sqliteDriver) {
+    // A driver with an SQLite of its own could neither be bounded safely
+    // nor kept from loading native code.
+    raiseDriverFailure(kOdbcBackend,
+                       "the SQLite3 ODBC driver does not use the program's SQLite library, so its "
+                       "connection cannot be guarded (connecting with " +
+                           maskConnectionString(full) + ")");
+  } else {
+    link->watchdog = std::make_unique<RunWatchdog>(timeLimit);
+  }
   // The SQLite3 driver takes no read-only option: the database itself is
   // told to refuse every write on this connection.
   if (source.sqliteDriver) {

@@ -2,6 +2,8 @@
 
 #include <odbcinst.h>
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "common/core/Text.h"
@@ -28,11 +30,31 @@ std::optional<std::string> fileDsnValue(const std::string& file, const char* key
   return std::string(value, length);
 }
 
+// The key of the libraries the SQLite3 ODBC driver loads when it connects.
+constexpr std::string_view kLoadExtensionKey = "LoadExt";
+
+// Read as that driver reads a string, from ";" to ";" whatever the braces,
+// and with every space left out of the key, so that no spelling slips by.
+bool namesLoadExtension(std::string_view connection) {
+  size_t pos = 0;
+  while (pos <= connection.size()) {
+    const size_t semi = std::min(connection.find(';', pos), connection.size());
+    const std::string_view piece = connection.substr(pos, semi - pos);
+    std::string key;
+    for (const char c : piece.substr(0, piece.find('=')))
+      if (!std::isspace(static_cast<unsigned char>(c))) key += c;
+    if (text::equalsNoCase(key, kLoadExtensionKey)) return true;
+    pos = semi + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 OdbcDataSource dataSourceOf(std::string_view connection) {
   std::optional<std::string> database = itemValue(connection, {"Database", "DBQ"});
   std::optional<std::string> driver = itemValue(connection, {"Driver"});
+  bool loadsExtensions = namesLoadExtension(connection);
   // What the string leaves out, the data source it names (if any) may give.
   const auto fillFrom = [&](const char* sourceKey, auto value) {
     const auto source = itemValue(connection, {sourceKey});
@@ -40,12 +62,16 @@ OdbcDataSource dataSourceOf(std::string_view connection) {
     if (!database) database = value(*source, "Database");
     if (!database) database = value(*source, "DBQ");
     if (!driver) driver = value(*source, "Driver");
+    if (const auto libraries = value(*source, kLoadExtensionKey.data());
+        libraries && !text::trim(*libraries).empty())
+      loadsExtensions = true;
   };
   fillFrom("DSN", dsnValue);
   fillFrom("FILEDSN", fileDsnValue);
   OdbcDataSource source;
   if (database) source.databaseFile = std::string(text::trim(*database));
   source.sqliteDriver = driver && text::lower(*driver).find("sqlite") != std::string::npos;
+  source.loadsExtensions = loadsExtensions;
   return source;
 }
 

@@ -28,6 +28,19 @@ Link::~Link() {
   if (env != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, env);
 }
 
+void Link::startRun(SQLHSTMT statement) {
+  if (sqliteClock) {
+    sqliteClock->start();
+  } else if (watchdog) {
+    watchdog->start([statement] { SQLCancel(statement); });
+  }
+}
+
+bool Link::finishRun() {
+  if (sqliteClock) return sqliteClock->finish();
+  return watchdog && watchdog->finish();
+}
+
 void Link::fail(SQLSMALLINT type, SQLHANDLE handle) const {
   raiseDriverFailure(kOdbcBackend, withoutSecrets(odbcDiagnostics(type, handle), secrets));
 }

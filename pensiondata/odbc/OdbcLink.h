@@ -2,11 +2,13 @@
 #include <sql.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pensiondata/odbc/RunWatchdog.h"
+#include "pensiondata/sqlite/SqliteRunClock.h"
 
 namespace pc::pensiondata {
 
@@ -18,7 +20,7 @@ std::string odbcDiagnostics(SQLSMALLINT type, SQLHANDLE handle);
 
 // The environment and connection handles; statements keep them alive.
 struct Link {
-  explicit Link(std::chrono::milliseconds timeLimit) : watchdog(timeLimit) {}
+  explicit Link(std::chrono::milliseconds timeLimit) : timeLimit(timeLimit) {}
   ~Link();
   Link(const Link&) = delete;
   Link& operator=(const Link&) = delete;
@@ -27,7 +29,18 @@ struct Link {
   SQLHDBC dbc = SQL_NULL_HDBC;       // the connection
   bool connected = false;            // dbc is connected and must be disconnected
   std::vector<std::string> secrets;  // kept only to keep them out of driver messages
-  RunWatchdog watchdog;              // bounds every run on the connection
+  const std::chrono::milliseconds timeLimit;  // how long one run may take
+  // What bounds every run, one of the two once connected. A driver over
+  // this process's SQLite is bounded from inside SQLite, on the thread of
+  // the run: it does not survive a cancel from another thread while it
+  // hands out a value. Any other driver is cancelled by a watchdog.
+  std::unique_ptr<SqliteRunClock> sqliteClock;
+  std::unique_ptr<RunWatchdog> watchdog;
+
+  // A run of `statement` starts, bounded by the time limit.
+  void startRun(SQLHSTMT statement);
+  // The run has ended; true when its time ran out and it was stopped.
+  bool finishRun();
 
   // The driver failure of a handle, its diagnostics without secrets.
   [[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle) const;

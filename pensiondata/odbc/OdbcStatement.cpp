@@ -2,10 +2,12 @@
 
 #include <sqlext.h>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
 #include "pensiondata/query/DbErrors.h"
+#include "pensiondata/query/QueryLimits.h"
 #include "pensiondata/query/Secrets.h"
 #include "pensiondata/query/StoredReal.h"
 
@@ -20,6 +22,9 @@ bool isRealType(SQLSMALLINT t) {
   return t == SQL_DOUBLE || t == SQL_FLOAT || t == SQL_REAL || t == SQL_NUMERIC ||
          t == SQL_DECIMAL;
 }
+
+// Most values are short: one piece of this size reads them whole.
+constexpr size_t kFirstPieceBytes = 511;
 
 // A number the driver gave as text: Long when whole and within 32 bits,
 // else Double; text that is no number stays text.
@@ -59,13 +64,12 @@ void OdbcStatement::run(std::span<const BindValue> values, Snapshot& result) {
   // Every run ends with the cursor closed, so none is open here.
   bindAll(values);
   // Drivers need not honour a query time-out (the SQLite3 driver takes it
-  // and ignores it), so the watchdog cancels a run that outlasts it.
-  RunWatchdog& watchdog = link_->watchdog;
-  watchdog.start([statement = statement_] { SQLCancel(statement); });
+  // and ignores it), so the link stops a run that outlasts it.
+  link_->startRun(statement_);
   // However the run ended, a stopped one fails as stopped.
   const auto end = [&] {
     SQLFreeStmt(statement_, SQL_CLOSE);
-    if (watchdog.finish()) raiseQueryTimeout(kOdbcBackend, name_, watchdog.timeLimit());
+    if (link_->finishRun()) raiseQueryTimeout(kOdbcBackend, name_, link_->timeLimit);
   };
   try {
     if (!SQL_SUCCEEDED(SQLExecute(statement_))) fail();
@@ -153,24 +157,42 @@ Variant OdbcStatement::readValue(SQLUSMALLINT column, SQLSMALLINT type) {
     if (!SQL_SUCCEEDED(SQLGetData(statement_, column, SQL_C_DOUBLE, &real, 0, &indicator))) fail();
     return indicator == SQL_NULL_DATA ? Variant::null() : Variant(storedReal(real));
   }
-  // Everything else as text, read in pieces; texts may hold NUL characters.
+  // Everything else as text; texts may hold NUL characters. A short value
+  // comes whole in the first piece; a longer one says its length there and
+  // comes in one more call: this driver takes time in proportion to the
+  // whole value for every piece it hands out.
   std::string value;
-  char buffer[512];
+  size_t size = 0;                  // bytes read so far
+  size_t piece = kFirstPieceBytes;  // bytes asked for in the next call
   for (;;) {
-    const SQLRETURN rc = SQLGetData(statement_, column, SQL_C_CHAR, buffer, sizeof buffer, &indicator);
+    value.resize(size + piece + 1);  // and the driver's closing NUL
+    const SQLRETURN rc = SQLGetData(statement_, column, SQL_C_CHAR, value.data() + size,
+                                    static_cast<SQLLEN>(piece + 1), &indicator);
     if (rc == SQL_NO_DATA) break;
     if (!SQL_SUCCEEDED(rc)) fail();
     if (indicator == SQL_NULL_DATA) return Variant::null();
-    const size_t room = sizeof buffer - 1;
-    if (indicator == SQL_NO_TOTAL || static_cast<size_t>(indicator) > room) {
-      value.append(buffer, room);
-      if (rc == SQL_SUCCESS) break;
-    } else {
-      value.append(buffer, static_cast<size_t>(indicator));
+    if (indicator != SQL_NO_TOTAL && static_cast<size_t>(indicator) <= piece) {
+      size += static_cast<size_t>(indicator);
       break;
     }
+    size += piece;
+    if (rc == SQL_SUCCESS) break;
+    // What is left, as the driver tells it, or as much again when it cannot.
+    const size_t left = indicator == SQL_NO_TOTAL
+                            ? std::max<size_t>(size, 1)
+                            : static_cast<size_t>(indicator) - piece;
+    if (indicator != SQL_NO_TOTAL ? left > kMaxValueBytes - size : size >= kMaxValueBytes)
+      raiseValueTooLarge(column);
+    piece = std::min(left, kMaxValueBytes - size);
   }
+  value.resize(size);
   return isIntegerType(type) ? numberFromText(std::move(value)) : Variant(std::move(value));
+}
+
+void OdbcStatement::raiseValueTooLarge(SQLUSMALLINT column) const {
+  raiseDriverFailure(kOdbcBackend, "Value too large: column " + columns_[column - 1] + " of " +
+                                       name_ + " holds more than " +
+                                       std::to_string(kMaxValueBytes) + " bytes.");
 }
 
 void OdbcStatement::readRows(Snapshot& result) {

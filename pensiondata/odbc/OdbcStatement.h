@@ -46,6 +46,8 @@ class OdbcStatement : public Statement {
   void bind(SQLUSMALLINT number, Parameter& p, const BindValue& value);
   void describe();
   Variant readValue(SQLUSMALLINT column, SQLSMALLINT type);
+  // A value longer than the most one value may hold (QueryLimits.h).
+  [[noreturn]] void raiseValueTooLarge(SQLUSMALLINT column) const;
   void readRows(Snapshot& result);
 
   std::shared_ptr<Link> link_;               // keeps the connection open while the statement lives

@@ -1,7 +1,9 @@
 #include "pensiondata/odbc/SqliteDriverString.h"
 
 #include "common/core/Text.h"
+#include "pensiondata/odbc/OdbcLink.h"
 #include "pensiondata/query/ConnectionString.h"
+#include "pensiondata/query/DbErrors.h"
 
 namespace pc::pensiondata {
 namespace {
@@ -23,6 +25,10 @@ std::string fileAddress(std::string_view path) {
   return address;
 }
 
+// What ends a value for the driver, or starts and ends one for the driver
+// manager.
+constexpr std::string_view kUnreadable = ";{}";
+
 bool isDatabaseKey(std::string_view key) {
   return text::equalsNoCase(key, "Database") || text::equalsNoCase(key, "DBQ");
 }
@@ -30,21 +36,22 @@ bool isDatabaseKey(std::string_view key) {
 }  // namespace
 
 std::string sqliteDriverForm(std::string_view connection) {
-  std::string front, back;
+  std::string result;
   for (const ConnectionItem& item : connectionItems(connection)) {
     if (item.key.empty() && !item.hasValue()) continue;
-    const bool holdsSeparator = item.value.find(';') != std::string::npos;
     if (isDatabaseKey(item.key) && item.hasValue()) {
       // Read-only and unchanging, as the SQLite component opens it: no
       // locks, no checks for changes, no journal looked for on every query.
-      front += item.key + "=" + fileAddress(item.value) + "?mode=ro&immutable=1;";
-    } else if (!holdsSeparator) {
-      front += item.key + (item.hasValue() ? "=" + item.value : std::string()) + ";";
-    } else {
-      back += std::string(connection.substr(item.begin, item.end - item.begin)) + ";";
+      result += item.key + "=" + fileAddress(item.value) + "?mode=ro&immutable=1;";
+      continue;
     }
+    if ((item.key + item.value).find_first_of(kUnreadable) != std::string::npos)
+      raiseDriverFailure(kOdbcBackend,
+                         "The value of " + item.key +
+                             " holds ';', '{' or '}', which the SQLite3 ODBC driver cannot take "
+                             "as part of a value.");
+    result += item.key + (item.hasValue() ? "=" + item.value : std::string()) + ";";
   }
-  std::string result = front + back;
   if (!result.empty()) result.pop_back();
   return result;
 }

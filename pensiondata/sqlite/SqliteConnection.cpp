@@ -7,6 +7,7 @@
 #include "common/core/Error.h"
 #include "pensiondata/query/DbErrors.h"
 #include "pensiondata/sqlite/SqliteGuard.h"
+#include "pensiondata/sqlite/SqliteRunClock.h"
 #include "pensiondata/sqlite/SqliteValues.h"
 
 namespace pc::pensiondata {
@@ -14,34 +15,14 @@ namespace {
 
 constexpr std::string_view kBackend = "SQLite";
 
-// The progress handler looks at the clock after this many virtual-machine
-// steps: often enough to stop within milliseconds, rarely enough to cost nothing.
-constexpr int kStepsBetweenClockLooks = 1000;
-
-using SteadyClock = std::chrono::steady_clock;
-
-// One open database and the time limit of the statement running on it.
+// One open database and the clock bounding each run on it.
 struct Database {
-  sqlite3* handle = nullptr;
-  std::chrono::milliseconds timeLimit;
-  // When the running statement is stopped; kNoDeadline until its first
-  // progress call sets it. Most runs end long before that call, and a look
-  // at the clock costs as much as a small lookup's own work.
-  SteadyClock::time_point deadline;
-  static constexpr SteadyClock::time_point kNoDeadline = SteadyClock::time_point::max();
-
+  explicit Database(std::chrono::milliseconds timeLimit) : clock(timeLimit) {}
   ~Database() { sqlite3_close_v2(handle); }
-  bool late() const { return deadline != kNoDeadline && SteadyClock::now() >= deadline; }
-};
 
-int stopWhenLate(void* database) {
-  auto* db = static_cast<Database*>(database);
-  if (db->deadline == Database::kNoDeadline) {
-    db->deadline = SteadyClock::now() + db->timeLimit;
-    return 0;
-  }
-  return db->late() ? 1 : 0;
-}
+  sqlite3* handle = nullptr;  // the connection
+  SqliteRunClock clock;       // interrupts a run that outlasts the time limit
+};
 
 [[noreturn]] void raiseFrom(sqlite3* db) {
   if (sqlite3_errcode(db) == SQLITE_NOTADB)
@@ -69,7 +50,7 @@ class SqliteStatement : public Statement {
     running_ = true;
     for (size_t i = 0; i < values.size(); ++i) bind(static_cast<int>(i + 1), values[i]);
     result.begin(columns_);
-    db_->deadline = Database::kNoDeadline;
+    db_->clock.start();
     const auto read = [this](size_t c) {
       return storedSqliteValue(statement_, static_cast<int>(c));
     };
@@ -82,8 +63,10 @@ class SqliteStatement : public Statement {
     }
     sqlite3_reset(statement_);
     running_ = false;
+    const bool stopped = db_->clock.finish();
     if (rc == SQLITE_DONE) return;
-    if (rc == SQLITE_INTERRUPT && db_->late()) raiseQueryTimeout(kBackend, name_, db_->timeLimit);
+    if (rc == SQLITE_INTERRUPT && stopped)
+      raiseQueryTimeout(kBackend, name_, db_->clock.timeLimit());
     raiseFrom(db_->handle);
   }
 
@@ -105,9 +88,11 @@ class SqliteConnection : public Connection {
 
   std::unique_ptr<Statement> prepare(const std::string& sql, std::string_view name) override {
     sqlite3_stmt* statement = nullptr;
-    db_->deadline = Database::kNoDeadline;  // preparing has a limit of its own
-    if (sqlite3_prepare_v2(db_->handle, sql.c_str(), static_cast<int>(sql.size()), &statement,
-                           nullptr) != SQLITE_OK || !statement) {
+    db_->clock.start();  // preparing has a limit of its own
+    const bool prepared = sqlite3_prepare_v2(db_->handle, sql.c_str(), static_cast<int>(sql.size()),
+                                             &statement, nullptr) == SQLITE_OK && statement;
+    db_->clock.finish();
+    if (!prepared) {
       sqlite3_finalize(statement);
       raiseFrom(db_->handle);
     }
@@ -156,8 +141,7 @@ std::unique_ptr<Connection> openSqliteFile(const std::string& path,
   // for changes before each statement, which halves the cost of a lookup.
   // One thread at a time uses a connection, so SQLite need not lock its own
   // structures on every call either.
-  auto db = std::make_shared<Database>();
-  db->timeLimit = timeLimit;
+  auto db = std::make_shared<Database>(timeLimit);
   const int rc =
       sqlite3_open_v2(fileUri(file, "immutable=1").c_str(), &db->handle,
                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -166,11 +150,14 @@ std::unique_ptr<Connection> openSqliteFile(const std::string& path,
     raiseFrom(db->handle);
   }
   guardSqliteConnection(db->handle);
-  sqlite3_progress_handler(db->handle, kStepsBetweenClockLooks, stopWhenLate, db.get());
-  db->deadline = Database::kNoDeadline;
+  db->clock.watch(db->handle);
   // SQLite reads the header lazily: make it look now, so a file that is no
   // database fails here rather than at its first query.
-  if (sqlite3_exec(db->handle, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  db->clock.start();
+  const bool read =
+      sqlite3_exec(db->handle, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
+  db->clock.finish();
+  if (!read) {
     if (sqlite3_errcode(db->handle) == SQLITE_NOTADB) raiseNotADatabase(kBackend, path);
     raiseFrom(db->handle);
   }

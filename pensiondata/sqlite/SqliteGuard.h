@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 struct sqlite3;
 
@@ -13,7 +14,29 @@ void guardSqliteConnection(sqlite3* db);
 // Guards every SQLite connection this process opens from now on, the
 // SQLite3 ODBC driver's included when it shares the process's SQLite
 // library: the driver turns extension loading on by itself and gives no
-// handle to turn it off. Registered once; later calls do nothing.
+// handle to turn it off. So SQLite is also kept from loading native code
+// at all, whatever a connection allows: no connection can load an
+// extension, the driver's own loading included. Registered once; later
+// calls do nothing.
 void guardEverySqliteConnection();
+
+// The connections guarded on the calling thread while this object lives:
+// how the opener of an ODBC connection finds the SQLite connection its
+// driver opened. Objects may nest; the innermost one collects.
+class GuardedOnThisThread {
+ public:
+  GuardedOnThisThread();
+  ~GuardedOnThisThread();
+  GuardedOnThisThread(const GuardedOnThisThread&) = delete;
+  GuardedOnThisThread& operator=(const GuardedOnThisThread&) = delete;
+
+  const std::vector<sqlite3*>& connections() const { return connections_; }
+
+ private:
+  friend void noteGuardedConnection(sqlite3* db);
+
+  std::vector<sqlite3*> connections_;  // opened and guarded on this thread, in order
+  GuardedOnThisThread* outer_;         // the collector this one stands in for
+};
 
 }  // namespace pc::pensiondata

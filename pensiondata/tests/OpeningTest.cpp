@@ -329,9 +329,27 @@ TEST(Password, OdbcPasswordGoesToTheDriverAndTheDatabaseOpens) {
   FixtureDatabase db({"lookups.sql"});
   OdbcPCData data;
   data.setUser("clerk");
-  data.setPassword("p;w}d");
+  data.setPassword("p w=d!");
   data.setPensionDatabase(db.connectionString());
   EXPECT_TRUE(data.CheckGrade("Deputy"));
+}
+
+// The SQLite3 driver reads a value up to the next ";" and knows no braces:
+// such a password could not reach it as one value, and would add items of
+// its own. Refused, without showing it.
+TEST(Password, OneTheSqliteDriverCannotReadWholeIsRefused) {
+  FixedToday today;
+  FixtureDatabase db({"lookups.sql"});
+  for (const char* password : {"p;w", "p{w", "p}w", "{pw}"}) {
+    SCOPED_TRACE(password);
+    OdbcPCData data;
+    data.setPassword(password);
+    const Raised e = raisedBy([&] { data.setPensionDatabase(db.connectionString()); });
+    EXPECT_EQ(e.number, 3146);
+    EXPECT_NE(e.description.find("The value of PWD holds ';', '{' or '}'"), std::string::npos)
+        << e.description;
+    EXPECT_EQ(e.description.find(password), std::string::npos) << e.description;
+  }
 }
 
 }  // namespace

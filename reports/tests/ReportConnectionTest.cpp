@@ -4,6 +4,8 @@
 
 #include "common/tests/support/RaisedError.h"
 #include "pensiondata/query/DbErrors.h"
+#include "pensiondata/query/QueryLimits.h"
+#include "pensiondata/tests/LoadMarkerFile.h"
 #include "reports/ReportConnection.h"
 #include "reports/tests/ReportTestSupport.h"
 
@@ -91,12 +93,45 @@ TEST(ReportConnection, ADriverFailureShowsTheStringMaskedNeverThePassword) {
   writeText(folder / "BROKEN.MDB", std::string(4096, 'x'));
   const auto raised = pc::testing::errorRaisedBy([&] {
     auto connection =
-        openReportConnection("QVRPData2.PCData", (folder / "BROKEN.MDB").string(), "Hush;Secret");
+        openReportConnection("QVRPData2.PCData", (folder / "BROKEN.MDB").string(), "Hush=Secret");
     rowCount(*connection, "SELECT * FROM StatePension");
   });
   ASSERT_TRUE(raised);
   EXPECT_EQ(raised->description().find("Hush"), std::string::npos) << raised->description();
   EXPECT_EQ(raised->description().find("Secret"), std::string::npos) << raised->description();
+}
+
+// The SQLite3 driver reads a value up to the next ";": a password holding
+// one would add items of its own, so it never reaches the driver.
+TEST(ReportConnection, APasswordCannotLoadNativeCode) {
+  TempFolder folder;
+  std::filesystem::copy_file(samplePensionData(), folder / "PENDATA.MDB");
+  const pensiondata::testing::LoadMarkerFile marker;
+  const std::string password =
+      "x;LoadExt=" + pensiondata::testing::LoadMarkerFile::library() + ";y";
+  const auto raised = pc::testing::errorRaisedBy([&] {
+    openReportConnection("QVRPData2.PCData", (folder / "PENDATA.MDB").string(), password);
+  });
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(raised->number(), pensiondata::dberr::DriverFailure);
+  EXPECT_EQ(raised->description().find(password), std::string::npos) << raised->description();
+  EXPECT_FALSE(marker.loaded());
+}
+
+TEST(ReportConnection, ARecordSourceValueOverTheMostAValueMayHoldIsRefused) {
+  TempFolder folder;
+  std::filesystem::copy_file(samplePensionData(), folder / "PENDATA.MDB");
+  auto connection = openReportConnection("QVRPData2.PCData", (folder / "PENDATA.MDB").string(), "");
+  const auto raised = pc::testing::errorRaisedBy([&] {
+    rowCount(*connection, "SELECT printf('%.*c', " +
+                              std::to_string(pensiondata::kMaxValueBytes + 1) + ", 'x') AS V");
+  });
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(raised->number(), pensiondata::dberr::DriverFailure);
+  EXPECT_NE(raised->description().find("Value too large: column V of test holds more than"),
+            std::string::npos)
+      << raised->description();
+  EXPECT_GT(rowCount(*connection, "SELECT * FROM StatePension"), 10u);
 }
 
 }  // namespace

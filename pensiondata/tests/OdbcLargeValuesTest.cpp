@@ -1,0 +1,110 @@
+// Long values through the ODBC component: read whole and safely however
+// small the time limit, and refused above the most one value may hold.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "Fixture.h"
+#include "common/core/Text.h"
+#include "pensiondata/odbc/OdbcConnection.h"
+#include "pensiondata/query/QueryLimits.h"
+#include "pensiondata/query/StoredQuery.h"
+
+namespace pc::pensiondata::testing {
+namespace {
+
+// "0123456789" over and over, `bytes` long: a piece read twice or left out
+// shows as a wrong length or a wrong digit.
+std::string repeatedDigits(size_t bytes) {
+  std::string text;
+  text.reserve(bytes + 10);
+  while (text.size() < bytes) text += "0123456789";
+  text.resize(bytes);
+  return text;
+}
+
+// The same text made by SQL.
+std::string digitsSql(size_t bytes) {
+  return "substr(replace(printf('%.*c', " + std::to_string(bytes / 10 + 1) +
+         ", 'x'), 'x', '0123456789'), 1, " + std::to_string(bytes) + ")";
+}
+
+// The pension data with one more grade, of `bytes` bytes, read last.
+FixtureDatabase withLongGrade(size_t bytes) {
+  return FixtureDatabase({"lookups.sql"}, "INSERT INTO Grade VALUES (4, " + digitsSql(bytes) + ")");
+}
+
+// The pension data with the grade list reading one grade of `bytes` bytes,
+// made as it is read rather than stored.
+FixtureDatabase withLongGradeListed(size_t bytes) {
+  return FixtureDatabase({"lookups.sql"},
+                         "UPDATE StoredQuery SET SqlText = 'SELECT " +
+                             text::replaceAll(digitsSql(bytes), "'", "''") +
+                             " AS Grade' WHERE Name = 'qGRADELIST'");
+}
+
+constexpr size_t kFewMegabytes = 4 * 1024 * 1024 + 7;
+
+// A run's time limit used to cancel the statement from another thread,
+// which the SQLite3 driver did not survive while it was handing out a long
+// value. Such a read is never cut short now: its time is bounded where the
+// value is made, inside SQLite.
+TEST(OdbcLargeValues, AreReadWholeHoweverSmallTheTimeLimit) {
+  const FixtureDatabase db = withLongGrade(kFewMegabytes);
+  QueryStore store(openOdbc(db.connectionString(), "", "", std::chrono::milliseconds(20)));
+  const auto grades = store.query("qGRADELIST");
+  const std::string expected = repeatedDigits(kFewMegabytes);
+  for (int run = 0; run < 5; ++run) {
+    SCOPED_TRACE(run);
+    const Snapshot& rs = grades->run();
+    ASSERT_EQ(rs.rowCount(), 4u);
+    EXPECT_EQ(rs.field(0, "Grade"), Variant("Deputy"));
+    const std::string read = rs.field(3, "Grade").toString();
+    EXPECT_EQ(read.size(), expected.size());
+    EXPECT_TRUE(read == expected) << "the long value differs from what was stored";
+  }
+}
+
+// Far above any real value, and a clear error rather than memory running
+// short: a stored query's value and one the data members read alike. One
+// of exactly the most is read whole.
+TEST(OdbcLargeValues, OneOverTheMostAValueMayHoldIsRefused) {
+  FixedToday today;
+  const std::string refused = "Value too large: column Grade of stored query ";
+  const std::string most = " holds more than " + std::to_string(kMaxValueBytes) + " bytes.";
+  {
+    SCOPED_TRACE("a stored query making the value");
+    const FixtureDatabase db({"lookups.sql"},
+                             "INSERT INTO StoredQuery VALUES ('qHuge', '', "
+                             "'SELECT printf(''%.*c'', " + std::to_string(kMaxValueBytes + 1) +
+                                 ", ''x'') AS Grade')");
+    QueryStore store(openOdbc(db.connectionString(), "", ""));
+    const Raised e = raisedBy([&] { store.query("qHuge")->run(); });
+    EXPECT_EQ(e.number, 3146);
+    EXPECT_NE(e.description.find(refused + "qHuge" + most), std::string::npos) << e.description;
+    // The connection goes on.
+    EXPECT_EQ(store.query("qGRADELIST")->run().rowCount(), 3u);
+  }
+  {
+    SCOPED_TRACE("the grade list");
+    const FixtureDatabase db = withLongGradeListed(kMaxValueBytes + 1);
+    const auto data = openComponent(Kind::Odbc, db);
+    const Raised e = raisedBy([&] { data->GradeList(); });
+    EXPECT_EQ(e.number, 3146);
+    EXPECT_NE(e.description.find(refused + "qGRADELIST" + most), std::string::npos)
+        << e.description;
+  }
+  {
+    SCOPED_TRACE("exactly the most");
+    const FixtureDatabase db = withLongGradeListed(kMaxValueBytes);
+    QueryStore store(openOdbc(db.connectionString(), "", ""));
+    const auto grades = store.query("qGRADELIST");
+    const Snapshot& rs = grades->run();
+    ASSERT_EQ(rs.rowCount(), 1u);
+    EXPECT_TRUE(rs.field(0, "Grade").toString() == repeatedDigits(kMaxValueBytes));
+  }
+}
+
+}  // namespace
+}  // namespace pc::pensiondata::testing
