@@ -13,7 +13,7 @@ namespace {
 using namespace testing;
 
 // The answer a control shows, whatever its kind.
-std::string shown(QWidget* control) {
+std::string answerShown(QWidget* control) {
   if (auto* yesNo = qobject_cast<controls::BoolYN*>(control)) return yesNo->Text();
   if (auto* list = qobject_cast<controls::QCombo*>(control)) return list->Text();
   if (auto* date = qobject_cast<controls::DatePick*>(control)) return date->Value().toString();
@@ -61,13 +61,13 @@ TEST_P(WheelOverUnfocusedTest, ScrollsThePageAndKeepsTheAnswer) {
   QWidget* control = this->control(GetParam());
   ASSERT_TRUE(control->isVisible() && control->isEnabled());
   focus("txtCoMorbid");
-  const std::string before = shown(control);
+  const std::string before = answerShown(control);
   const int scrolled = showWithRoomAbove(control);
   ASSERT_GT(scrolled, 0);
 
   pc::testing::wheelOver(control, 1);
 
-  EXPECT_EQ(shown(control), before);
+  EXPECT_EQ(answerShown(control), before);
   EXPECT_LT(page->verticalScrollBar()->value(), scrolled) << "the page did not move";
   EXPECT_TRUE(hasFocus("txtCoMorbid")) << "the wheel took the focus";
   EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().prompt;
