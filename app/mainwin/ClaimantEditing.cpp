@@ -130,7 +130,7 @@ void ClaimantEditing::cmdSave_Click() {
   // own message tells the user why nothing was saved.
   if (window_.checks().checkFocusedField()) return;
   try {
-    if (!window_.SetupDataInput()) return;  // reported; the user keeps editing
+    window_.SetupDataInput();  // a failed step is reported; validation then names the gaps
     if (checkCaseInput() != mb::AnswerYes) return;
     store();
   } catch (...) {

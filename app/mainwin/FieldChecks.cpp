@@ -191,24 +191,40 @@ void FieldChecks::watchNumbers() {
     box->installEventFilter(this);
     keyFiltered_.push_back(box);
     const std::string name(c.control);
+    if (c.handle == Field::txtQuantumPercent) {
+      quantum_ = box;
+      // Only the user's own typing, pasting or undoing: a record shown or a
+      // value the program sets is no change by hand.
+      connect(box, &QLineEdit::textEdited, this, [this] { quantumTyped_ = true; });
+    }
     watch(box, [this, box, c, name] {
       bool cancel = false;
       trapped(window_.state_, {MainErrorSource(name + "_Validate")}, [&] {
         cancel = checkNumber(*box, c);
       });
-      if (c.handle == Field::txtQuantumPercent) {
-        // A quantum typed by hand is no longer the dust model's.
-        const FieldControls& fields = window_.fields();
-        fields.bound(Field::txtCalcDate).set(locale::shortDate(clock().today()));
-        fields.bound(Field::txtEngineVersion).set("Manual");
-        fields.bound(Field::txtDustDataversion).set("Manual");
-      }
+      if (c.handle == Field::txtQuantumPercent) stampQuantum();
       return cancel;
     });
   }
 }
 
+void FieldChecks::stampQuantum() {
+  // Tabbing through keeps the record of which dust model gave the quantum.
+  if (!quantumTyped_) return;
+  quantumTyped_ = false;
+  const FieldControls& fields = window_.fields();
+  fields.bound(Field::txtCalcDate).set(locale::shortDate(clock().today()));
+  fields.bound(Field::txtEngineVersion).set("Manual");
+  fields.bound(Field::txtDustDataversion).set("Manual");
+}
+
 bool FieldChecks::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && watched == quantum_ && !controls::FieldValidation::checking()) {
+    // Entering the box afresh starts with nothing changed; the focus coming
+    // back from a message box or another window keeps what was typed.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) quantumTyped_ = false;
+  }
   if (event->type() != QEvent::KeyPress ||
       std::find(keyFiltered_.begin(), keyFiltered_.end(), watched) == keyFiltered_.end())
     return false;

@@ -42,6 +42,9 @@ class FieldChecks : public QObject {
   void watchDates();
   void watchCombos();
   void watchNumbers();
+  // Marks the dust apportionment as entered by hand, when the user changed
+  // the quantum while in its box.
+  void stampQuantum();
 
   frmMAIN& window_;
   struct Watched {
@@ -50,6 +53,8 @@ class FieldChecks : public QObject {
   };
   std::vector<Watched> checks_;        // every checked field, for Save's check of the focused one
   std::vector<QObject*> keyFiltered_;  // the numeric boxes whose keys are filtered
+  QPointer<QWidget> quantum_;          // the recoverable quantum's box
+  bool quantumTyped_ = false;          // the user changed the quantum's text since entering the box
 };
 
 }  // namespace pc::app

@@ -547,8 +547,8 @@ void frmMAIN::tbCoal_Click() {
   });
 }
 
-bool frmMAIN::SetupDataInput() {
-  return trapped(state_, {MainErrorSource("SetupDataInput"), StepText::kept(stepText_)}, [&] {
+void frmMAIN::SetupDataInput() {
+  trapped(state_, {MainErrorSource("SetupDataInput"), StepText::kept(stepText_)}, [&] {
     if (!engine_ || !engine_->objPCalc()) raiseError(err::ObjectNotSet, "SetupDataInput");
     CaseInputAssembly(fields(), *engine_->objPCalc()->DataInput(), state_.Settings, stepText_).run();
   });

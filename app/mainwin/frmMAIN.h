@@ -98,10 +98,12 @@ class frmMAIN : public QMainWindow {
   // After the tab changed: on the Calculation tab of the shown window, the
   // statement, calculated first when calculation is automatic.
   void tbCoal_Click();
-  // Copies the current claimant into the engine's case input. False after
-  // one message naming the step that failed: the case is then half filled
-  // and a calculation, save or export must not go on with it.
-  bool SetupDataInput();
+  // Copies the current claimant into the engine's case input. A step that
+  // fails is reported in one message naming it and ends the copy: the steps
+  // before it keep their values, the later ones stay cleared. The caller goes
+  // on all the same, so that the case's own validation names the gaps and a
+  // record can still be saved as typed.
+  void SetupDataInput();
   // The step in progress of the calculation and output procedures, in words.
   const std::string& StepText() const { return stepText_; }
   // Calculates the current record and shows its statement, or empties the

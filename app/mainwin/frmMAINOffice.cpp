@@ -56,8 +56,8 @@ void frmMAIN::mnuToolsExcel_Click() {
     if (model) model->EndRun();
   });
   trapped(state_, {MainErrorSource("Excel Model"), "Trying to automate the Excel model"}, [&] {
-    if (!SetupDataInput()) return;
-    auto input = checkedRef(engine_->objPCalc()).DataInput();
+    SetupDataInput();
+    auto input = checkedRef(checkedRef(engine_.get()).objPCalc()).DataInput();
     const bool bcsss = input->getProperty(pc::input::MBCSSS.text).toBool();
     model = bcsss ? state_.ExcelModelBCSSS.get() : state_.ExcelModelMPS.get();
     checkedRef(model).DriveExcel(*input);

@@ -31,7 +31,7 @@ void frmMAIN::connectStatement() {
   calculation_ = std::make_unique<CalculationRun>(CalculationRun::Parts{
       state_, stepText_, [this] { return engine_ ? engine_->objPCalc() : nullptr; },
       [this] { return hasRows() && !records()->isBOF() && !records()->isEOF(); },
-      [this] { return SetupDataInput(); }, [this] { statement_->ClearCalcResults(); },
+      [this] { SetupDataInput(); }, [this] { statement_->ClearCalcResults(); },
       [this] {
         SaveCalcResults(state_, checkedRef(connection_.ClaimantDatabase.get()),
                         records()->field("CLAIMANT.ID").toInt32(),

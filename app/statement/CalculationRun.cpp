@@ -30,11 +30,8 @@ bool CalculationRun::DoCalculation(bool silent) {
     parts_.stepText = "Resetting the calculation engine";
     engine->Reset();
     parts_.stepText = "Setting up the data input for the model";
-    if (!parts_.setupDataInput()) {
-      // The case is half filled: it must not be calculated.
-      parts_.clearCalcResults();
-      return false;
-    }
+    // A half-filled case goes on: the validation below reports its gaps.
+    parts_.setupDataInput();
     parts_.stepText = "Checking model validation";
     continueAnswer_ = kStop;
     validateInput(*engine, silent);

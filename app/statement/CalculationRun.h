@@ -21,9 +21,9 @@ class CalculationRun {
     std::function<PCalcInterface*()> engine;
     // The navigator stands on a record.
     std::function<bool()> hasCurrentRecord;
-    // Fills the engine's case input from the window; false after it has
-    // told the user what failed.
-    std::function<bool()> setupDataInput;
+    // Fills the engine's case input from the window; a step that fails is
+    // reported there and leaves the later fields cleared.
+    std::function<void()> setupDataInput;
     // Empties the statement box and the preview.
     std::function<void()> clearCalcResults;
     // Stores the totals of the calculation just made (raises on failure).

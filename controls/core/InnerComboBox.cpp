@@ -1,7 +1,9 @@
 #include "InnerComboBox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "controls/core/EventGuard.h"
 
@@ -9,6 +11,8 @@ namespace pc::controls {
 
 InnerComboBox::InnerComboBox(QWidget* parent, bool editable, const char* source)
     : QComboBox(parent), source_(source) {
+  // Qt's combo box takes the focus from the wheel; the wheel must not pick a box.
+  setFocusPolicy(Qt::StrongFocus);
   if (!editable) return;
   setEditable(true);
   setCompleter(nullptr);  // the control completes by its own rules
@@ -40,6 +44,15 @@ void InnerComboBox::keyPressEvent(QKeyEvent* event) {
     }
   }
   QComboBox::keyPressEvent(event);
+}
+
+void InnerComboBox::wheelEvent(QWheelEvent* event) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus && (focus == this || isAncestorOf(focus))) {
+    QComboBox::wheelEvent(event);
+    return;
+  }
+  event->ignore();  // the parents get it: the page scrolls
 }
 
 }  // namespace pc::controls

@@ -7,7 +7,9 @@ namespace pc::controls {
 // The box inside the combo controls: Qt's combo box telling the control when
 // it gets the focus and before its list drops down, and refusing the user
 // while locked. An editable one (the auto-matching combo's) has Qt's own
-// completer removed and inserts nothing by itself.
+// completer removed and inserts nothing by itself. The wheel chooses an entry
+// only while the box has the focus; otherwise it goes on to the page around
+// the box, which scrolls, so that passing over a box never changes an answer.
 class InnerComboBox : public QComboBox {
   Q_OBJECT
  public:
@@ -26,6 +28,7 @@ class InnerComboBox : public QComboBox {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace pc::controls

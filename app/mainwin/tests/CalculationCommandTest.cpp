@@ -11,6 +11,7 @@
 #include "app/statement/StatementOutput.h"
 #include "common/qt/PreviewDocument.h"
 #include "common/qt/PreviewWidget.h"
+#include "controls/combo/QCombo.h"
 
 namespace pc::app {
 namespace {
@@ -64,6 +65,29 @@ class CalculatedClaimant : public CalculationCommand {
     ASSERT_TRUE(window->CalcSucceeded());
   }
 };
+
+TEST_F(CalculatedClaimant, ACaseInputThatFailsIsReportedAndTheCasesValidationNamesTheGaps) {
+  ASSERT_TRUE(load());
+  window->findChild<controls::QCombo*>("qcboGrade")->setText("No such grade");
+  messages.shown.clear();
+  window->cmdCalc_Click();
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_NE(messages.shown[0].prompt.find("Setting grade for loss of earnings"), std::string::npos)
+      << messages.shown[0].prompt;
+  EXPECT_EQ(messages.shown[1].title, "Data Validation Error");
+  // The grade refused and every field after it left cleared.
+  EXPECT_EQ(messages.shown[1].prompt,
+            "Validation Error: \r\n\r\nNo Grade specified\r\n"
+            "Whether miner left due to COPD not specified\r\n"
+            "Miner's reduction in life expectancy due to COPD not specified\r\n"
+            "Miner's reduction in life expectancy due to other conditions not specified\r\n"
+            "If prevented from taking other work the proportion of employment must be given\r\n"
+            "If prevented from taking other work it must be stated if standard period applies\r\n"
+            "Whether or not the miner is deceased must be specified\r\n"
+            "You must indicate whether or not the miner is married");
+  EXPECT_FALSE(window->CalcSucceeded());
+  EXPECT_TRUE(window->findChild<QTextEdit*>("rtfBox")->toPlainText().isEmpty());
+}
 
 TEST_F(CalculatedClaimant, TheStatementBoxShowsTheEnginesStatementOfTheCase) {
   ASSERT_TRUE(load());

@@ -92,8 +92,8 @@ TEST_P(CaseInputTest, CopiesTheControlsIntoTheCaseInput) {
   const InputCase& c = GetParam();
   Entry entry(*window);
   c.enter(entry);
-  ASSERT_TRUE(window->SetupDataInput()) << (messages.shown.empty() ? "" : messages.shown.front().prompt);
-  EXPECT_TRUE(messages.shown.empty());
+  window->SetupDataInput();
+  ASSERT_TRUE(messages.shown.empty()) << messages.shown.front().prompt;
   for (const auto& [name, value] : c.expected) EXPECT_EQ(field(engine(), name), value) << name;
 }
 
@@ -197,14 +197,16 @@ class CaseInputFailureTest : public CaseInputTest {};
 
 TEST_F(CaseInputFailureTest, AQuantumWithoutADustCalculationIsNotPassed) {
   Entry(*window).type("txtQuantumPercent", "40");
-  ASSERT_TRUE(window->SetupDataInput());
+  window->SetupDataInput();
+  ASSERT_TRUE(messages.shown.empty()) << messages.shown.front().prompt;
   const double cleared = engine().DataInput()->getProperty("RecoverableQuantum").toDouble();
   EXPECT_NE(cleared, 40.0);
 }
 
 TEST_F(CaseInputFailureTest, NoJurisdictionChosenFallsBackToTheSetting) {
   state.Settings.Jurisdiction = 2;
-  ASSERT_TRUE(window->SetupDataInput());
+  window->SetupDataInput();
+  ASSERT_TRUE(messages.shown.empty()) << messages.shown.front().prompt;
   EXPECT_EQ(field(engine(), "Jurisdiction"), "2");
 }
 
@@ -216,7 +218,7 @@ TEST_F(CaseInputFailureTest, ABadGradeStopsWithOneMessageNamingItsStep) {
       .type("txtImpC", "3")
       .yesNo("bynCD", true)
       .date("dtpDOD", ymd(2001, 5, 6));
-  EXPECT_FALSE(window->SetupDataInput());
+  window->SetupDataInput();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_NE(messages.shown[0].prompt.find("Setting grade for loss of earnings"), std::string::npos)
       << messages.shown[0].prompt;
@@ -229,7 +231,7 @@ TEST_F(CaseInputFailureTest, ABadGradeStopsWithOneMessageNamingItsStep) {
 
 TEST_F(CaseInputFailureTest, ATextThatIsNoNumberStopsAtItsStep) {
   Entry(*window).type("txtCoMorbid", "lots");
-  EXPECT_FALSE(window->SetupDataInput());
+  window->SetupDataInput();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(window->StepText(), "Setting comorbidity");
 }

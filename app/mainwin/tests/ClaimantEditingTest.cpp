@@ -69,6 +69,23 @@ TEST_F(ClaimantEditingTest, SaveWithoutALastEmployerAsksForItAndKeepsEditing) {
   EXPECT_EQ(rows("CLAIMANT"), "0");
 }
 
+TEST_F(ClaimantEditingTest, ACaseInputThatFailsIsReportedAndTheRecordCanStillBeSaved) {
+  loadShown();
+  click("cmdAdd");
+  edit("txtSurname")->setText("Smith");
+  combo("qcboGrade")->setText("No such grade");  // not in the engine's grade list
+  messages.answer = mb::AnswerYes;  // to the validation question
+  click("cmdSave");
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_NE(messages.shown[0].prompt.find("Setting grade for loss of earnings"), std::string::npos)
+      << messages.shown[0].prompt;
+  EXPECT_EQ(messages.shown[1].title, "Data Validation");
+  EXPECT_EQ(messages.shown[1].style, mb::YesNo | mb::Question);
+  EXPECT_EQ(window->CurrentEditMode(), EditModes::Browse);
+  EXPECT_EQ(db("SELECT SURNAME || ' ' || GRADE FROM CLAIMANT JOIN PENSIONDATA ON CLAIMANTID = CLAIMANT.ID"),
+            "Smith No such grade");
+}
+
 TEST_F(ClaimantEditingTest, AnswerNoToTheCaseInputQuestionKeepsEditingAndStoresNothing) {
   loadShown();
   click("cmdAdd");

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <functional>
 
 #include "app/mainwin/tests/EditingFixture.h"
 
@@ -211,7 +212,7 @@ TEST_F(FieldChecksTest, NumericBoxesDropKeysThatAreNoPartOfANumber) {
 TEST_F(FieldChecksTest, LeavingTheQuantumStampsItAsEnteredByHand) {
   addAndShow("txtQuantumPercent");
   focus("txtQuantumPercent");
-  edit("txtQuantumPercent")->setText("75");
+  QTest::keyClicks(edit("txtQuantumPercent"), "75");
   leave("txtQuantumPercent");
   EXPECT_EQ(edit("txtCalcDate")->text(), "04/01/2009");
   EXPECT_EQ(edit("txtEngineVersion")->text(), "Manual");
@@ -223,6 +224,73 @@ TEST_F(FieldChecksTest, LeavingTheQuantumStampsItAsEnteredByHand) {
   EXPECT_EQ(db("SELECT CALCDATE || ' ' || ENGINEVERSION || ' ' || DUSTDATAVERSION || ' ' || RECOVERABLEQUANTUM "
                "FROM CLAIMANT"),
             "2009-01-04 Manual Manual 75.0");
+}
+
+// A stored claimant whose quantum came from the dust model, edited: only a
+// quantum the user changed in its box is stamped as entered by hand.
+struct QuantumCase {
+  const char* name;
+  std::function<void(QLineEdit&)> inBox;  // what the user does in the box
+  const char* stored;                     // CALCDATE ENGINEVERSION DUSTDATAVERSION RECOVERABLEQUANTUM after Save
+};
+
+class QuantumStampTest : public FieldChecksTest, public ::testing::WithParamInterface<QuantumCase> {};
+
+TEST_P(QuantumStampTest, StampsOnlyAQuantumChangedByHand) {
+  const auto& c = GetParam();
+  threeEmployers();
+  runSql("UPDATE CLAIMANT SET RECOVERABLEQUANTUM = 60, CALCDATE = '2008-11-20', ENGINEVERSION = '3.1.4', "
+         "DUSTDATAVERSION = '27' WHERE ID = 1");
+  loadShown();
+  click("cmdEdit");
+  focus("txtQuantumPercent");
+  ASSERT_TRUE(hasFocus("txtQuantumPercent"));
+  c.inBox(*edit("txtQuantumPercent"));
+  leave("txtQuantumPercent");
+  messages.answer = mb::AnswerYes;
+  click("cmdSave");
+  EXPECT_EQ(window->CurrentEditMode(), EditModes::Browse);
+  EXPECT_EQ(db("SELECT CALCDATE || ' ' || ENGINEVERSION || ' ' || DUSTDATAVERSION || ' ' || RECOVERABLEQUANTUM "
+               "FROM CLAIMANT WHERE ID = 1"),
+            c.stored);
+}
+
+// Today is 4 January 2009.
+INSTANTIATE_TEST_SUITE_P(
+    Edits, QuantumStampTest,
+    ::testing::Values(
+        QuantumCase{"TabbedThrough", [](QLineEdit&) {}, "2008-11-20 3.1.4 27 60.0"},
+        QuantumCase{"Retyped",
+                    [](QLineEdit& box) {
+                      box.selectAll();
+                      QTest::keyClicks(&box, "45");
+                    },
+                    "2009-01-04 Manual Manual 45.0"},
+        QuantumCase{"ADigitAdded",
+                    [](QLineEdit& box) {
+                      QTest::keyClick(&box, Qt::Key_End);
+                      QTest::keyClicks(&box, ".5");
+                    },
+                    "2009-01-04 Manual Manual 60.5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FieldChecksTest, TypingInTheQuantumOfAnEditThatWasCancelledStampsNoLaterEdit) {
+  threeEmployers();
+  runSql("UPDATE CLAIMANT SET RECOVERABLEQUANTUM = 60, CALCDATE = '2008-11-20', ENGINEVERSION = '3.1.4', "
+         "DUSTDATAVERSION = '27' WHERE ID = 1");
+  loadShown();
+  click("cmdEdit");
+  focus("txtQuantumPercent");
+  ASSERT_TRUE(hasFocus("txtQuantumPercent"));
+  QTest::keyClicks(edit("txtQuantumPercent"), "5");
+  messages.answer = mb::AnswerYes;  // to dropping the changes
+  click("cmdCancel");
+  ASSERT_EQ(edit("txtQuantumPercent")->text(), "60");
+  click("cmdEdit");
+  focus("txtQuantumPercent");
+  leave("txtQuantumPercent");
+  EXPECT_EQ(edit("txtEngineVersion")->text(), "3.1.4");
+  EXPECT_EQ(edit("txtCalcDate")->text(), "20/11/2008");
 }
 
 TEST_F(FieldChecksTest, SaveChecksTheFocusedFieldAndStoresNothingWhenItIsRefused) {

@@ -11,7 +11,9 @@
 // calculated-box.png and calculated-preview.png (a calculated claimant's
 // statement in the box and in the preview), calculated-preview-summary.png
 // (its summary of loss in the preview, maximised), calculated-after-move.png
-// (the second claimant's statement after ">" on the Calculation tab); and
+// (the second claimant's statement after ">" on the Calculation tab),
+// wheel-pension-tab.png (a claimant in edit mode after the wheel passed over
+// a Yes/No box and a list without the focus: the page scrolled); and
 // for a small screen (-screen 0 1024x768x24) opened-<tab>-tab.png at the
 // size the window opens with, opened-pension-tab-end.png scrolled to its
 // end, and maximised-<tab>-tab.png, <tab> being claimant, pension and
@@ -35,6 +37,7 @@
 #include "common/qt/PreviewWidget.h"
 #include "common/qt/QtHelpEngine.h"
 #include "common/qt/WindowServices.h"
+#include "common/tests/qt/UserWheel.h"
 #include "controls/combo/QCombo.h"
 #include "controls/datepick/DatePick.h"
 
@@ -213,5 +216,23 @@ int main(int argc, char** argv) {
   moved.window->cmdCalc_Click();
   moved.window->datClaimant()->moveNext();
   saveScreen(out + "/calculated-after-move.png");
+  moved.window->hide();
+
+  // A claimant being edited on the Pension Data tab after the wheel was
+  // turned, one notch down each, over the strike question and the grade list
+  // while the focus was elsewhere: the page scrolled and both answers stayed.
+  MainWindowFixture wheeled;
+  wheeled.addCalculableClaimant();
+  if (!wheeled.load()) return 1;
+  auto& editing = *wheeled.window;
+  for (QWidget* other : QApplication::topLevelWidgets())
+    if (other != &editing) other->hide();  // the help windows of the shots before
+  show(editing);
+  editing.editing().cmdEdit_Click();
+  editing.RequestTab(1);
+  editing.findChild<QWidget*>(QStringLiteral("txtCoMorbid"))->setFocus();
+  for (const char* name : {"bynStrike", "qcboGrade"})
+    pc::testing::wheelOver(editing.findChild<QWidget*>(QString::fromLatin1(name)), -1);
+  saveScreen(out + "/wheel-pension-tab.png");
   return 0;
 }

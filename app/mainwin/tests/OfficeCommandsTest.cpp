@@ -24,6 +24,7 @@
 #include "common/qt/QtScreenPointer.h"
 #include "common/qt/WindowServices.h"
 #include "common/qt/clsMousePointer.h"
+#include "controls/combo/QCombo.h"
 
 namespace pc::app {
 namespace {
@@ -347,6 +348,25 @@ TEST_F(OfficeCommands, RunInExcelShowsTheModelAndLeavesItWithTheUser) {
   EXPECT_EQ(sheets.writes.front(), "Input!B2=text:Mr Alan Smithson");
   EXPECT_EQ(std::count(sheets.calls.begin(), sheets.calls.end(), "close"), 0);
   EXPECT_EQ(sheets.calls.back(), "release");
+}
+
+TEST_F(OfficeCommands, RunInExcelGoesOnAfterACaseInputThatFailsWithWhatWasFilled) {
+  runSql(kTwoClaimants);
+  pc::testing::writeFile(folder / "mps.fods", "model");
+  pc::testing::writeFile(folder / "ZORIQPC.INI",
+                         "[Excel]\nExcelModel=" + inFolder("mps.fods") + "\nRangeClaimantName=Input!B2\n");
+  clsINI2 ini;
+  ini.setIniFileName(inFolder("ZORIQPC.INI"));
+  links.ReadExcelSections(ini);
+  ASSERT_TRUE(loadWithLinks());
+  window->findChild<controls::QCombo*>("qcboGrade")->setText("No such grade");
+  messages.shown.clear();
+  item("mnuToolsExcel")->trigger();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].prompt.find("Setting grade for loss of earnings"), std::string::npos)
+      << messages.shown[0].prompt;
+  ASSERT_FALSE(sheets.writes.empty());
+  EXPECT_EQ(sheets.writes.front(), "Input!B2=text:Mr Alan Smithson");
 }
 
 TEST_F(OfficeCommands, WithoutTheMPSModelRunInExcelIsHidden) {

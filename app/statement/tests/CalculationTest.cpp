@@ -68,7 +68,6 @@ class Calculation : public ::testing::Test {
   std::unique_ptr<PCalcInterface> engine_;
   std::string caseText_;
   bool hasRecord_ = true;
-  bool setupSucceeds_ = true;
   int engineAsked_ = 0;
   int cleared_ = 0;
   int saved_ = 0;
@@ -82,7 +81,6 @@ class Calculation : public ::testing::Test {
                                [this] {
                                  std::istringstream in(caseText_);
                                  engine::loadCase(in, *engine_->DataInput(), "test");
-                                 return setupSucceeds_;
                                },
                                [this] { ++cleared_; }, [this] { ++saved_; }}};
 };
@@ -153,12 +151,16 @@ TEST_F(Calculation, AnEngineErrorInTheCalculationOffersDetailAndStoresNothing) {
       << box_.shown[1].prompt;
 }
 
-TEST_F(Calculation, AFailedCaseInputStopsWithoutAFurtherMessage) {
-  useCase(validCase());
-  setupSucceeds_ = false;
+TEST_F(Calculation, ACaseInputThatStoppedHalfwayGoesOnToTheValidationThatNamesItsGaps) {
+  // The window has reported the step that failed; the fields after it stay cleared.
+  const std::string whole = validCase();
+  useCase(whole.substr(0, whole.find("Married=")));
   EXPECT_FALSE(run(false));
-  EXPECT_TRUE(box_.shown.empty());
-  EXPECT_EQ(calculation_.StepText(), "Setting up the data input for the model");
+  ASSERT_EQ(box_.shown.size(), 1u);
+  EXPECT_EQ(box_.shown[0].title, "Data Validation Error");
+  EXPECT_NE(box_.shown[0].prompt.find("You must indicate whether or not the miner is married"), std::string::npos)
+      << box_.shown[0].prompt;
+  EXPECT_EQ(calculation_.StepText(), "Checking model validation");
   EXPECT_EQ(saved_, 0);
 }
 
