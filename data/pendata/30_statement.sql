@@ -146,7 +146,7 @@ INSERT INTO OutputLine (Scheme, LineNo, InSummary, InDetailed, Label, Flags, "Re
   (1, 850, 0, -1, 'Is the spouse deceased|%SD%', NULL, NULL, NULL, NULL, 0, 0),
   (1, 860, 0, -1, 'Spouse''s date of death|%SDoD%', NULL, NULL, NULL, NULL, 0, 0),
   (1, 870, 0, -1, 'Spouse''s date of death estimated where not known|%EstimateSpouseDoD%', NULL, NULL, NULL, NULL, 0, 0),
-  (1, 880, 0, -1, 'Estimated date of the spouse''s death|%SpEstDoD%', NULL, NULL, NULL, NULL, 0, 0),
+  (1, 880, 0, -1, 'Estimated date of the spouse''s death|%SpEstDoD%', 'SDoDEst', NULL, NULL, NULL, 0, 0),
   (1, 890, 0, -1, 'Spouse''s age at the miner''s actual date of death|%SpAgeADoD%', NULL, NULL, NULL, NULL, 0, 0),
   (1, 900, 0, -1, 'Spouse''s life expectancy at the miner''s actual date of death|%SpLEADoD%', NULL, NULL, NULL, NULL, 0, 0),
   (1, 910, 0, -1, 'Spouse''s actual lifetime after the member''s death, where the spouse is deceased|%SAL%', NULL, NULL, NULL, NULL, 0, 0),

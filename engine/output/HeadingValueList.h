@@ -97,10 +97,12 @@
   X(DoLCIE, Text, true, PCalc, s.DoLCIE(), DateOrNa)                                               \
   /* the actual date of leaving the coal industry */                                               \
   X(DoLCIA, Text, true, PCalc, s.DoLCIA(), DateOrNa)                                               \
-  /* entry to the final employment with a contractor, for a miner outside CMCPS */                 \
-  X(DoECE, Text, !e.MCMCPS(), PCalc, s.DoECE(), Date)                                              \
-  /* the date from which loss of earnings is paid */                                               \
-  X(DoEL, Text, true, PCalc, s.DoEL(), Date)                                                       \
+  /* entry to the final employment with a contractor, for a miner outside CMCPS; only a */         \
+  /* contractor's man has one */                                                                   \
+  X(DoECE, Text, !e.MCMCPS(), PCalc, s.DoECE(), DateOrNa)                                          \
+  /* the date from which loss of earnings is paid; none unless entered or taken from leaving */    \
+  /* MPS, BCSSS or a contractor (a CMCPS man of British Coal has none) */                          \
+  X(DoEL, Text, true, PCalc, s.DoEL(), DateOrNa)                                                   \
   /* the end of the tax year before the miner's 65th birthday */                                   \
   X(TYEB65B, Text, true, PCalc, s.TYEB65B(), Date)                                                 \
   /* the assumed outside employment proportion */                                                  \

@@ -2,8 +2,8 @@
 // The dates, years and year proportions of the loss period. One line each
 // (engine/output/ReportValueKinds.h explains the columns).
 #define PC_OUTPUT_LOSS_PERIOD_VALUES(X)                                                            \
-  /* the date the scheme pension loss started */                                                   \
-  X(DPSL, Text, true, PCalc, s.DPSL(), Date)                                                       \
+  /* the date the scheme pension loss started; none without a scheme */                            \
+  X(DPSL, Text, true, PCalc, s.DPSL(), DateOrNa)                                                   \
   /* the date lost SERPS benefit commenced, where SERPS applies or the miner was ever in it */     \
   X(DLSPC, Text, e.SERPS() || e.MSERPS(), PCalc, s.DLSPC(), Date)                                  \
   /* the year lost SERPS benefit commenced, under the same condition */                            \
@@ -17,5 +17,5 @@
   X(YDoCP, Text, true, PCalc, s.YDoCP(), Number4)                                                  \
   /* the proportion of the year in which the spouse died, for a spouse who has died */             \
   X(YSDP, Text, e.SD(), PCalc, s.YSDP(), Number4)                                                  \
-  /* the spouse's actual date of birth */                                                          \
-  X(SpDoB, Text, true, PCalc, s.SpDoB(), Date)
+  /* the spouse's actual date of birth; none for an unmarried miner or where not given */          \
+  X(SpDoB, Text, true, PCalc, s.SpDoB(), DateOrNa)

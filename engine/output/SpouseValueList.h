@@ -17,8 +17,8 @@
   X(SpEstDoD, Text, spouseOutlivedMiner() && spouseDeathEstimated(), PCalc, s.SpEstDoD(), Date)    \
   /* the data estimates the spouse's date of death, whatever the case */                           \
   X(EstimateSpouseDoD, Text, true, PCalc, spouseDeathEstimated(), YesNo)                           \
-  /* the date the expected pension loss commenced */                                               \
-  X(DPL, Text, true, PCalc, s.DPL(), Date)                                                         \
+  /* the date the expected pension loss commenced; none without a scheme */                        \
+  X(DPL, Text, true, PCalc, s.DPL(), DateOrNa)                                                     \
   /* the expected reason for leaving the coal industry in words */                                 \
   X(ERLCIText, Text, true, PCalc, expectedLeavingText(s.ERLCI()), Text)                            \
   /* flag: the spouse's date of death was estimated */                                             \

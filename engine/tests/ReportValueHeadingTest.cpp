@@ -163,21 +163,32 @@ TEST_F(ReportHeading, ReleaseTellsAFailedLookupInWordsAndPassesTheEnginesOwnText
   EXPECT_EQ(text("Release"), "Unable to determine");
 }
 
-TEST_F(ReportHeading, UnsetLeavingDatesAreNaWhileOtherDatesShowTheZeroDate) {
-  set("InputDoLCIE", Date());
-  set("DoLCIE", Date());
-  set("DoLCIA", Date());
-  set("DoEL", Date());
+// A date that does not apply to the case is held as the zero date; a
+// statement to court shows "na" for it, never 30 Dec 1899.
+TEST_F(ReportHeading, DatesThatMayNotApplyAreNaForTheZeroDate) {
+  struct Case {
+    const char* name;
+    Date held;
+    const char* shown;
+  };
+  set("MCMCPS", false);  // the contractor's entry date needs a miner outside CMCPS
+  for (const Case& c : {Case{"InputDoLCIE", ymd(1993, 10, 8), "08 Oct 1993"},
+                        Case{"DoLCIE", ymd(1994, 3, 31), "31 Mar 1994"},
+                        Case{"DoLCIA", ymd(1992, 1, 31), "31 Jan 1992"},
+                        Case{"DoECE", ymd(1990, 4, 2), "02 Apr 1990"},
+                        Case{"DoEL", ymd(1991, 6, 28), "28 Jun 1991"},
+                        Case{"DPSL", ymd(1994, 12, 31), "31 Dec 1994"},
+                        Case{"SpDoB", ymd(1950, 7, 2), "02 Jul 1950"}}) {
+    set(c.name, Date());
+    EXPECT_EQ(text(c.name), "na") << c.name;
+    set(c.name, c.held);
+    EXPECT_EQ(text(c.name), c.shown) << c.name;
+  }
+  // No scheme, no expected pension loss.
+  EXPECT_EQ(text("DPL"), "na");
+  // A date every valid case has is shown as it is held.
   set("TYEB65B", Date());
-  EXPECT_EQ(text("InputDoLCIE"), "na");
-  EXPECT_EQ(text("DoLCIE"), "na");
-  EXPECT_EQ(text("DoLCIA"), "na");
-  EXPECT_EQ(text("DoEL"), "30 Dec 1899");
   EXPECT_EQ(text("TYEB65B"), "30 Dec 1899");
-  set("InputDoLCIE", ymd(1993, 10, 8));
-  set("DoLCIA", ymd(1992, 1, 31));
-  EXPECT_EQ(text("InputDoLCIE"), "08 Oct 1993");
-  EXPECT_EQ(text("DoLCIA"), "31 Jan 1992");
 }
 
 TEST_F(ReportHeading, GuardedFiguresAreNaWhereTheyDoNotApply) {

@@ -40,13 +40,13 @@ TEST_F(ReportLossPeriod, TheSpousesYearShareOnlyForASpouseWhoHasDied) {
   EXPECT_EQ(text("YSDP"), "0.2500");
 }
 
-TEST_F(ReportLossPeriod, DatesAndYearsWithoutANaCase) {
+TEST_F(ReportLossPeriod, DatesAndYearsAsTheEngineHoldsThem) {
   set("DPSL", ymd(1994, 12, 31));
-  set("SpDoB", Date());
+  set("SpDoB", ymd(1950, 7, 2));
   set("YoDoC", int16_t{2004});
   set("YDoCP", 0.16667);
   EXPECT_EQ(text("DPSL"), "31 Dec 1994");
-  EXPECT_EQ(text("SpDoB"), "30 Dec 1899");
+  EXPECT_EQ(text("SpDoB"), "02 Jul 1950");
   EXPECT_EQ(text("YoDoC"), "2004");
   EXPECT_EQ(text("YDoCP"), "0.1667");
 }
