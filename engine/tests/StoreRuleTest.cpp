@@ -11,7 +11,7 @@
 namespace pc::engine {
 namespace {
 
-struct RoundCase {
+struct StoreRoundCase {
   const char* rule;
   std::function<double(double)> apply;
   double value;
@@ -20,7 +20,7 @@ struct RoundCase {
 
 // Halves go to the even neighbour, decided on the decimal form of the value.
 TEST(StoreRule, NumbersAreStoredRoundedHalfToEven) {
-  const RoundCase cases[] = {
+  const StoreRoundCase cases[] = {
       {"Money", rule::Money::apply, 100.5, 100},
       {"Money", rule::Money::apply, 101.5, 102},
       {"Money", rule::Money::apply, -2.5, -2},
