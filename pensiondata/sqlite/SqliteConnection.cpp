@@ -6,6 +6,7 @@
 
 #include "common/core/Error.h"
 #include "pensiondata/query/DbErrors.h"
+#include "pensiondata/query/QueryLimits.h"
 #include "pensiondata/sqlite/SqliteGuard.h"
 #include "pensiondata/sqlite/SqliteValues.h"
 
@@ -74,14 +75,11 @@ class SqliteStatement : public Statement {
       return storedSqliteValue(statement_, static_cast<int>(c));
     };
     int rc;
-    while ((rc = sqlite3_step(statement_)) == SQLITE_ROW) {
-      if (!result.addRowFrom(read)) {
-        rc = SQLITE_DONE;  // as many rows as the caller keeps
-        break;
-      }
-    }
+    while ((rc = sqlite3_step(statement_)) == SQLITE_ROW)
+      if (!result.addRowFrom(read)) break;  // past a bound of what a result holds
     sqlite3_reset(statement_);
     running_ = false;
+    if (result.cutShort()) raiseResultTooLarge(kBackend, name_, result.whyCutShort());
     if (rc == SQLITE_DONE) return;
     if (rc == SQLITE_INTERRUPT && db_->late()) raiseQueryTimeout(kBackend, name_, db_->timeLimit);
     raiseFrom(db_->handle);
@@ -166,6 +164,9 @@ std::unique_ptr<Connection> openSqliteFile(const std::string& path,
     raiseFrom(db->handle);
   }
   guardSqliteConnection(db->handle);
+  // No value may grow past the layer's bound, however a query makes it: a
+  // longer one fails as "string or blob too big" before it is made.
+  sqlite3_limit(db->handle, SQLITE_LIMIT_LENGTH, static_cast<int>(kMaxValueBytes));
   sqlite3_progress_handler(db->handle, kStepsBetweenClockLooks, stopWhenLate, db.get());
   db->deadline = Database::kNoDeadline;
   // SQLite reads the header lazily: make it look now, so a file that is no
