@@ -26,7 +26,7 @@ constexpr std::pair<std::string_view, int> kSectionKinds[] = {
 
 class Reader {
  public:
-  Reader(QIODevice& device, std::string path) : xml_(&device), path_(std::move(path)) {}
+  Reader(const QByteArray& content, std::string path) : xml_(content), path_(std::move(path)) {}
 
   std::vector<ReportDefinition> reports() {
     std::vector<ReportDefinition> result;
@@ -88,7 +88,9 @@ class Reader {
       field.alignment = FieldAlignment::Centre;
     if (const std::string font = attribute("font"); !font.empty()) field.fontName = font;
     field.fontPoints = number("size", 9);
-    if (field.fontPoints <= 0) fail("a font size must be above 0");
+    if (field.fontPoints < 1 || field.fontPoints > kMaxFontPoints)
+      fail("size " + std::to_string(static_cast<int>(field.fontPoints)) + " is outside 1 to " +
+           std::to_string(kMaxFontPoints) + " points");
     field.bold = number("bold", 0) != 0;
     field.italic = number("italic", 0) != 0;
     field.left = measure("left", Position);
@@ -159,7 +161,13 @@ class Reader {
 std::vector<ReportDefinition> readReportDefinitions(const std::string& path) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) invalid("cannot read " + path);
-  return Reader(file, path).reports();
+  // One byte past the bound tells a file too large, however it grows
+  // while it is read; a larger one is never read whole.
+  const QByteArray content = file.read(static_cast<qint64>(kMaxDefinitionsFileBytes) + 1);
+  if (file.error() != QFileDevice::NoError) invalid("cannot read " + path);
+  if (static_cast<size_t>(content.size()) > kMaxDefinitionsFileBytes)
+    invalid(path + " is larger than " + std::to_string(kMaxDefinitionsFileBytes) + " bytes");
+  return Reader(content, path).reports();
 }
 
 }  // namespace pc::reports

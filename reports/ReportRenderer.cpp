@@ -7,6 +7,7 @@
 #include "common/qt/QtText.h"
 #include "reports/FieldFormat.h"
 #include "reports/ReportErrors.h"
+#include "reports/ReportLimits.h"
 
 namespace pc::reports {
 namespace {
@@ -16,6 +17,16 @@ using preview::PreviewDocument;
 // A place in twips plus a measure. A sub-report grows by a band per row,
 // so its places are summed checked: overflow (6) rather than a wrapped place.
 int plus(int place, int measure) { return checkedInt32(int64_t{place} + measure); }
+
+// What a text item takes in the saved preview besides its texts: its
+// place, its font's size and styles, and the lengths of its texts.
+constexpr size_t kPreviewItemBytes = 32;
+
+[[noreturn]] void raiseInvalidReport(const std::string& reportName, const std::string& why) {
+  raiseError(reperr::DefinitionsInvalid, "ReportRenderer",
+             errorMessage(MessageTable::Reports, reperr::DefinitionsInvalid) + " - report " +
+                 reportName + " " + why);
+}
 
 class Renderer {
  public:
@@ -99,13 +110,26 @@ class Renderer {
     document_.setFontBold(field.bold);
     document_.setFontItalic(field.italic);
     const QString text = toQString(value);
+    holdInPreview(text, field);
     int x = plus(left, field.left);
-    const int room = field.width - document_.textWidth(text);
-    if (field.alignment == FieldAlignment::Right) x += std::max(room, 0);
-    if (field.alignment == FieldAlignment::Centre) x += std::max(room, 0) / 2;
+    // Measuring a text costs more than drawing it: only an aligned one is.
+    if (field.alignment != FieldAlignment::Left) {
+      const int room = std::max(field.width - document_.textWidth(text), 0);
+      x += field.alignment == FieldAlignment::Right ? room : room / 2;
+    }
     document_.setCurrentX(x);
     document_.setCurrentY(plus(top, field.top));
     document_.printText(text);
+  }
+
+  // Counts a text item against the preview's bound before it is drawn:
+  // many rows of long texts would otherwise fill the memory and the disk.
+  void holdInPreview(const QString& text, const ReportField& field) {
+    previewBytes_ += kPreviewItemBytes + sizeof(QChar) * (static_cast<size_t>(text.size()) +
+                                                          field.fontName.size());
+    if (previewBytes_ > kMaxPreviewBytes)
+      raiseInvalidReport(report_.name, "grows beyond " + std::to_string(kMaxPreviewBytes) +
+                                           " bytes of preview");
   }
 
   // Page numbers are known once the report is laid out.
@@ -128,6 +152,7 @@ class Renderer {
   PreviewDocument& document_;
   int firstPage_ = 0;  // the document's page count before this report
   int y_ = 0;          // the top of the next band, in twips from the page's top
+  size_t previewBytes_ = 0;  // what the texts drawn so far take in the preview
 };
 
 }  // namespace
@@ -137,9 +162,7 @@ void renderReport(const ReportDefinition& report, preview::PreviewDocument& docu
     Renderer(report, document).render();
   } catch (const Error& e) {
     if (e.number() != err::Overflow) throw;
-    raiseError(reperr::DefinitionsInvalid, "ReportRenderer",
-               errorMessage(MessageTable::Reports, reperr::DefinitionsInvalid) + " - report " +
-                   report.name + " grows beyond the largest page position");
+    raiseInvalidReport(report.name, "grows beyond the largest page position");
   }
 }
 

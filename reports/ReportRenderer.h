@@ -16,7 +16,7 @@ inline constexpr int kReportMargin = 720;
 // growing to hold it. "[Page]" and "[Pages]" in a fixed text become the
 // page's number and the report's page count. A field naming a column the
 // record set lacks raises 3265; a layout that grows past the largest place
-// a whole number holds raises 2001.
+// a whole number holds, or texts past kMaxPreviewBytes, raise 2001.
 void renderReport(const ReportDefinition& report, preview::PreviewDocument& document);
 
 }  // namespace pc::reports

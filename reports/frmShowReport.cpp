@@ -174,10 +174,14 @@ std::shared_ptr<const pensiondata::Snapshot> frmShowReport::openRecordset(
   if (const std::string why = pensiondata::whyNotOneSelect(recordSource); !why.empty())
     invalidSource(why);
   auto rows = std::make_shared<pensiondata::Snapshot>();
-  rows->limitRows(kMaxReportRows);
-  reportConnection_->prepare(recordSource, reportName)->run({}, *rows);
-  if (rows->cutShort())
-    invalidSource("returns more than " + std::to_string(kMaxReportRows) + " rows");
+  rows->limit({.rows = kMaxReportRows, .bytes = kMaxReportBytes, .columns = kMaxReportFields});
+  try {
+    reportConnection_->prepare(recordSource, reportName)->run({}, *rows);
+  } catch (const Error&) {
+    // A source past the bounds is a fault of the definitions file.
+    if (!rows->cutShort()) throw;
+    invalidSource(rows->whyCutShort());
+  }
   return rows;
 }
 

@@ -74,6 +74,7 @@ void OdbcStatement::run(std::span<const BindValue> values, Snapshot& result) {
   try {
     if (!SQL_SUCCEEDED(SQLExecute(statement_))) fail();
     readRows(result);
+    if (result.cutShort()) raiseResultTooLarge(kOdbcBackend, name_, result.whyCutShort());
   } catch (...) {
     end();
     throw;

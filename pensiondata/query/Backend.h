@@ -29,7 +29,8 @@ class Statement {
   // into `result`. Integers come back as Long (Double beyond 32 bits),
   // reals as Double, texts as text, no value as Null. A run that takes
   // longer than the connection's time limit is stopped: 3234 naming the
-  // statement.
+  // statement; one whose rows pass a bound of `result` (its ResultLimits)
+  // is stopped there: 3183 naming the statement and the bound.
   virtual void run(std::span<const BindValue> values, Snapshot& result) = 0;
 };
 

@@ -46,6 +46,12 @@ void raiseQueryTimeout(std::string_view source, std::string_view query,
             " and was stopped.");
 }
 
+void raiseResultTooLarge(std::string_view source, std::string_view query, std::string_view why) {
+  raise(dberr::ResultTooLarge, source,
+        "The query result is too large: " + std::string(query) + " " + std::string(why) +
+            " and was stopped.");
+}
+
 void raiseNoDatabaseNamed(std::string_view source, std::string_view shownConnection) {
   raise(dberr::FileNotFound, source,
         "Could not find file ''. The connection string names no database file: " +

@@ -12,6 +12,7 @@ namespace dberr {
 inline constexpr int32_t EngineFailure = 3000;    // the database engine refused
 inline constexpr int32_t NoCurrentRecord = 3021;  // a row was needed and there is none
 inline constexpr int32_t FileNotFound = 3024;     // the database file does not exist
+inline constexpr int32_t ResultTooLarge = 3183;   // a result passed the bounds of what a run may hold
 inline constexpr int32_t ItemNotFound = 3265;     // no such stored query, parameter or column
 inline constexpr int32_t DriverFailure = 3146;    // the ODBC driver manager or driver refused
 inline constexpr int32_t QueryTimeout = 3234;     // a query ran longer than its time limit
@@ -28,6 +29,10 @@ inline constexpr int32_t NotADatabase = 3343;     // the file is not a database
 // `query` names the statement that was stopped, `limit` the time it had.
 [[noreturn]] void raiseQueryTimeout(std::string_view source, std::string_view query,
                                     std::chrono::milliseconds limit);
+// `query` names the statement that was stopped, `why` the bound it passed
+// ("returns more than 100 rows").
+[[noreturn]] void raiseResultTooLarge(std::string_view source, std::string_view query,
+                                      std::string_view why);
 // A connection string that names no database file: nothing to open, and a
 // file driver would create one.
 [[noreturn]] void raiseNoDatabaseNamed(std::string_view source, std::string_view shownConnection);

@@ -3,8 +3,21 @@
 
 namespace pc::pensiondata {
 
-// The most one value of a result may hold: far above any real value of the
-// pension data, a statement line or a grade list being a few kilobytes.
+// Bounds on what one run of a query may hold in memory. Pension data
+// arrive by download, and a query or a value without end would otherwise
+// grow until the memory runs out; the real data are far inside each bound
+// (the largest table has a few hundred rows, the largest text a few
+// hundred characters).
+
+// The most bytes of one value (a text or a binary value).
 inline constexpr std::size_t kMaxValueBytes = 16 * 1024 * 1024;
+
+// The most rows of one result: hundreds of times the largest table.
+inline constexpr std::size_t kMaxResultRows = 100'000;
+
+// The most bytes of one result's values, each value counted as its place
+// in the result plus its text: room for a full row limit of a dozen
+// columns, and a small share of any machine's memory.
+inline constexpr std::size_t kMaxResultBytes = 64 * 1024 * 1024;
 
 }  // namespace pc::pensiondata

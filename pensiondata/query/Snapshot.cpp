@@ -8,7 +8,8 @@ namespace pc::pensiondata {
 void Snapshot::clearRows() {
   values_.clear();
   rowCount_ = 0;
-  cutShort_ = false;
+  bytes_ = 0;
+  passed_ = Bound::None;
 }
 
 void Snapshot::adoptColumns(ColumnNames columns) {
@@ -23,25 +24,56 @@ void Snapshot::adoptColumns(ColumnNames columns) {
 void Snapshot::begin(const std::vector<std::string>& columns) {
   clearRows();
   if (columns != *columns_) adoptColumns(std::make_shared<const std::vector<std::string>>(columns));
+  if (columns_->size() > limits_.columns) passed_ = Bound::Columns;
 }
 
 void Snapshot::begin(const ColumnNames& columns) {
   clearRows();
   // Held here, the names cannot change or go while they are compared by address.
   if (columns != columns_) adoptColumns(columns);
+  if (columns_->size() > limits_.columns) passed_ = Bound::Columns;
 }
 
 bool Snapshot::roomForRow() {
-  if (rowCount_ < rowLimit_) return true;
-  cutShort_ = true;
+  if (passed_ != Bound::None) return false;
+  if (rowCount_ < limits_.rows) return true;
+  passed_ = Bound::Rows;
   return false;
+}
+
+// The row's values start at `first`; a row that takes the result over
+// its bytes is dropped again.
+bool Snapshot::keepRow(size_t first) {
+  if (bytes_ > limits_.bytes) {
+    for (size_t i = first; i < values_.size(); ++i) bytes_ -= heldBytes(values_[i]);
+    values_.resize(first);
+    passed_ = Bound::Bytes;
+    return false;
+  }
+  ++rowCount_;
+  return true;
 }
 
 bool Snapshot::addRow(std::span<Variant> values) {
   if (!roomForRow()) return false;
-  for (Variant& value : values) values_.push_back(std::move(value));
-  ++rowCount_;
-  return true;
+  const size_t first = values_.size();
+  for (Variant& value : values) {
+    bytes_ += heldBytes(value);
+    values_.push_back(std::move(value));
+  }
+  return keepRow(first);
+}
+
+std::string Snapshot::whyCutShort() const {
+  switch (passed_) {
+    case Bound::None: return {};
+    case Bound::Rows: return "returns more than " + std::to_string(limits_.rows) + " rows";
+    case Bound::Bytes:
+      return "returns more than " + std::to_string(limits_.bytes) + " bytes of values";
+    case Bound::Columns:
+      return "returns more than " + std::to_string(limits_.columns) + " columns";
+  }
+  return {};
 }
 
 size_t Snapshot::columnIndex(std::string_view column) const {

@@ -8,12 +8,27 @@
 #include <vector>
 
 #include "common/core/Variant.h"
+#include "pensiondata/query/QueryLimits.h"
 
 namespace pc::pensiondata {
 
 // The column names of a prepared statement, fixed for its life and shared
 // with the snapshots it fills.
 using ColumnNames = std::shared_ptr<const std::vector<std::string>>;
+
+// What one run of a query may hold; the run stops at the first bound it
+// would pass.
+struct ResultLimits {
+  size_t rows = kMaxResultRows;    // rows kept
+  size_t bytes = kMaxResultBytes;  // bytes of the values, as heldBytes counts them
+  size_t columns = SIZE_MAX;       // columns of the result
+};
+
+// The memory a value takes in a result: its place, and its text.
+inline size_t heldBytes(const Variant& value) {
+  const std::string* text = value.get<std::string>();
+  return sizeof(Variant) + (text ? text->size() : 0);
+}
 
 // The rows of one run of a query, read into memory: a static, read-only
 // result that stays as it is until the query runs again. A re-run reuses
@@ -26,23 +41,29 @@ class Snapshot {
   // run cost nothing to compare.
   void begin(const ColumnNames& columns);
   // Appends a row: one value per column, in column order, moved from.
-  // False, keeping nothing, once the row limit is reached: the reader then
-  // stops reading and cutShort() says so.
+  // False, keeping nothing of it, when the row would pass a limit: the
+  // reader then stops reading, cutShort() says so and the statement raises
+  // 3183 (a run's result is all of it or an error).
   bool addRow(std::span<Variant> values);
   // The same, each value read straight into place: `read(c)` gives the
   // value of column c.
   template <class ReadColumn>
   bool addRowFrom(ReadColumn&& read) {
     if (!roomForRow()) return false;
-    for (size_t c = 0; c < columns_->size(); ++c) values_.push_back(read(c));
-    ++rowCount_;
-    return true;
+    const size_t first = values_.size();
+    for (size_t c = 0; c < columns_->size(); ++c) {
+      values_.push_back(read(c));
+      bytes_ += heldBytes(values_.back());
+    }
+    return keepRow(first);
   }
-  // The most rows a run keeps from now on (none set: no limit), for a
-  // query whose text comes from a file and could return without end.
-  void limitRows(size_t most) { rowLimit_ = most; }
-  // True when the last run had more rows than the limit.
-  bool cutShort() const { return cutShort_; }
+  // The bounds of every run from now on (the layer's own until set): a
+  // caller reading a query from a file may hold it to tighter ones.
+  void limit(const ResultLimits& limits) { limits_ = limits; }
+  // True when the last run passed a limit and stopped.
+  bool cutShort() const { return passed_ != Bound::None; }
+  // The limit it passed, in words ("returns more than 100 rows"), "" when none.
+  std::string whyCutShort() const;
 
   size_t rowCount() const { return rowCount_; }
   bool empty() const { return rowCount_ == 0; }
@@ -60,7 +81,11 @@ class Snapshot {
   }
 
  private:
+  // The limits a run may pass.
+  enum class Bound { None, Rows, Bytes, Columns };
+
   bool roomForRow();
+  bool keepRow(size_t first);
   void clearRows();
   void adoptColumns(ColumnNames columns);
   [[noreturn]] static void raiseNoRow();
@@ -71,8 +96,9 @@ class Snapshot {
   bool distinctNoCase_ = true;
   std::vector<Variant> values_;  // row after row, one value per column
   size_t rowCount_ = 0;
-  size_t rowLimit_ = SIZE_MAX;  // the most rows a run keeps
-  bool cutShort_ = false;       // the last run reached rowLimit_ and stopped
+  size_t bytes_ = 0;             // what values_ holds, as heldBytes counts it
+  ResultLimits limits_;          // the bounds of a run
+  Bound passed_ = Bound::None;   // the bound the last run would have passed
 };
 
 // A column of a snapshot read row after row, as field() reads it: found

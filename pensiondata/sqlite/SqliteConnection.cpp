@@ -6,6 +6,7 @@
 
 #include "common/core/Error.h"
 #include "pensiondata/query/DbErrors.h"
+#include "pensiondata/query/QueryLimits.h"
 #include "pensiondata/sqlite/SqliteGuard.h"
 #include "pensiondata/sqlite/SqliteRunClock.h"
 #include "pensiondata/sqlite/SqliteValues.h"
@@ -55,15 +56,12 @@ class SqliteStatement : public Statement {
       return storedSqliteValue(statement_, static_cast<int>(c));
     };
     int rc;
-    while ((rc = sqlite3_step(statement_)) == SQLITE_ROW) {
-      if (!result.addRowFrom(read)) {
-        rc = SQLITE_DONE;  // as many rows as the caller keeps
-        break;
-      }
-    }
+    while ((rc = sqlite3_step(statement_)) == SQLITE_ROW)
+      if (!result.addRowFrom(read)) break;  // past a bound of what a result holds
     sqlite3_reset(statement_);
     running_ = false;
     const bool stopped = db_->clock.finish();
+    if (result.cutShort()) raiseResultTooLarge(kBackend, name_, result.whyCutShort());
     if (rc == SQLITE_DONE) return;
     if (rc == SQLITE_INTERRUPT && stopped)
       raiseQueryTimeout(kBackend, name_, db_->clock.timeLimit());
@@ -151,6 +149,9 @@ std::unique_ptr<Connection> openSqliteFile(const std::string& path,
   }
   guardSqliteConnection(db->handle);
   db->clock.watch(db->handle);
+  // No value may grow past the layer's bound, however a query makes it: a
+  // longer one fails as "string or blob too big" before it is made.
+  sqlite3_limit(db->handle, SQLITE_LIMIT_LENGTH, static_cast<int>(kMaxValueBytes));
   // SQLite reads the header lazily: make it look now, so a file that is no
   // database fails here rather than at its first query.
   db->clock.start();

@@ -11,10 +11,12 @@
 
 #include "Fixture.h"
 #include "LoadMarkerFile.h"
+#include "MemoryLimit.h"
 #include "common/core/Text.h"
 #include "pensiondata/odbc/OdbcConnection.h"
 #include "pensiondata/query/ConnectionString.h"
 #include "pensiondata/query/ParameterDeclarations.h"
+#include "pensiondata/query/QueryLimits.h"
 #include "pensiondata/query/ReadOnlyQuery.h"
 #include "pensiondata/query/Secrets.h"
 #include "pensiondata/query/StoredQuery.h"
@@ -187,6 +189,50 @@ TEST(ReadOnlyQuery, AnythingElseIsRefusedWithTheReason) {
   };
   for (const auto& c : cases)
     EXPECT_TRUE(whyNotOneSelect(c.sql).starts_with(c.why)) << c.sql << ": " << whyNotOneSelect(c.sql);
+}
+
+// A run stops at the first bound a row would pass, keeping the rows
+// before it whole, and says which; the next run starts afresh.
+TEST(Snapshot, ARunStopsAtTheFirstBoundItWouldPass) {
+  const std::string kilobyte(1024, 'x');
+  const size_t rowBytes = 2 * sizeof(Variant) + kilobyte.size();  // a row of a number and the text
+  const struct {
+    ResultLimits limits;
+    size_t kept;       // rows kept of five offered
+    std::string why;   // the bound passed, in words
+  } cases[] = {
+      {{}, 5, ""},
+      {{.rows = 5}, 5, ""},
+      {{.rows = 3}, 3, "returns more than 3 rows"},
+      {{.rows = 0}, 0, "returns more than 0 rows"},
+      {{.bytes = 5 * rowBytes}, 5, ""},
+      {{.bytes = 5 * rowBytes - 1}, 4, "returns more than " + std::to_string(5 * rowBytes - 1) + " bytes of values"},
+      {{.bytes = rowBytes - 1}, 0, "returns more than " + std::to_string(rowBytes - 1) + " bytes of values"},
+      {{.columns = 2}, 5, ""},
+      {{.columns = 1}, 0, "returns more than 1 columns"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kept);
+    Snapshot rows;
+    rows.limit(c.limits);
+    for (int pass = 0; pass < 2; ++pass) {  // the second run as the first
+      rows.begin(std::vector<std::string>{"N", "T"});
+      size_t added = 0;
+      for (int32_t i = 0; i < 5; ++i) {
+        Variant row[] = {Variant(i), Variant(kilobyte)};
+        if (!rows.addRow(row)) break;
+        ++added;
+      }
+      EXPECT_EQ(added, c.kept);
+      EXPECT_EQ(rows.rowCount(), c.kept);
+      EXPECT_EQ(rows.cutShort(), c.kept < 5);
+      EXPECT_EQ(rows.whyCutShort(), c.why);
+      if (c.kept > 0) {
+        EXPECT_EQ(rows.field(c.kept - 1, "N"), Variant(static_cast<int32_t>(c.kept - 1)));
+      }
+      EXPECT_EQ(raisedBy([&] { rows.field(c.kept, "N"); }).number, 3021);
+    }
+  }
 }
 
 // The layer over each back end.
@@ -406,6 +452,83 @@ TEST_P(QueryLayer, ARunThatOutlastsTheTimeLimitIsStopped) {
   EXPECT_EQ(grade->run().rowCount(), 1u);
 }
 
+// A statement stops at its result's bounds with an error that names it
+// and the bound, and the connection goes on.
+TEST_P(QueryLayer, AResultPastItsBoundsIsRefusedNamingTheBound) {
+  auto connection = GetParam() == Kind::Sqlite ? openSqliteFile(db_.path(), kQueryTimeLimit)
+                                               : openOdbc(db_.connectionString(), "", "", kQueryTimeLimit);
+  const struct {
+    ResultLimits limits;
+    std::string why;  // "" when the three rows fit
+  } cases[] = {
+      {{.rows = 3}, ""},
+      {{.rows = 2}, "qList returns more than 2 rows"},
+      {{.bytes = sizeof(Variant) * 4}, "qList returns more than " + std::to_string(sizeof(Variant) * 4) + " bytes of values"},
+      {{.columns = 2}, ""},
+      {{.columns = 1}, "qList returns more than 1 columns"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Snapshot rows;
+    rows.limit(c.limits);
+    auto list = connection->prepare("SELECT Grade, 'x' AS Extra FROM Grade", "qList");
+    const Raised e = raisedBy([&] { list->run({}, rows); });
+    if (c.why.empty()) {
+      EXPECT_FALSE(e.raised) << e.description;
+      EXPECT_EQ(rows.rowCount(), 3u);
+      continue;
+    }
+    EXPECT_EQ(e.number, 3183);
+    EXPECT_NE(e.description.find(c.why), std::string::npos) << e.description;
+    Snapshot all;
+    connection->prepare("SELECT Grade FROM Grade", "qAll")->run({}, all);
+    EXPECT_EQ(all.rowCount(), 3u);
+  }
+}
+
+// Pension data arrive by download: a stored query returning rows without
+// end, small or large, is stopped at the layer's bounds with an error
+// naming it, long before the memory runs out (here a couple of hundred MiB
+// more than its bounds) and long before its time limit.
+TEST_P(QueryLayer, AResultWithoutEndIsStoppedBeforeTheMemoryRunsOut) {
+  const struct {
+    const char* row;  // what each row of the query returns
+    std::string why;
+  } cases[] = {
+      {"i", "returns more than " + std::to_string(kMaxResultRows) + " rows"},
+      {"hex(zeroblob(32768))", "returns more than " + std::to_string(kMaxResultBytes) + " bytes of values"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    db_.execute("DELETE FROM StoredQuery WHERE Name = 'qEndless'");
+    db_.execute(std::string("INSERT INTO StoredQuery VALUES ('qEndless', '', "
+                            "'WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                            "SELECT ") + c.row + " AS A FROM n')");
+    const int code = exitCodeUnderMemoryLimit(kMaxResultBytes + (192u << 20), [&] {
+      const Raised e = raisedBy([&] { store()->query("qEndless")->run(); });
+      const bool named = e.description.find("stored query qEndless " + c.why) != std::string::npos;
+      if (e.number == 3183 && named) return 0;
+      std::fprintf(stderr, "raised %d: %s\n", e.number, e.description.c_str());
+      return 1;
+    });
+    EXPECT_EQ(code, 0);
+  }
+}
+
+// The same through the component, whose grade list reads a whole table.
+TEST_P(QueryLayer, TheComponentStopsAResultWithoutEnd) {
+  db_.execute("UPDATE StoredQuery SET SqlText = 'WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+              "SELECT i + 1 FROM n) SELECT i AS Grade FROM n' WHERE Name = 'qGRADELIST'");
+  const int code = exitCodeUnderMemoryLimit(kMaxResultBytes, [&] {
+    auto data = openComponent(GetParam(), db_);
+    const Raised e = raisedBy([&] { data->GradeList(); });
+    if (e.number == 3183 && e.description.find("qGRADELIST") != std::string::npos) return 0;
+    std::fprintf(stderr, "raised %d: %s\n", e.number, e.description.c_str());
+    return 1;
+  });
+  EXPECT_EQ(code, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, QueryLayer, ::testing::Values(Kind::Sqlite, Kind::Odbc),
                          [](const auto& info) { return kindName(info.param); });
 
@@ -413,6 +536,24 @@ TEST(SqliteBackEnd, TextsKeepNulCharacters) {
   FixtureDatabase db({}, "INSERT INTO Grade VALUES (1, 'A' || char(0) || 'B')");
   QueryStore s(openSqliteFile(db.path()));
   EXPECT_EQ(s.query("qGRADELIST")->run().field(0, "Grade"), Variant(std::string("A\0B", 3)));
+}
+
+// No value grows past the layer's bound, however a query makes it.
+TEST(SqliteBackEnd, AValuePastItsBoundIsRefused) {
+  FixtureDatabase db;
+  auto connection = openSqliteFile(db.path());
+  const std::string most = std::to_string(kMaxValueBytes);
+  Snapshot rows;
+  connection->prepare("SELECT length(zeroblob(" + most + ")) AS L", "qMost")->run({}, rows);
+  EXPECT_EQ(rows.field(0, "L").toDouble(), static_cast<double>(kMaxValueBytes));
+  const std::string half = std::to_string(kMaxValueBytes / 2 + 1);
+  for (const std::string& sql : {"SELECT zeroblob(" + most + " + 1) AS V",
+                                 "SELECT hex(zeroblob(" + half + ")) AS V"}) {
+    SCOPED_TRACE(sql);
+    const Raised e = raisedBy([&] { connection->prepare(sql, "qHuge")->run({}, rows); });
+    EXPECT_EQ(e.number, 3000);
+    EXPECT_NE(e.description.find("too big"), std::string::npos) << e.description;
+  }
 }
 
 // Beneath the layer's own refusal, the file itself is open read-only.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/core/Date.h"
 #include "common/tests/support/RaisedError.h"
 #include "reports/FieldFormat.h"
@@ -98,11 +100,60 @@ INSTANTIATE_TEST_SUITE_P(
                 "<Reports><Report name=\"A\"><Section kind=\"Detail\" height=\"-2147483648\"/>"
                 "</Report></Reports>",
                 "height -2147483648 is outside 0 to 1000000 twips"},
+        BadFile{"FontTooLarge",
+                "<Reports><Report name=\"A\"><Section kind=\"Detail\"><Field size=\"401\"/>"
+                "</Section></Report></Reports>",
+                "size 401 is outside 1 to 400 points"},
+        BadFile{"FontOfNoSize",
+                "<Reports><Report name=\"A\"><Section kind=\"Detail\"><Field size=\"0\"/>"
+                "</Section></Report></Reports>",
+                "size 0 is outside 1 to 400 points"},
         BadFile{"FieldFarOff",
                 "<Reports><Report name=\"A\"><Section kind=\"Detail\"><Field top=\"-1000001\"/>"
                 "</Section></Report></Reports>",
                 "top -1000001 is outside -1000000 to 1000000 twips"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportDefinitions, FontSizesAtTheirBoundsAreRead) {
+  TempFolder folder;
+  writeText(folder / "R.XML", reportsXml("<Report name=\"A\"><Section kind=\"Detail\">"
+                                         "<Field name=\"Small\" size=\"1\"/>"
+                                         "<Field name=\"Large\" size=\"400\"/>"
+                                         "</Section></Report>"));
+  const auto reports = readReportDefinitions((folder / "R.XML").string());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].sections[Detail].fields[0].fontPoints, 1);
+  EXPECT_EQ(reports[0].sections[Detail].fields[1].fontPoints, kMaxFontPoints);
+}
+
+// A file past the bound is refused without being read whole, however its
+// bytes are made up: one long attribute, or a vast file of nothing.
+TEST(ReportDefinitions, AFileLargerThanItsBoundIsRefusedUnread) {
+  TempFolder folder;
+  const auto file = folder / "R.XML";
+  // A report named by a long run of letters, the file exactly `size` bytes.
+  const auto withNameOfSize = [&](size_t size) {
+    const std::string head = "<Reports><Report name=\"", tail = "\"/></Reports>";
+    writeText(file, head + std::string(size - head.size() - tail.size(), 'x') + tail);
+  };
+  withNameOfSize(kMaxDefinitionsFileBytes);
+  EXPECT_EQ(readReportDefinitions(file.string()).size(), 1u);
+  const std::string refusal =
+      " is larger than " + std::to_string(kMaxDefinitionsFileBytes) + " bytes";
+  for (const size_t size : {kMaxDefinitionsFileBytes + 1, size_t{200} << 20}) {
+    SCOPED_TRACE(size);
+    if (size > 2 * kMaxDefinitionsFileBytes) {
+      std::filesystem::resize_file(file, size);  // sparse: no disk, no time
+    } else {
+      withNameOfSize(size);
+    }
+    const auto raised = pc::testing::errorRaisedBy([&] { readReportDefinitions(file.string()); });
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->number(), reperr::DefinitionsInvalid);
+    EXPECT_NE(raised->description().find(file.string() + refusal), std::string::npos)
+        << raised->description();
+  }
+}
 
 // A report whose header field holds sub-reports `levels` deep.
 std::string nestedReports(int levels) {

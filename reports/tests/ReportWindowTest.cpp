@@ -225,6 +225,19 @@ TEST_F(ReportWindowTest, PrintAndSaveBeforeAnyReportOnlyExplain) {
   EXPECT_TRUE(w.vspPension()->isVisibleTo(&w));
 }
 
+// "1 AS C1, 2 AS C2, ..." for `count` columns, the first named X.
+std::string manyColumns(size_t count) {
+  std::string columns = "1 AS X";
+  for (size_t i = 2; i <= count; ++i) columns += ", " + std::to_string(i) + " AS C" + std::to_string(i);
+  return columns;
+}
+
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
 struct ShownFailure {
   const char* name;
   std::string report;
@@ -267,6 +280,27 @@ INSTANTIATE_TEST_SUITE_P(
                                "X"),
                      "(2001): Failed to load report definitions - the record source of report "
                      "Bad returns more than 100000 rows"},
+        // Long values without end are stopped at a size no real report reaches.
+        ShownFailure{"EndlessBytes",
+                     reportXml("Bad",
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                               "SELECT hex(zeroblob(32768)) AS X FROM n",
+                               "X"),
+                     "the record source of report Bad returns more than 67108864 bytes of values"},
+        ShownFailure{"TooManyFields",
+                     reportXml("Bad", "SELECT " + manyColumns(kMaxReportFields + 1), "X"),
+                     "the record source of report Bad returns more than 255 columns"},
+        // Each value is short enough; drawn many times over they are not.
+        ShownFailure{"PreviewBeyondItsBound",
+                     R"(<Report name="Bad"><RecordSource>WITH RECURSIVE n(i) AS
+                          (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 1000)
+                          SELECT hex(zeroblob(4096)) AS X FROM n</RecordSource>
+                        <Section kind="ReportHeader"><Field name="DataVersion"/></Section>
+                        <Section kind="Detail" height="10">)" +
+                         repeated("<Field name=\"X\" column=\"X\" width=\"100\"/>", 5) +
+                         R"(</Section></Report>)",
+                     "(2001): Failed to load report definitions - report Bad grows beyond "
+                     "33554432 bytes of preview"},
         // Each measure is within bounds; a sub-report's rows add up past them.
         ShownFailure{"LayoutBeyondEveryPlace",
                      R"(<Report name="Bad"><Section kind="ReportHeader" height="300">
