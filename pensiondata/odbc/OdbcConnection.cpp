@@ -38,7 +38,7 @@ class OdbcConnection : public Connection {
       SQLFreeHandle(SQL_HANDLE_STMT, statement);
       raiseDriverFailure(kOdbcBackend, why);
     }
-    return std::make_unique<OdbcStatement>(link_, statement, name);
+    return std::make_unique<OdbcStatement>(link_, statement, sql, name);
   }
 
   void refuse(std::string_view reason) const override { raiseDriverFailure(kOdbcBackend, reason); }

@@ -44,8 +44,9 @@ Variant numberFromText(std::string&& s) {
 
 }  // namespace
 
-OdbcStatement::OdbcStatement(std::shared_ptr<Link> link, SQLHSTMT statement, std::string_view name)
-    : link_(std::move(link)), statement_(statement), name_(name) {
+OdbcStatement::OdbcStatement(std::shared_ptr<Link> link, SQLHSTMT statement, std::string sql,
+                             std::string_view name)
+    : link_(std::move(link)), statement_(statement), sql_(std::move(sql)), name_(name) {
   SQLSMALLINT count = 0;
   if (!SQL_SUCCEEDED(SQLNumParams(statement_, &count))) {
     const std::string why = withoutSecrets(odbcDiagnostics(SQL_HANDLE_STMT, statement_), link_->secrets);
@@ -62,6 +63,7 @@ void OdbcStatement::fail() const { link_->fail(SQL_HANDLE_STMT, statement_); }
 
 void OdbcStatement::run(std::span<const BindValue> values, Snapshot& result) {
   // Every run ends with the cursor closed, so none is open here.
+  if (stoppedEarly_) prepareAgain();
   bindAll(values);
   // Drivers need not honour a query time-out (the SQLite3 driver takes it
   // and ignores it), so the link stops a run that outlasts it.
@@ -71,15 +73,29 @@ void OdbcStatement::run(std::span<const BindValue> values, Snapshot& result) {
     SQLFreeStmt(statement_, SQL_CLOSE);
     if (link_->finishRun()) raiseQueryTimeout(kOdbcBackend, name_, link_->timeLimit);
   };
+  stoppedEarly_ = true;  // until the last row has been read
   try {
     if (!SQL_SUCCEEDED(SQLExecute(statement_))) fail();
-    readRows(result);
+    stoppedEarly_ = !readRows(result);
     if (result.cutShort()) raiseResultTooLarge(kOdbcBackend, name_, result.whyCutShort());
   } catch (...) {
     end();
     throw;
   }
   end();
+}
+
+void OdbcStatement::prepareAgain() {
+  if (!SQL_SUCCEEDED(SQLPrepare(statement_,
+                                const_cast<SQLCHAR*>(reinterpret_cast<const SQLCHAR*>(sql_.c_str())),
+                                static_cast<SQLINTEGER>(sql_.size()))))
+    fail();
+  stoppedEarly_ = false;
+  // Bind every value and read the description afresh on the new statement.
+  SQLFreeStmt(statement_, SQL_RESET_PARAMS);
+  parameters_.clear();
+  parameters_.resize(parameterCount_);
+  described_ = false;
 }
 
 void OdbcStatement::bindAll(std::span<const BindValue> values) {
@@ -196,7 +212,7 @@ void OdbcStatement::raiseValueTooLarge(SQLUSMALLINT column) const {
                                        std::to_string(kMaxValueBytes) + " bytes.");
 }
 
-void OdbcStatement::readRows(Snapshot& result) {
+bool OdbcStatement::readRows(Snapshot& result) {
   // The SQLite3 driver settles a column's type from the first row it
   // reads: until a run has read one, the description may still change.
   // A statement without parameters it prepares afresh at every run.
@@ -206,12 +222,12 @@ void OdbcStatement::readRows(Snapshot& result) {
   row_.resize(columnCount);
   for (;;) {
     const SQLRETURN rc = SQLFetch(statement_);
-    if (rc == SQL_NO_DATA) break;
+    if (rc == SQL_NO_DATA) return true;
     if (!SQL_SUCCEEDED(rc)) fail();
     described_ = parameterCount_ > 0;
     for (size_t c = 0; c < columnCount; ++c)
       row_[c] = readValue(static_cast<SQLUSMALLINT>(c + 1), types_[c]);
-    if (!result.addRow(row_)) break;  // as many rows as the caller keeps
+    if (!result.addRow(row_)) return false;  // past a bound of what a result holds
   }
 }
 

@@ -17,8 +17,8 @@ namespace pc::pensiondata {
 // driver may still change it.
 class OdbcStatement : public Statement {
  public:
-  // Takes over `statement`, prepared on the link's connection.
-  OdbcStatement(std::shared_ptr<Link> link, SQLHSTMT statement, std::string_view name);
+  // Takes over `statement`, prepared from `sql` on the link's connection.
+  OdbcStatement(std::shared_ptr<Link> link, SQLHSTMT statement, std::string sql, std::string_view name);
   ~OdbcStatement() override;
   OdbcStatement(const OdbcStatement&) = delete;
   OdbcStatement& operator=(const OdbcStatement&) = delete;
@@ -48,11 +48,18 @@ class OdbcStatement : public Statement {
   Variant readValue(SQLUSMALLINT column, SQLSMALLINT type);
   // A value longer than the most one value may hold (QueryLimits.h).
   [[noreturn]] void raiseValueTooLarge(SQLUSMALLINT column) const;
-  void readRows(Snapshot& result);
+  // Reads the rows; true when it read to the last one.
+  bool readRows(Snapshot& result);
+  // Prepares the text again: the SQLite3 driver does not rewind a statement
+  // without parameters whose run stopped before its last row, and would
+  // answer the next run with the rest of the old rows.
+  void prepareAgain();
 
   std::shared_ptr<Link> link_;               // keeps the connection open while the statement lives
   SQLHSTMT statement_;                       // the driver's statement
+  std::string sql_;                          // the text it was prepared from
   std::string name_;                         // how time-out errors name the statement
+  bool stoppedEarly_ = false;                // the last run ended before its last row
   size_t parameterCount_ = 0;                // '?' markers in the text
   std::vector<Parameter> parameters_;        // one per value bound, never moved once bound
   std::vector<std::string> columns_;         // the result's column names

@@ -486,6 +486,33 @@ TEST_P(QueryLayer, AResultPastItsBoundsIsRefusedNamingTheBound) {
   }
 }
 
+// A statement the component keeps is run again after a run that stopped
+// early: the next run starts afresh and answers every row, never the rest
+// of the stopped run's rows (with or without parameters).
+TEST_P(QueryLayer, ARunAfterOneStoppedEarlyAnswersEveryRow) {
+  auto connection = GetParam() == Kind::Sqlite ? openSqliteFile(db_.path(), kQueryTimeLimit)
+                                               : openOdbc(db_.connectionString(), "", "", kQueryTimeLimit);
+  const struct {
+    const char* sql;
+    std::vector<BindValue> values;
+  } cases[] = {
+      {"SELECT Grade FROM Grade", {}},
+      {"SELECT Grade FROM Grade WHERE Grade <> ?", {std::string("none")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sql);
+    auto list = connection->prepare(c.sql, "qList");
+    for (int stopped = 0; stopped < 2; ++stopped) {
+      Snapshot first;
+      first.limit({.rows = 1});
+      EXPECT_EQ(raisedBy([&] { list->run(c.values, first); }).number, 3183);
+    }
+    Snapshot all;
+    list->run(c.values, all);
+    EXPECT_EQ(all.rowCount(), 3u);
+  }
+}
+
 // Pension data arrive by download: a stored query returning rows without
 // end, small or large, is stopped at the layer's bounds with an error
 // naming it, long before the memory runs out (here a couple of hundred MiB
