@@ -32,6 +32,16 @@ class FieldChecksTest : public EditingTest {
   void leave(const char* field) {
     focus(window->panel(0)->isAncestorOf(control(field)) ? "txtSurname" : "chkMPS");
   }
+  // The first claimant, whose quantum came from the dust model on 20 Nov
+  // 2008, in edit mode with the focus in the quantum's box.
+  void editQuantumFromTheDustModel() {
+    threeEmployers();
+    runSql("UPDATE CLAIMANT SET RECOVERABLEQUANTUM = 60, CALCDATE = '2008-11-20', ENGINEVERSION = '3.1.4', "
+           "DUSTDATAVERSION = '27' WHERE ID = 1");
+    loadShown();
+    click("cmdEdit");
+    focus("txtQuantumPercent");
+  }
 };
 
 struct DateCase {
@@ -238,12 +248,7 @@ class QuantumStampTest : public FieldChecksTest, public ::testing::WithParamInte
 
 TEST_P(QuantumStampTest, StampsOnlyAQuantumChangedByHand) {
   const auto& c = GetParam();
-  threeEmployers();
-  runSql("UPDATE CLAIMANT SET RECOVERABLEQUANTUM = 60, CALCDATE = '2008-11-20', ENGINEVERSION = '3.1.4', "
-         "DUSTDATAVERSION = '27' WHERE ID = 1");
-  loadShown();
-  click("cmdEdit");
-  focus("txtQuantumPercent");
+  editQuantumFromTheDustModel();
   ASSERT_TRUE(hasFocus("txtQuantumPercent"));
   c.inBox(*edit("txtQuantumPercent"));
   leave("txtQuantumPercent");
@@ -275,12 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FieldChecksTest, TypingInTheQuantumOfAnEditThatWasCancelledStampsNoLaterEdit) {
-  threeEmployers();
-  runSql("UPDATE CLAIMANT SET RECOVERABLEQUANTUM = 60, CALCDATE = '2008-11-20', ENGINEVERSION = '3.1.4', "
-         "DUSTDATAVERSION = '27' WHERE ID = 1");
-  loadShown();
-  click("cmdEdit");
-  focus("txtQuantumPercent");
+  editQuantumFromTheDustModel();
   ASSERT_TRUE(hasFocus("txtQuantumPercent"));
   QTest::keyClicks(edit("txtQuantumPercent"), "5");
   messages.answer = mb::AnswerYes;  // to dropping the changes

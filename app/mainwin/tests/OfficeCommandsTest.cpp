@@ -61,6 +61,18 @@ class OfficeCommands : public ::testing::Test, public testing::MainWindowFixture
     return load();
   }
 
+  // Two claimants, and an MPS model that takes the claimant's name.
+  bool loadWithTheMpsModel() {
+    runSql(kTwoClaimants);
+    pc::testing::writeFile(folder / "mps.fods", "model");
+    pc::testing::writeFile(folder / "ZORIQPC.INI",
+                           "[Excel]\nExcelModel=" + inFolder("mps.fods") + "\nRangeClaimantName=Input!B2\n");
+    clsINI2 ini;
+    ini.setIniFileName(inFolder("ZORIQPC.INI"));
+    links.ReadExcelSections(ini);
+    return loadWithLinks();
+  }
+
   QAction* item(const char* name) { return findMenuAction(*window->menuBar(), name); }
 
   ScopedEnv tmp_{"TMPDIR", folder.path().string()};
@@ -332,14 +344,7 @@ TEST_F(TestRuns, TheWindowSetsTheNormalPointerThroughThePointerService) {
 }
 
 TEST_F(OfficeCommands, RunInExcelShowsTheModelAndLeavesItWithTheUser) {
-  runSql(kTwoClaimants);
-  pc::testing::writeFile(folder / "mps.fods", "model");
-  pc::testing::writeFile(folder / "ZORIQPC.INI",
-                         "[Excel]\nExcelModel=" + inFolder("mps.fods") + "\nRangeClaimantName=Input!B2\n");
-  clsINI2 ini;
-  ini.setIniFileName(inFolder("ZORIQPC.INI"));
-  links.ReadExcelSections(ini);
-  ASSERT_TRUE(loadWithLinks());
+  ASSERT_TRUE(loadWithTheMpsModel());
   ASSERT_TRUE(item("mnuToolsExcel")->isVisible());
   item("mnuToolsExcel")->trigger();
   for (const auto& box : messages.shown) ADD_FAILURE() << box;
@@ -351,14 +356,7 @@ TEST_F(OfficeCommands, RunInExcelShowsTheModelAndLeavesItWithTheUser) {
 }
 
 TEST_F(OfficeCommands, RunInExcelGoesOnAfterACaseInputThatFailsWithWhatWasFilled) {
-  runSql(kTwoClaimants);
-  pc::testing::writeFile(folder / "mps.fods", "model");
-  pc::testing::writeFile(folder / "ZORIQPC.INI",
-                         "[Excel]\nExcelModel=" + inFolder("mps.fods") + "\nRangeClaimantName=Input!B2\n");
-  clsINI2 ini;
-  ini.setIniFileName(inFolder("ZORIQPC.INI"));
-  links.ReadExcelSections(ini);
-  ASSERT_TRUE(loadWithLinks());
+  ASSERT_TRUE(loadWithTheMpsModel());
   window->findChild<controls::QCombo*>("qcboGrade")->setText("No such grade");
   messages.shown.clear();
   item("mnuToolsExcel")->trigger();

@@ -66,6 +66,15 @@ class StatementCommands : public ::testing::Test {
     return file;
   }
 
+  // Runs a save command and expects one box refusing `file` with error 75.
+  void expectRefused(void (StatementOutput::*command)(), const std::string& file) {
+    box_.shown.clear();
+    (output_.*command)();
+    ASSERT_EQ(box_.shown.size(), 1u);
+    EXPECT_NE(box_.shown[0].prompt.find("(75)"), std::string::npos) << box_.shown[0].prompt;
+    EXPECT_NE(box_.shown[0].prompt.find(file), std::string::npos) << box_.shown[0].prompt;
+  }
+
   std::vector<std::string> pdfPageSizes(const std::filesystem::path& pdf) {
     return pc::testing::pdfPageSizes(pdf, folder_.path());
   }
@@ -256,12 +265,8 @@ TEST_F(StatementCommands, ATargetThatIsNoPlainFileIsRefusedNamingIt) {
   };
   for (const auto& [name, command] : cases) {
     SCOPED_TRACE(name);
-    box_.shown.clear();
     const std::string file = answerSave(name);
-    (output_.*command)();
-    ASSERT_EQ(box_.shown.size(), 1u);
-    EXPECT_NE(box_.shown[0].prompt.find("(75)"), std::string::npos) << box_.shown[0].prompt;
-    EXPECT_NE(box_.shown[0].prompt.find(file), std::string::npos) << box_.shown[0].prompt;
+    expectRefused(command, file);
   }
   EXPECT_TRUE(std::filesystem::is_fifo(folder_ / "pipe.rtf"));
   EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "device.pdf"));
@@ -286,12 +291,8 @@ TEST_F(StatementCommands, AFileTheUserMayNotWriteIsRefusedInEveryFormat) {
   const pc::testing::AsOrdinaryUser user(folder_.path());
   for (const auto& [name, command] : cases) {
     SCOPED_TRACE(name);
-    box_.shown.clear();
     const std::string file = answerSave(name);
-    (output_.*command)();
-    ASSERT_EQ(box_.shown.size(), 1u);
-    EXPECT_NE(box_.shown[0].prompt.find("(75)"), std::string::npos) << box_.shown[0].prompt;
-    EXPECT_NE(box_.shown[0].prompt.find(file), std::string::npos) << box_.shown[0].prompt;
+    expectRefused(command, file);
     EXPECT_EQ(fileText(file), "an earlier statement");
   }
   EXPECT_TRUE(shell_.opened.empty());
