@@ -11,6 +11,7 @@
 
 #include "common/tests/support/FileText.h"
 #include "common/tests/support/TempFolder.h"
+#include "tools/pcprobe/ProgramFolder.h"
 #include "tools/tests/ProbeTestSupport.h"
 
 namespace {
@@ -130,7 +131,8 @@ TEST_F(PcprobeBinary, ThePasswordFromTheEnvironmentIsNeverPrinted) {
 // The ODBC component through the driver as a shell runs it: in the
 // sanitizer build a leak at exit would change the exit code.
 TEST_F(PcprobeBinary, TheOdbcComponentOpensOrRefusesAndExitsCleanly) {
-  const std::string sample = (fs::path(std::getenv("PCALC_HOME")) / "PENDATA.MDB").string();
+  // The probe's own program folder, whether or not $PCALC_HOME is set.
+  const std::string sample = (pc::probe::programFolder() / "PENDATA.MDB").string();
   const Outcome opened =
       probe({"--link", "QVRPADO2.PCData", "--data", "Driver=SQLite3;Database=" + sample, "version"});
   EXPECT_EQ(opened.exitCode, 0) << opened.err;
