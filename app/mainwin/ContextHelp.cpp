@@ -60,8 +60,7 @@ void ContextHelp::SetMyHelp() {
   for (const OwnControl& own : ownControls()) setHelpContextId(own.widget, own.context);
   int32_t context = kFirstMenuHelp;
   for (const char* item : kMenuItems) {
-    if (QAction* action = findMenuAction(*window_.menuBar(), QString::fromLatin1(item)))
-      action->setProperty("HelpContextID", context);
+    findMenuAction(*window_.menuBar(), QString::fromLatin1(item)).setProperty("HelpContextID", context);
     ++context;
   }
 }

@@ -51,7 +51,7 @@ void checkWebAddress(const std::string& address) {
 
 void frmMAIN::connectMenuCommands() {
   const auto on = [this](const char* name, void (frmMAIN::*handler)()) {
-    connect(findMenuAction(*menuBar(), QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    connect(&findMenuAction(*menuBar(), QString::fromLatin1(name)), &QAction::triggered, this, handler);
   };
   on("mnuViewScreen", &frmMAIN::mnuViewScreen_Click);
   on("mnuViewPrintPreview", &frmMAIN::mnuViewPrintPreview_Click);
@@ -75,8 +75,8 @@ void frmMAIN::mnuViewPrintPreview_Click() { setOutputMode(1, "mnuViewPrintPrevie
 void frmMAIN::setOutputMode(int32_t mode, std::string_view procedure) {
   trapped(state_, {MainErrorSource(procedure)}, [&] {
     state_.Settings.OutputMode = mode;
-    findMenuAction(*menuBar(), QStringLiteral("mnuViewPrintPreview"))->setChecked(mode == 1);
-    findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen"))->setChecked(mode == 0);
+    findMenuAction(*menuBar(), QStringLiteral("mnuViewPrintPreview")).setChecked(mode == 1);
+    findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen")).setChecked(mode == 0);
     if (tbCoal_->currentIndex() == kCalculationTab) cmdCalc_Click();
   });
 }
@@ -85,7 +85,7 @@ void frmMAIN::mnuViewDetail_Click() {
   trapped(state_, {MainErrorSource("mnuViewDetail_Click")}, [&] {
     // The menu ticks itself on a click; the setting decides, so the tick follows it.
     state_.Settings.Detail = !state_.Settings.Detail;
-    findMenuAction(*menuBar(), QStringLiteral("mnuViewDetail"))->setChecked(state_.Settings.Detail);
+    findMenuAction(*menuBar(), QStringLiteral("mnuViewDetail")).setChecked(state_.Settings.Detail);
     if (tbCoal_->currentIndex() == kCalculationTab) cmdCalc_Click();
   });
 }

@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <string_view>
 
+#include "common/core/Error.h"
+
 namespace pc::app {
 namespace {
 
@@ -124,10 +126,10 @@ void buildMainMenus(QMenuBar& bar) {
   }
 }
 
-QAction* findMenuAction(QMenuBar& bar, const QString& name) {
+QAction& findMenuAction(QMenuBar& bar, const QString& name) {
   for (auto* action : bar.findChildren<QAction*>())
-    if (action->objectName() == name) return action;
-  return nullptr;
+    if (action->objectName() == name) return *action;
+  raiseError(err::ObjectNotSet, "Main Form:Menus", "No menu item " + name.toStdString());
 }
 
 QMenu* findMenu(QMenuBar& bar, const QString& name) { return bar.findChild<QMenu*>(name); }

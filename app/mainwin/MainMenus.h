@@ -13,8 +13,8 @@ namespace pc::app {
 // the load shows or hides some of them.
 void buildMainMenus(QMenuBar& bar);
 
-// The item of that name; null when there is none.
-QAction* findMenuAction(QMenuBar& bar, const QString& name);
+// The item of that name; error 91 naming it when there is none.
+QAction& findMenuAction(QMenuBar& bar, const QString& name);
 // The top-level menu of that name ("mnuFile"); null when there is none.
 QMenu* findMenu(QMenuBar& bar, const QString& name);
 

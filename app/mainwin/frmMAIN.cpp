@@ -225,7 +225,7 @@ void frmMAIN::buildWindow() {
 
   buildMainMenus(*menuBar());
   const auto on = [this](const char* name, void (frmMAIN::*handler)()) {
-    connect(findMenuAction(*menuBar(), QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    connect(&findMenuAction(*menuBar(), QString::fromLatin1(name)), &QAction::triggered, this, handler);
   };
   on("mnuToolsSearch", &frmMAIN::mnuToolsSearch_Click);
   on("mnuToolsSearchClear", &frmMAIN::mnuToolsSearchClear_Click);
@@ -263,12 +263,12 @@ void frmMAIN::Form_Load() {
     applyOutputOptions();
     showOfficeMenus(step);
     step = "Setting up data report menu";
-    findMenuAction(*menuBar(), QStringLiteral("mnuHelpDataReports"))->setEnabled(state_.DataReportObject != nullptr);
+    findMenuAction(*menuBar(), QStringLiteral("mnuHelpDataReports")).setEnabled(state_.DataReportObject != nullptr);
     const auto& testResults = state_.Settings.TestResults;
     const bool testing = !testResults.empty() && std::filesystem::is_regular_file(testResults);
     for (const char* item :
          {"mnuFileRunTests", "mnuFileEditIni", "mnuFileRefreshOutput", "mnuFileOpenDatabase", "mnuFileSep4"})
-      findMenuAction(*menuBar(), QString::fromLatin1(item))->setVisible(testing);
+      findMenuAction(*menuBar(), QString::fromLatin1(item)).setVisible(testing);
 
     step = "Initialising pension loss calculation engine object";
     engine_ = std::make_unique<EngineBinding>(state_, this);
@@ -311,11 +311,11 @@ void frmMAIN::Form_Load() {
 
 void frmMAIN::applyOutputOptions() {
   const auto& settings = state_.Settings;
-  findMenuAction(*menuBar(), QStringLiteral("mnuFileSaveOpen"))->setChecked(settings.Navigate);
-  findMenuAction(*menuBar(), QStringLiteral("mnuViewDetail"))->setChecked(settings.Detail);
+  findMenuAction(*menuBar(), QStringLiteral("mnuFileSaveOpen")).setChecked(settings.Navigate);
+  findMenuAction(*menuBar(), QStringLiteral("mnuViewDetail")).setChecked(settings.Detail);
   const bool preview = settings.OutputMode == 1;
-  findMenuAction(*menuBar(), QStringLiteral("mnuViewPrintPreview"))->setChecked(preview);
-  findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen"))->setChecked(!preview);
+  findMenuAction(*menuBar(), QStringLiteral("mnuViewPrintPreview")).setChecked(preview);
+  findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen")).setChecked(!preview);
   rtfBox_->setVisible(!preview);
   vsP_->setVisible(preview);
 }
@@ -349,7 +349,7 @@ void frmMAIN::applyEditMode(EditModes mode) {
   cmdCancel_->setVisible(editing);
   datClaimant_->setEnabled(browse);
   for (const char* name : {"mnuFile", "mnuView", "mnuTools"})
-    findMenuAction(*menuBar(), QString::fromLatin1(name))->setEnabled(!editing);
+    findMenuAction(*menuBar(), QString::fromLatin1(name)).setEnabled(!editing);
 
   if (browse) {
     SetCaption(false);

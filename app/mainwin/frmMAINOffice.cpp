@@ -29,7 +29,7 @@ void frmMAIN::connectOffice() {
       [this] { datClaimant_->repositioned(); }, [this] { RequestTab(0); }});
 
   const auto on = [this](const char* name, auto handler) {
-    connect(findMenuAction(*menuBar(), QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    connect(&findMenuAction(*menuBar(), QString::fromLatin1(name)), &QAction::triggered, this, handler);
   };
   on("mnuFileSend", [this] { mail_->mnuFileSend_Click(); });
   on("mnuFileSendSupport", [this] { mail_->mnuFileSendSupport_Click(); });
@@ -40,11 +40,11 @@ void frmMAIN::connectOffice() {
 void frmMAIN::showOfficeMenus(std::string& step) {
   step = "Preparing Excel";
   for (const char* item : {"mnuToolsExcel", "mnuToolsSep2"})
-    findMenuAction(*menuBar(), QString::fromLatin1(item))->setVisible(state_.ExcelModelMPS != nullptr);
+    findMenuAction(*menuBar(), QString::fromLatin1(item)).setVisible(state_.ExcelModelMPS != nullptr);
   step = "Setting up email menu";
   const bool mail = state_.Outlook && state_.Outlook->OutlookAvailable();
   for (const char* item : {"mnuFileSend", "mnuFileSendSupport"})
-    findMenuAction(*menuBar(), QString::fromLatin1(item))->setEnabled(mail);
+    findMenuAction(*menuBar(), QString::fromLatin1(item)).setEnabled(mail);
 }
 
 void frmMAIN::RunTests() { testRun_->RunTests(); }

@@ -42,7 +42,7 @@ void frmMAIN::connectStatement() {
   connect(vsP_, &preview::PreviewWidget::notification, this,
           [this](int code) { statement_->PreviewNotification(code); });
   const auto on = [this](const char* name, void (StatementOutput::*command)()) {
-    connect(findMenuAction(*menuBar(), QString::fromLatin1(name)), &QAction::triggered, this,
+    connect(&findMenuAction(*menuBar(), QString::fromLatin1(name)), &QAction::triggered, this,
             [this, command] { (statement_.get()->*command)(); });
   };
   on("mnuFilePrint", &StatementOutput::mnuFilePrint_Click);
@@ -51,7 +51,7 @@ void frmMAIN::connectStatement() {
   on("mnuFileSaveHTML", &StatementOutput::mnuFileSaveHTML_Click);
   on("mnuFileSaveClip", &StatementOutput::mnuFileSaveClip_Click);
   on("mnuFileRefreshOutput", &StatementOutput::mnuFileRefreshOutput_Click);
-  QAction* openSaved = findMenuAction(*menuBar(), QStringLiteral("mnuFileSaveOpen"));
+  QAction* openSaved = &findMenuAction(*menuBar(), QStringLiteral("mnuFileSaveOpen"));
   connect(openSaved, &QAction::triggered, this, [this, openSaved] {
     // The action has ticked itself already: put it back, then let the command invert it.
     bool tick = !openSaved->isChecked();

@@ -33,7 +33,7 @@ TEST_F(CalculationCommand, WithoutRecordsTheCommandSaysSoAndNothingIsCalculated)
 TEST_F(CalculationCommand, PrintCalculatesFirstAndStopsWhenThatFails) {
   ASSERT_TRUE(load());
   messages.shown.clear();
-  findMenuAction(*window->menuBar(), "mnuFilePrint")->trigger();
+  findMenuAction(*window->menuBar(), "mnuFilePrint").trigger();
   ASSERT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(messages.shown[0].prompt, "No current record to calculate");
   EXPECT_EQ(messages.shown[1].prompt, "Cannot print because calculation failed");
@@ -42,7 +42,7 @@ TEST_F(CalculationCommand, PrintCalculatesFirstAndStopsWhenThatFails) {
 
 TEST_F(CalculationCommand, TheOpenSavedFileTickFollowsTheSetting) {
   ASSERT_TRUE(load());
-  QAction* tick = findMenuAction(*window->menuBar(), "mnuFileSaveOpen");
+  QAction* tick = &findMenuAction(*window->menuBar(), "mnuFileSaveOpen");
   const bool before = state.Settings.Navigate;
   ASSERT_EQ(tick->isChecked(), before);
   tick->trigger();

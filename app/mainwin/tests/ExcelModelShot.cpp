@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   window.move(10, 10);
   window.show();
   QApplication::processEvents();
-  pc::app::findMenuAction(*window.menuBar(), "mnuToolsExcel")->trigger();
+  pc::app::findMenuAction(*window.menuBar(), "mnuToolsExcel").trigger();
   for (const auto& box : fixture.messages.shown) qWarning("%s", box.prompt.c_str());
   // The office draws its window in its own time.
   QElapsedTimer waited;

@@ -60,7 +60,7 @@ class FakeReports : public reports::ReportsApplication {
 class MainMenuCommands : public ::testing::Test, public MainWindowFixture {
  protected:
   QAction* item(const char* name) const {
-    return findMenuAction(*window->menus(), QString::fromLatin1(name));
+    return &findMenuAction(*window->menus(), QString::fromLatin1(name));
   }
   // The prompts shown so far, then forgotten.
   std::vector<std::string> prompts() {
@@ -77,6 +77,21 @@ class MainMenuCommands : public ::testing::Test, public MainWindowFixture {
   FakeShellService shell;
   ScopedWindowServices windowServices{WindowServices{nullptr, &shell, &help, nullptr, nullptr}};
 };
+
+// A menu item the window reaches by name is there, or the reach fails
+// naming it: never a null item used unseen.
+TEST(MainMenus, AnItemReachedByNameIsThereOrTheErrorNamesIt) {
+  QMenuBar bar;
+  buildMainMenus(bar);
+  EXPECT_EQ(findMenuAction(bar, "mnuViewDetail").objectName(), "mnuViewDetail");
+  try {
+    findMenuAction(bar, "mnuNoSuchItem");
+    ADD_FAILURE() << "no error";
+  } catch (const pc::Error& e) {
+    EXPECT_EQ(e.number(), 91);
+    EXPECT_NE(e.description().find("mnuNoSuchItem"), std::string::npos) << e.description();
+  }
+}
 
 TEST_F(MainMenuCommands, ViewCommandsRecalculateOnlyOnTheCalculationTab) {
   ASSERT_TRUE(load());

@@ -26,7 +26,7 @@ using namespace testing;
 
 class MainWindowLifecycle : public ::testing::Test, public MainWindowFixture {
  protected:
-  QAction* item(const char* name) const { return findMenuAction(*window->menus(), QString::fromLatin1(name)); }
+  QAction* item(const char* name) const { return &findMenuAction(*window->menus(), QString::fromLatin1(name)); }
   QString statementText() const { return window->findChild<QTextEdit*>("rtfBox")->toPlainText(); }
   // The preview's text, every item of every page.
   QString previewText() const {

@@ -38,7 +38,7 @@ class MainWindowTest : public ::testing::Test, public MainWindowFixture {
   QString text(const char* control) const {
     return static_cast<QLineEdit*>(window->bound(control)->widget())->text();
   }
-  QAction* item(const char* name) const { return findMenuAction(*window->menus(), QString::fromLatin1(name)); }
+  QAction* item(const char* name) const { return &findMenuAction(*window->menus(), QString::fromLatin1(name)); }
   QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
   controls::QCombo* combo(const char* name) const {
     return static_cast<controls::QCombo*>(window->bound(name)->widget());

@@ -73,7 +73,7 @@ class OfficeCommands : public ::testing::Test, public testing::MainWindowFixture
     return loadWithLinks();
   }
 
-  QAction* item(const char* name) { return findMenuAction(*window->menuBar(), name); }
+  QAction* item(const char* name) { return &findMenuAction(*window->menuBar(), name); }
 
   ScopedEnv tmp_{"TMPDIR", folder.path().string()};
   testing::FakeMailCommand mail{folder.path()};
