@@ -7,6 +7,9 @@
 
 #include <fstream>
 #include <string>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "Fixture.h"
 #include "LoadMarkerFile.h"
@@ -86,6 +89,18 @@ TEST(OdbcNativeCode, ADataSourceNamingLoadExtIsRefused) {
 
 // Beneath the refusals: whatever string reaches the driver, no connection
 // it opens loads a library, though the driver turns loading on itself.
+// The driver never frees SQLite's message about an extension it could not
+// load; under the leak checker that allocation of the driver's, made only
+// by this test's direct connection, is not counted as ours.
+#if defined(__SANITIZE_ADDRESS__)
+struct DriverLeaksIgnored {
+  DriverLeaksIgnored() { __lsan_disable(); }
+  ~DriverLeaksIgnored() { __lsan_enable(); }
+};
+#else
+struct DriverLeaksIgnored {};
+#endif
+
 TEST(OdbcNativeCode, NoConnectionTheDriverOpensLoadsALibrary) {
   const LoadMarkerFile marker;
   const FixtureDatabase db({"lookups.sql"});
@@ -96,6 +111,7 @@ TEST(OdbcNativeCode, NoConnectionTheDriverOpensLoadsALibrary) {
   SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
   ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc)));
   std::string connection = db.connectionString() + ";LoadExt=" + LoadMarkerFile::library();
+  [[maybe_unused]] const DriverLeaksIgnored driversOwn;
   const SQLRETURN rc = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(connection.data()),
                                         static_cast<SQLSMALLINT>(connection.size()), nullptr, 0,
                                         nullptr, SQL_DRIVER_NOPROMPT);
