@@ -32,9 +32,6 @@ std::u32string codePoints(std::string_view text) {
   return result;
 }
 
-// Every letter compares without regard to its case, accented ones included.
-char32_t folded(char32_t c) { return foldCase(c); }
-
 // One element of a pattern: it matches one character, or (Any) any run.
 struct Token {
   enum Kind { Any, One, Digit, Literal, Class } kind;
@@ -46,9 +43,9 @@ struct Token {
     switch (kind) {
       case One: return true;
       case Digit: return c >= '0' && c <= '9';
-      case Literal: return folded(c) == literal;
+      case Literal: return foldCase(c) == literal;
       case Class: {
-        const char32_t f = folded(c);
+        const char32_t f = foldCase(c);
         bool inside = false;
         for (const auto& [low, high] : ranges) inside = inside || (f >= low && f <= high);
         return inside != negated;
@@ -66,7 +63,7 @@ std::optional<std::vector<Token>> tokens(const std::u32string& pattern) {
     if (c == '*') result.push_back({Token::Any});
     else if (c == '?') result.push_back({Token::One});
     else if (c == '#') result.push_back({Token::Digit});
-    else if (c != '[') result.push_back({Token::Literal, folded(c)});
+    else if (c != '[') result.push_back({Token::Literal, foldCase(c)});
     else {
       const size_t close = pattern.find(U']', i + 1);
       if (close == std::u32string::npos) return std::nullopt;
@@ -78,10 +75,10 @@ std::optional<std::vector<Token>> tokens(const std::u32string& pattern) {
       }
       for (; k < close; ++k) {
         if (k + 2 < close && pattern[k + 1] == '-') {
-          set.ranges.emplace_back(folded(pattern[k]), folded(pattern[k + 2]));
+          set.ranges.emplace_back(foldCase(pattern[k]), foldCase(pattern[k + 2]));
           k += 2;
         } else {
-          set.ranges.emplace_back(folded(pattern[k]), folded(pattern[k]));
+          set.ranges.emplace_back(foldCase(pattern[k]), foldCase(pattern[k]));
         }
       }
       // "[]" stands for nothing and matches no character of its own.

@@ -10,10 +10,11 @@ namespace pc::claimantdb {
 inline constexpr std::string_view kInvalidPatternText = "Invalid pattern string";
 
 // Whether `text` matches the Like pattern `pattern`, compared without regard
-// to letter case (any letter, by Unicode's simple case folding): "*" any run of characters, "?" one character, "#" one
-// digit, "[...]" one character of a list or range ("[a-c]", "[!0-9]"; "[*]"
-// a literal "*"). Characters are UTF-8 code points. Raises nothing; an
-// unclosed "[" makes the pattern invalid (nullopt).
+// to letter case (any letter, by Unicode's simple case folding): "*" any
+// run of characters, "?" one character, "#" one digit, "[...]" one
+// character of a list or range ("[a-c]", "[!0-9]"; "[*]" a literal "*").
+// Characters are UTF-8 code points. Raises nothing; an unclosed "[" makes
+// the pattern invalid (nullopt).
 std::optional<bool> jetLike(std::string_view text, std::string_view pattern);
 
 // Registers JETLIKE(text, pattern) on a connection: Null when either is

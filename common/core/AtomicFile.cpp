@@ -94,7 +94,7 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(const std::string& path, std::string_view source, Existing existing)
+AtomicFile::AtomicFile(const std::string& path, std::string_view source, ExistingFile existing)
     : shownPath_(path), source_(source) {
   // Replacing a link would turn it into a plain file: write where it points.
   const SaveTarget target = checkSaveTarget(path, existing, source);

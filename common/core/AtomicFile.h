@@ -16,7 +16,7 @@ std::optional<std::string> readFileBytes(const std::string& path, std::error_cod
 // file can be written before it builds the content: the constructor checks
 // the target (checkSaveTarget: a folder, a pipe or device, a link that leads
 // nowhere or that another user planted in a shared folder fails here, and
-// with Existing::MustBeWritable so does an existing target the saving user
+// with ExistingFile::MustBeWritable so does an existing target the saving user
 // may not write) and creates the temporary file beside it (a missing folder
 // or an unwritable folder fails here; a name at the file system's length
 // limit is fine); write() and commit() then fill it, flush it and rename it
@@ -25,10 +25,8 @@ std::optional<std::string> readFileBytes(const std::string& path, std::error_cod
 // Every failure raises 75 (Path/File access error) naming the file.
 class AtomicFile {
  public:
-  using Existing = ExistingFile;
-
   AtomicFile(const std::string& path, std::string_view source,
-             Existing existing = Existing::Replace);
+             ExistingFile existing = ExistingFile::Replace);
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;

@@ -113,7 +113,7 @@ void writePdf(const PreviewDocument& document, const std::string& path, std::str
               const PdfProperties& properties) {
   // The target is checked before the pages are drawn, as every save checks
   // it: a file the user may not write is refused, not replaced.
-  AtomicFile file(path, source, AtomicFile::Existing::MustBeWritable);
+  AtomicFile file(path, source, ExistingFile::MustBeWritable);
   const QByteArray bytes = pdfBytes(document, properties);
   file.write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   file.commit();

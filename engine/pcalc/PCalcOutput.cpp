@@ -130,7 +130,7 @@ bool PCalc::SaveOutputToFile(const std::string& vsFileName, bool Detailed,
   std::string step;
   try {
     step = "Opening output file";
-    AtomicFile file(vsFileName, kFileLayer, AtomicFile::Existing::MustBeWritable);
+    AtomicFile file(vsFileName, kFileLayer, ExistingFile::MustBeWritable);
     step = "Preparing output for file save";
     file.write(ReturnAllOutput(Detailed, FileOutputMode));
     file.commit();

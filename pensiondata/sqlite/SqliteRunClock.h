@@ -22,8 +22,6 @@ class SqliteRunClock {
   void watch(sqlite3* db);
   // A run starts: it may take the time limit from its first progress call.
   void start();
-  // True once this clock interrupted the run in progress.
-  bool stopped() const { return stopped_; }
   // The run has ended: nothing is interrupted until the next start.
   // True when the clock interrupted it.
   bool finish();

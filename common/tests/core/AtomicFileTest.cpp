@@ -86,7 +86,7 @@ TEST(AtomicFile, AReadOnlyTargetIsRefusedOnlyWhenItMustBeWritable) {
   writeFile(target, "old");
   ::chmod(target.c_str(), 0444);
   EXPECT_TRUE(pc::testing::errorRaisedBy([&] {
-    AtomicFile(target.string(), "Test", AtomicFile::Existing::MustBeWritable);
+    AtomicFile(target.string(), "Test", ExistingFile::MustBeWritable);
   }));
   EXPECT_EQ(fileText(target), "old");
   AtomicFile file(target.string(), "Test");
