@@ -13,6 +13,8 @@ std::string braced(std::string_view value) {
   return "{" + text::replaceAll(value, "}", "}}") + "}";
 }
 
+// What stands for a connection that could not be opened: nothing can be
+// run on it, and trying gives the error its opening gave.
 class UnopenedConnection : public pensiondata::Connection {
  public:
   explicit UnopenedConnection(Error failure) : failure_(std::move(failure)) {}
