@@ -24,6 +24,8 @@ using pensiondata::testing::exitCodeUnderMemoryLimit;
 // read. The SQLite3 driver holds the whole row itself (about three times
 // its values' bytes) before the first value is read; the bound keeps what
 // the component holds on top of that to the record source's bound.
+// Disabled while the ODBC reader (pensiondata/odbc) reads a whole row
+// before it counts the row's bytes: record sources are read through it.
 TEST(RecordSource, DISABLED_AWideRowOfLongValuesIsStoppedAtTheByteBound) {
   TempFolder folder;
   std::filesystem::copy_file(samplePensionData(), folder / "PENDATA.MDB");
