@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "common/core/Error.h"
 #include "pensiondata/query/Backend.h"
 
 namespace pc::reports {
@@ -23,5 +24,9 @@ std::string reportConnectionString(const std::string& dataLinkClass,
 std::unique_ptr<pensiondata::Connection> openReportConnection(const std::string& dataLinkClass,
                                                               const std::string& databaseConnect,
                                                               const std::string& password);
+
+// A connection that failed to open, kept as the window's connection: every
+// statement on it fails with `failure`, the error its opening gave.
+std::unique_ptr<pensiondata::Connection> unopenedReportConnection(Error failure);
 
 }  // namespace pc::reports

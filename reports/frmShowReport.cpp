@@ -24,8 +24,7 @@
 #include "reports/ReportConnection.h"
 #include "reports/ReportDefinitionsFile.h"
 #include "reports/ReportErrors.h"
-#include "reports/ReportLimits.h"
-#include "pensiondata/query/ReadOnlyQuery.h"
+#include "reports/RecordSource.h"
 #include "reports/ReportRenderer.h"
 
 namespace pc::reports {
@@ -149,11 +148,14 @@ bool frmShowReport::LoadReportList() {
 void frmShowReport::Connect(const std::string& DataLinkClass, const std::string& DatabaseConnect,
                             const std::string& Password) {
   try {
-    // A failed call leaves no connection behind: reports then fail until a
-    // later call connects.
     reportConnection_.reset();
     reportConnection_ = openReportConnection(DataLinkClass, DatabaseConnect, Password);
   } catch (...) {
+    // The window keeps the connection that failed to open in place of the
+    // old one: reports chosen meanwhile fail with its error, until a later
+    // call connects.
+    if (std::optional<Error> failure = currentError())
+      reportConnection_ = unopenedReportConnection(std::move(*failure));
     errorHandler_.Raise(0, ErrorSource("Connect"), {}, {}, 0, show::Raise);
     throw;
   }
@@ -164,25 +166,7 @@ std::shared_ptr<const pensiondata::Snapshot> frmShowReport::openRecordset(
   if (!reportConnection_)
     raiseError(reperr::ConnectFailed, ErrorSource("DisplayReport"),
                errorMessage(MessageTable::Reports, reperr::ConnectFailed));
-  // A record source comes from a file: like a stored query it may only
-  // read, and it may not return without end.
-  const auto invalidSource = [&](const std::string& why) {
-    raiseError(reperr::DefinitionsInvalid, ErrorSource("DisplayReport"),
-               errorMessage(MessageTable::Reports, reperr::DefinitionsInvalid) +
-                   " - the record source of report " + reportName + " " + why);
-  };
-  if (const std::string why = pensiondata::whyNotOneSelect(recordSource); !why.empty())
-    invalidSource(why);
-  auto rows = std::make_shared<pensiondata::Snapshot>();
-  rows->limit({.rows = kMaxReportRows, .bytes = kMaxReportBytes, .columns = kMaxReportFields});
-  try {
-    reportConnection_->prepare(recordSource, reportName)->run({}, *rows);
-  } catch (const Error&) {
-    // A source past the bounds is a fault of the definitions file.
-    if (!rows->cutShort()) throw;
-    invalidSource(rows->whyCutShort());
-  }
-  return rows;
+  return readRecordSource(*reportConnection_, recordSource, reportName, ErrorSource("DisplayReport"));
 }
 
 void frmShowReport::DisplayReport(const std::string& ReportName, bool Append) {

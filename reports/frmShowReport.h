@@ -89,7 +89,9 @@ class frmShowReport : public QMainWindow {
   std::string reportDataVersion_;  // the data version the reports show
   std::string currentReport_;      // the report in the preview; empty for none
   std::vector<ReportDefinition> reports_;  // the definitions read when the list was loaded
-  std::unique_ptr<pensiondata::Connection> reportConnection_;  // none until a connection is made
+  // The connection of the last ShowReports, one that failed to open
+  // included; none until the first.
+  std::unique_ptr<pensiondata::Connection> reportConnection_;
   std::unique_ptr<FormSize> formSize_;  // the window's position, kept per user
   PrinterChooser choosePrinter_;        // the print dialog
   bool previewHidden_ = false;          // the preview was hidden while printing

@@ -14,6 +14,7 @@ namespace {
 struct Token {
   enum Kind { Word, Quoted, Punct } kind;
   std::string_view text;
+  bool unclosed = false;  // a quoted part the text ends inside
   bool is(std::string_view keyword) const {
     return kind == Word && text::equalsNoCase(text, keyword);
   }
@@ -27,8 +28,9 @@ bool isWordChar(char c) {
 }
 
 // The end of a quoted part starting at `at`, whose closing character is
-// `close`; a doubled closing character stands for itself.
-size_t quotedEnd(std::string_view sql, size_t at, char close) {
+// `close`; a doubled closing character stands for itself. None when the
+// text ends inside it.
+std::optional<size_t> quotedEnd(std::string_view sql, size_t at, char close) {
   for (size_t i = at + 1; i < sql.size(); ++i) {
     if (sql[i] != close) continue;
     if (close != ']' && i + 1 < sql.size() && sql[i + 1] == close) {
@@ -37,7 +39,7 @@ size_t quotedEnd(std::string_view sql, size_t at, char close) {
     }
     return i + 1;
   }
-  return sql.size();
+  return std::nullopt;
 }
 
 std::vector<Token> tokens(std::string_view sql) {
@@ -54,8 +56,9 @@ std::vector<Token> tokens(std::string_view sql) {
       const size_t close = sql.find("*/", i + 2);
       i = close == std::string_view::npos ? sql.size() : close + 2;
     } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
-      const size_t end = quotedEnd(sql, i, c == '[' ? ']' : c);
-      out.push_back({Token::Quoted, sql.substr(i, end - i)});
+      const std::optional<size_t> closed = quotedEnd(sql, i, c == '[' ? ']' : c);
+      const size_t end = closed.value_or(sql.size());
+      out.push_back({Token::Quoted, sql.substr(i, end - i), !closed});
       i = end;
     } else if (isWordChar(c)) {
       size_t end = i;
@@ -152,16 +155,24 @@ std::optional<std::string> outsideCall(const std::vector<Token>& all) {
   return std::nullopt;
 }
 
-}  // namespace
-
-std::string whyNotOneSelect(std::string_view sql) {
+// The tokens of the text's first statement; none when another follows
+// it (after the first ";" only further ";" may follow).
+std::optional<std::vector<Token>> firstStatement(std::string_view sql) {
   std::vector<Token> all = tokens(sql);
-  // One statement: after the first ";" only further ";" may follow.
   size_t end = 0;
   while (end < all.size() && !all[end].isPunct(';')) ++end;
   for (size_t i = end; i < all.size(); ++i)
-    if (!all[i].isPunct(';')) return "holds more than one statement";
+    if (!all[i].isPunct(';')) return std::nullopt;
   all.resize(end);
+  return all;
+}
+
+}  // namespace
+
+std::string whyNotOneSelect(std::string_view sql) {
+  std::optional<std::vector<Token>> statement = firstStatement(sql);
+  if (!statement) return "holds more than one statement";
+  std::vector<Token> all = std::move(*statement);
   if (all.empty()) return "is empty";
 
   if (const auto called = outsideCall(all))
@@ -171,6 +182,14 @@ std::string whyNotOneSelect(std::string_view sql) {
   if (r.take("SELECT")) return {};
   if (r.take("WITH") && readCommonTables(r) && r.take("SELECT")) return {};
   return "is not a SELECT: it may only read";
+}
+
+std::optional<std::string> oneName(std::string_view text) {
+  const std::optional<std::vector<Token>> statement = firstStatement(text);
+  if (!statement || statement->size() != 1 || statement->front().unclosed) return std::nullopt;
+  std::optional<std::string> name = nameOf(statement->front());
+  if (name && name->empty()) return std::nullopt;
+  return name;
 }
 
 }  // namespace pc::pensiondata

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,11 @@ namespace pc::pensiondata {
 // Literals, quoted names and comments are skipped, so a ";" or a keyword
 // inside them counts for nothing.
 std::string whyNotOneSelect(std::string_view sql);
+
+// The name a text is made of, when it is one name and nothing else: a bare
+// word, or a name quoted in "", `` or [] (given without its quotes), with
+// at most a ";" and comments after it. None for anything else: SQL text,
+// a string literal, an empty quoted name.
+std::optional<std::string> oneName(std::string_view text);
 
 }  // namespace pc::pensiondata

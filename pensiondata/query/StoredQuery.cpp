@@ -45,11 +45,27 @@ const Snapshot& StoredQuery::runOrKeep() {
   return result_;
 }
 
+QueryCatalogue::QueryCatalogue(Connection& connection)
+    : lookup_(connection.prepare("SELECT Name, Parameters, SqlText FROM StoredQuery WHERE Name = ?",
+                                 "the stored-query catalogue")) {}
+
+std::optional<QueryDefinition> QueryCatalogue::find(std::string_view name) {
+  const BindValue key = std::string(name);
+  lookup_->run({&key, 1}, row_);
+  if (row_.empty()) return std::nullopt;
+
+  QueryDefinition definition;
+  definition.name = row_.field(0, "Name").toString();
+  const Variant& parameters = row_.field(0, "Parameters");
+  definition.parameters = parseParameterDeclarations(
+      parameters.isNull() ? std::string() : parameters.toString(), definition.name);
+  definition.sql = row_.field(0, "SqlText").toString();
+  return definition;
+}
+
 QueryStore::QueryStore(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)),
-      catalogue_(connection_->prepare(
-          "SELECT Name, Parameters, SqlText FROM StoredQuery WHERE Name = ?",
-          "the stored-query catalogue")) {}
+      catalogue_(std::make_unique<QueryCatalogue>(*connection_)) {}
 
 QueryStore::~QueryStore() {
   // Statements go before the connection they belong to.
@@ -57,17 +73,9 @@ QueryStore::~QueryStore() {
 }
 
 std::unique_ptr<StoredQuery> QueryStore::query(std::string_view name) {
-  const BindValue key = std::string(name);
-  catalogue_->run({&key, 1}, catalogueRow_);
-  if (catalogueRow_.empty()) raiseItemNotFound(connection_->backend(), name);
-
-  QueryDefinition definition;
-  definition.name = catalogueRow_.field(0, "Name").toString();
-  const Variant& parameters = catalogueRow_.field(0, "Parameters");
-  definition.parameters = parseParameterDeclarations(
-      parameters.isNull() ? std::string() : parameters.toString(), definition.name);
-  definition.sql = catalogueRow_.field(0, "SqlText").toString();
-  return ownQuery(std::move(definition));
+  std::optional<QueryDefinition> definition = catalogue_->find(name);
+  if (!definition) raiseItemNotFound(connection_->backend(), name);
+  return ownQuery(std::move(*definition));
 }
 
 std::unique_ptr<StoredQuery> QueryStore::ownQuery(QueryDefinition definition) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,22 @@ class StoredQuery {
   bool kept_ = false;               // result_ holds every row of a runOrKeep with keptFor_
 };
 
-// An open pension data database seen through its stored queries, the rows
-// of its table StoredQuery(Name, Parameters, SqlText).
+// The stored queries a database defines, the rows of its table
+// StoredQuery(Name, Parameters, SqlText), looked up by name.
+class QueryCatalogue {
+ public:
+  // Prepares the lookup on `connection`, which must outlive the catalogue.
+  explicit QueryCatalogue(Connection& connection);
+  // The definition of the stored query of that name, matched in any case;
+  // none when the database has no query of that name.
+  std::optional<QueryDefinition> find(std::string_view name);
+
+ private:
+  std::unique_ptr<Statement> lookup_;  // the catalogue's row of one name
+  Snapshot row_;                       // that row, as the last lookup read it
+};
+
+// An open pension data database seen through its stored queries.
 class QueryStore {
  public:
   explicit QueryStore(std::unique_ptr<Connection> connection);
@@ -71,8 +86,7 @@ class QueryStore {
 
  private:
   std::unique_ptr<Connection> connection_;
-  std::unique_ptr<Statement> catalogue_;
-  Snapshot catalogueRow_;
+  std::unique_ptr<QueryCatalogue> catalogue_;  // goes before the connection it reads
 };
 
 }  // namespace pc::pensiondata

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -189,6 +190,31 @@ TEST(ReadOnlyQuery, AnythingElseIsRefusedWithTheReason) {
   };
   for (const auto& c : cases)
     EXPECT_TRUE(whyNotOneSelect(c.sql).starts_with(c.why)) << c.sql << ": " << whyNotOneSelect(c.sql);
+}
+
+// A text that is one name and nothing more names a table or a query;
+// anything else is SQL text.
+TEST(ReadOnlyQuery, OneNameIsTakenWithoutItsQuotes) {
+  const struct {
+    const char* text;
+    std::optional<std::string> name;
+  } cases[] = {
+      {"ModelParameter", "ModelParameter"},
+      {"  qLISTPARMS ; -- every parameter\n", "qLISTPARMS"},
+      {"[Model; Parameter]", "Model; Parameter"},
+      {"\"Pay \"\"Rates\"\";\"", "Pay \"Rates\";"},
+      {"`a``b`", "a`b"},
+      {"SELECT * FROM Grade", std::nullopt},
+      {"Grade; DELETE FROM Grade", std::nullopt},
+      {"Grade.Grade", std::nullopt},
+      {"'Grade'", std::nullopt},     // a string
+      {"\"Grade", std::nullopt},     // a quote left open
+      {"\"Grade\"\"", std::nullopt},  // the last quote doubled, so still open
+      {"[Grade", std::nullopt},
+      {"\"\"", std::nullopt},
+      {" -- nothing\n", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(oneName(c.text), c.name) << c.text;
 }
 
 // A run stops at the first bound a row would pass, keeping the rows

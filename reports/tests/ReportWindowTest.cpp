@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "common/core/Text.h"
 #include "common/qt/PreviewWidget.h"
 #include "common/tests/core/ErrorHandlerTestSupport.h"
 #include "common/tests/qt/RecordingServices.h"
@@ -16,6 +17,7 @@
 #include "common/tests/support/OrdinaryUser.h"
 #include "pensiondata/tests/LoadMarkerFile.h"
 #include "reports/frmShowReport.h"
+#include "reports/ReportErrors.h"
 #include "reports/ReportLimits.h"
 #include "reports/tests/ReportTestSupport.h"
 
@@ -55,6 +57,13 @@ class ReportWindowTest : public ::testing::Test {
       return true;
     });
     return *window_;
+  }
+
+  // Changes the test's copy of the pension data.
+  void changeData(const std::string& sql) {
+    const auto run = pc::testing::runProgram({"sqlite3", (folder / "PENDATA.MDB").string(), sql},
+                                             folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
   }
 
   bool show(frmShowReport& w, const std::string& password = {}) {
@@ -242,12 +251,16 @@ struct ShownFailure {
   const char* name;
   std::string report;
   const char* expected;  // in the message shown
+  const char* data = "";  // SQL that changes the pension data first
 };
 
 class ReportFailureTest : public ReportWindowTest,
                           public ::testing::WithParamInterface<ShownFailure> {};
 
 TEST_P(ReportFailureTest, IsShownAndTheWindowGoesOn) {
+  if (*GetParam().data) {
+    ASSERT_NO_FATAL_FAILURE(changeData(GetParam().data));
+  }
   frmShowReport& w = window(reportsXml(
       reportXml("Good", "SELECT WeeklyRate FROM StatePension", "WeeklyRate") + GetParam().report));
   ASSERT_TRUE(show(w, "Hush"));
@@ -268,6 +281,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShownFailure{"RefusedRecordSource", reportXml("Bad", "SELECT * FROM NoSuchTable", "X"),
                      "no such table: NoSuchTable"},
+        // A name is a stored query's, or else a table's or view's.
+        ShownFailure{"NameOfNothing", reportXml("Bad", "NoSuchThing", "X"),
+                     "no such table: NoSuchThing"},
+        // A report gives no parameter values: the query is not run with
+        // Null in their place.
+        ShownFailure{"StoredQueryWithParameters", reportXml("Bad", "qCourtInterest", "X"),
+                     "(2001): Failed to load report definitions - the record source of report "
+                     "Bad names stored query qCOURTINTEREST, which asks for values of "
+                     "WhatJurisdiction, WhatStartDate, WhatEndDate: a report has none to give"},
+        ShownFailure{"StoredQueryMarkingUndeclaredParameters", reportXml("Bad", "qMarked", "X"),
+                     "(2001): Failed to load report definitions - the record source of report "
+                     "Bad asks for parameter values: a report has none to give",
+                     "INSERT INTO StoredQuery VALUES ('qMarked', '', 'SELECT ? AS X')"},
         ShownFailure{"NoVersionField",
                      reportXml("Bad", "SELECT 1 AS X", "X", false),
                      "has no DataVersion field"},
@@ -463,16 +489,25 @@ TEST_F(ReportWindowTest, ARecordSourceThatIsNoSelectOrReachesOutsideIsRefused) {
       "VACUUM INTO '" + made + "'",
       "ATTACH DATABASE '" + made + "' AS other",
   };
-  const std::string before = pc::testing::fileText(folder / "PENDATA.MDB");
+  // Each also as the text of a stored query that a record source names.
+  std::vector<std::pair<std::string, std::string>> named;  // record source, refusal
   for (const std::string& source : sources) {
+    const std::string name = "qBad" + std::to_string(named.size());
+    ASSERT_NO_FATAL_FAILURE(changeData("INSERT INTO StoredQuery VALUES ('" + name + "', '', '" +
+                                       pc::text::replaceAll(source, "'", "''") + "')"));
+    named.emplace_back(source, "the record source of report Bad ");
+    named.emplace_back(name, "the record source of report Bad names stored query " + name +
+                                 ", whose text ");
+  }
+  const std::string before = pc::testing::fileText(folder / "PENDATA.MDB");
+  for (const auto& [source, refusal] : named) {
     SCOPED_TRACE(source);
     boxes.shown.clear();
     frmShowReport& w = window(reportsXml(reportXml("Bad", source, "A")));
     ASSERT_TRUE(show(w));
     w.cboReports_Click(0);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_NE(boxes.shown[0].prompt.find("(2001): Failed to load report definitions - the record "
-                                         "source of report Bad "),
+    EXPECT_NE(boxes.shown[0].prompt.find("(2001): Failed to load report definitions - " + refusal),
               std::string::npos)
         << boxes.shown[0].prompt;
     window_.reset();
@@ -480,6 +515,82 @@ TEST_F(ReportWindowTest, ARecordSourceThatIsNoSelectOrReachesOutsideIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(made));
     EXPECT_EQ(pc::testing::fileText(folder / "PENDATA.MDB"), before);
     EXPECT_FALSE(std::filesystem::exists(folder / "PENDATA.MDB-wal"));
+  }
+}
+
+// A record source may name what it reads: a stored query of the pension
+// data, a table or a view, in any case, bare or quoted.
+TEST_F(ReportWindowTest, ARecordSourceMayNameAStoredQueryATableOrAView) {
+  ASSERT_NO_FATAL_FAILURE(changeData(
+      "CREATE VIEW \"Pay; View\" AS SELECT WeeklyPay * 100 AS Pence FROM ReferencePay "
+      "WHERE Year = 1901"));
+  const struct {
+    const char* source;
+    const char* column;
+    std::vector<std::string> shown;  // values the report shows, in order
+  } cases[] = {
+      {"qgradelist", "Grade", {"Face Worker", "Underground Worker", "Surface Worker"}},
+      {"ModelParameter", "ParmName", {"BCSSSPRE90TDATE", "BCSSSENHANCE1DATE"}},
+      {" [modelparameter] ; -- all of it", "ParmName", {"BCSSSPRE90TDATE", "BCSSSENHANCE1DATE"}},
+      {"\"Pay; View\"", "Pence", {"181.0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    frmShowReport& w = window(reportsXml(reportXml("Named", c.source, c.column)));
+    ASSERT_TRUE(show(w));
+    w.cboReports_Click(0);
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt;
+    const std::string page = pageText(w.vspPension()->document().page(0));
+    size_t at = 0;
+    for (const std::string& value : c.shown) {
+      at = page.find("\n" + value + "\n", at);
+      EXPECT_NE(at, std::string::npos) << value << " in\n" << page;
+    }
+  }
+}
+
+// After a call whose connection failed, the open window has no usable
+// connection: a report chosen then fails with the driver's own error, not
+// with one of the window's, until a later call connects again.
+TEST_F(ReportWindowTest, AfterAFailedConnectionAReportFailsWithTheDriversError) {
+  const struct {
+    const char* dataLinkClass;
+    std::string databaseConnect;
+  } failures[] = {
+      {"QVRPData2.PCData", (folder / "NONE.MDB").string()},
+      // The ODBC component's setting is a whole connection string: a path is none.
+      {"QVRPADO2.PCData", (folder / "PENDATA.MDB").string()},
+  };
+  frmShowReport& w = window();
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.databaseConnect);
+    ASSERT_TRUE(show(w));
+    w.cboReports_Click(1);
+    ASSERT_EQ(pagesWith("Title Interest").size(), 1u);
+    const auto raised = pc::testing::errorRaisedBy([&] {
+      w.ShowReports(failure.dataLinkClass, failure.databaseConnect, "", kVersion);
+    });
+    ASSERT_TRUE(raised);
+    const int32_t number = realErrorNumber(raised->number());
+    EXPECT_NE(number, reperr::ConnectFailed);
+    const std::string connect = "frmShowReport:ShowReports->frmShowReport:Connect->";
+    ASSERT_TRUE(raised->source().starts_with(connect)) << raised->source();
+    const std::string driverSource = raised->source().substr(connect.size());
+
+    boxes.shown.clear();
+    w.cboReports_Click(2);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              "An error has occurred:\n" + raised->description() + ", number " + std::to_string(number) +
+                  " in frmShowReport:cboReports_Click->frmShowReport:DisplayReport->" +
+                  driverSource);
+    EXPECT_TRUE(pagesWith("Title Pay").empty());
+
+    boxes.shown.clear();
+    ASSERT_TRUE(show(w));
+    w.cboReports_Click(2);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt;
+    EXPECT_EQ(pagesWith("Title Pay").size(), 1u);
   }
 }
 
