@@ -14,8 +14,8 @@ namespace pc::pensiondata {
 // before it hands out the first row. Every row the connection's statements
 // make during a run is counted as a Snapshot counts it (a value's text or
 // binary bytes; a number as no text), and once the run passes one of its
-// limits SQLite is interrupted (within a few hundred rows: at its next
-// progress call), so it makes no more. The row that
+// limits SQLite is interrupted at its next progress call, so it makes no
+// more than the few rows it may make before that call. The row that
 // passed a limit has been made and reaches the reader, whose own count
 // stops it there.
 class SqliteResultBound {

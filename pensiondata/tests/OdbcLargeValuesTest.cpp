@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "Fixture.h"
+#include "MemoryLimit.h"
 #include "common/core/Text.h"
 #include "pensiondata/odbc/OdbcConnection.h"
 #include "pensiondata/query/QueryLimits.h"
@@ -105,6 +107,28 @@ TEST(OdbcLargeValues, OneOverTheMostAValueMayHoldIsRefused) {
     ASSERT_EQ(rs.rowCount(), 1u);
     EXPECT_TRUE(rs.field(0, "Grade").toString() == repeatedDigits(kMaxValueBytes));
   }
+}
+
+// The SQLite3 driver reads the whole result of a statement with parameters
+// before the statement sees a row: SQLite stops such a run within a row or
+// two of the one that passes a bound, however long the rows.
+TEST(OdbcLargeValues, ARunWithParametersStopsAtItsBoundHoweverLongTheRows) {
+  const FixtureDatabase db;
+  auto endless = openOdbc(db.connectionString(), "", "")->prepare(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+      "SELECT hex(zeroblob(8000000)) AS A FROM n WHERE ? IS NULL OR 1", "qEndless");
+  // A row as SQLite makes it and two as the driver holds them, and room to spare.
+  const int code = exitCodeUnderMemoryLimit(3 * 16'000'000 + (64u << 20), [&] {
+    Snapshot rows;
+    rows.limit({.rows = 1});
+    const std::vector<BindValue> values{BindValue()};
+    const Raised e = raisedBy([&] { endless->run(values, rows); });
+    if (e.number == 3183 && e.description.find("qEndless returns more than 1 rows") != std::string::npos)
+      return 0;
+    std::fprintf(stderr, "raised %d: %s\n", e.number, e.description.c_str());
+    return 1;
+  });
+  EXPECT_EQ(code, 0);
 }
 
 // The SQLite3 driver hands a binary value out in hex, twice its length: it
