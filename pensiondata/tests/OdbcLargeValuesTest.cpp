@@ -113,6 +113,7 @@ TEST(OdbcLargeValues, OneOverTheMostAValueMayHoldIsRefused) {
 // before the statement sees a row: SQLite stops such a run within a row or
 // two of the one that passes a bound, however long the rows.
 TEST(OdbcLargeValues, ARunWithParametersStopsAtItsBoundHoweverLongTheRows) {
+  if (memoryLimitIsSkipped()) GTEST_SKIP() << "the memory is not limited under AddressSanitizer";
   const FixtureDatabase db;
   auto endless = openOdbc(db.connectionString(), "", "")->prepare(
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
