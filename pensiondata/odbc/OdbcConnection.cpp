@@ -110,10 +110,12 @@ std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::s
   link->connected = true;
   if (!opened.connections().empty()) {
     link->sqliteClock = std::make_unique<SqliteRunClock>(timeLimit);
+    link->sqliteBound = std::make_unique<SqliteResultBound>(*link->sqliteClock);
     for (sqlite3* db : opened.connections()) {
       // Whatever the driver switched on while connecting is off again.
       guardSqliteConnection(db);
       link->sqliteClock->watch(db);
+      link->sqliteBound->watch(db);
     }
   } else if (source.sqliteDriver) {
     // A driver with an SQLite of its own could neither be bounded safely

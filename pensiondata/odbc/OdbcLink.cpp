@@ -28,7 +28,8 @@ Link::~Link() {
   if (env != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, env);
 }
 
-void Link::startRun(SQLHSTMT statement) {
+void Link::startRun(SQLHSTMT statement, const ResultLimits& limits) {
+  if (sqliteBound) sqliteBound->start(limits);
   if (sqliteClock) {
     sqliteClock->start();
   } else if (watchdog) {
@@ -36,9 +37,15 @@ void Link::startRun(SQLHSTMT statement) {
   }
 }
 
-bool Link::finishRun() {
-  if (sqliteClock) return sqliteClock->finish();
-  return watchdog && watchdog->finish();
+Link::RunEnd Link::finishRun() {
+  RunEnd end;
+  if (sqliteBound) end.passed = sqliteBound->finish();
+  if (sqliteClock) {
+    end.timedOut = sqliteClock->finish();
+  } else if (watchdog) {
+    end.timedOut = watchdog->finish();
+  }
+  return end;
 }
 
 void Link::fail(SQLSMALLINT type, SQLHANDLE handle) const {

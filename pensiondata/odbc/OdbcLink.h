@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "pensiondata/odbc/RunWatchdog.h"
+#include "pensiondata/query/Snapshot.h"
+#include "pensiondata/sqlite/SqliteResultBound.h"
 #include "pensiondata/sqlite/SqliteRunClock.h"
 
 namespace pc::pensiondata {
@@ -36,11 +38,21 @@ struct Link {
   // hands out a value. Any other driver is cancelled by a watchdog.
   std::unique_ptr<SqliteRunClock> sqliteClock;
   std::unique_ptr<RunWatchdog> watchdog;
+  // With the clock, what a run returns is bounded inside SQLite too: the
+  // SQLite3 driver reads a whole result with parameters before the
+  // statement sees a row.
+  std::unique_ptr<SqliteResultBound> sqliteBound;
 
-  // A run of `statement` starts, bounded by the time limit.
-  void startRun(SQLHSTMT statement);
-  // The run has ended; true when its time ran out and it was stopped.
-  bool finishRun();
+  // How a run ended, as the link's bounds saw it.
+  struct RunEnd {
+    bool timedOut = false;                    // its time ran out and it was stopped
+    ResultBound passed = ResultBound::None;  // ... or it returned past this limit
+  };
+
+  // A run of `statement` starts, bounded by the time limit and by `limits`.
+  void startRun(SQLHSTMT statement, const ResultLimits& limits);
+  // The run has ended.
+  RunEnd finishRun();
 
   // The driver failure of a handle, its diagnostics without secrets.
   [[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle) const;

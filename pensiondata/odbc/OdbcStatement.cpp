@@ -22,6 +22,9 @@ bool isRealType(SQLSMALLINT t) {
   return t == SQL_DOUBLE || t == SQL_FLOAT || t == SQL_REAL || t == SQL_NUMERIC ||
          t == SQL_DECIMAL;
 }
+bool isBinaryType(SQLSMALLINT t) {
+  return t == SQL_BINARY || t == SQL_VARBINARY || t == SQL_LONGVARBINARY;
+}
 
 // Most values are short: one piece of this size reads them whole.
 constexpr size_t kFirstPieceBytes = 511;
@@ -66,18 +69,24 @@ void OdbcStatement::run(std::span<const BindValue> values, Snapshot& result) {
   if (stoppedEarly_) prepareAgain();
   bindAll(values);
   // Drivers need not honour a query time-out (the SQLite3 driver takes it
-  // and ignores it), so the link stops a run that outlasts it.
-  link_->startRun(statement_);
+  // and ignores it), so the link stops a run that outlasts it, and one
+  // that returns past the result's bounds before any row reaches it.
+  link_->startRun(statement_, result.limits());
+  bool cutShort = false;  // the result's own count stopped the reading
   // However the run ended, a stopped one fails as stopped.
   const auto end = [&] {
     SQLFreeStmt(statement_, SQL_CLOSE);
-    if (link_->finishRun()) raiseQueryTimeout(kOdbcBackend, name_, link_->timeLimit);
+    const Link::RunEnd ended = link_->finishRun();
+    if (ended.timedOut) raiseQueryTimeout(kOdbcBackend, name_, link_->timeLimit);
+    if (ended.passed != ResultBound::None && !cutShort)
+      raiseResultTooLarge(kOdbcBackend, name_, boundInWords(ended.passed, result.limits()));
   };
   stoppedEarly_ = true;  // until the last row has been read
   try {
     if (!SQL_SUCCEEDED(SQLExecute(statement_))) fail();
     stoppedEarly_ = !readRows(result);
-    if (result.cutShort()) raiseResultTooLarge(kOdbcBackend, name_, result.whyCutShort());
+    cutShort = result.cutShort();
+    if (cutShort) raiseResultTooLarge(kOdbcBackend, name_, result.whyCutShort());
   } catch (...) {
     end();
     throw;
@@ -174,17 +183,22 @@ Variant OdbcStatement::readValue(SQLUSMALLINT column, SQLSMALLINT type) {
     if (!SQL_SUCCEEDED(SQLGetData(statement_, column, SQL_C_DOUBLE, &real, 0, &indicator))) fail();
     return indicator == SQL_NULL_DATA ? Variant::null() : Variant(storedReal(real));
   }
-  // Everything else as text; texts may hold NUL characters. A short value
-  // comes whole in the first piece; a longer one says its length there and
-  // comes in one more call: this driver takes time in proportion to the
-  // whole value for every piece it hands out.
+  // Everything else as text; texts may hold NUL characters. A binary
+  // value is read as its own bytes, as SQLite holds it: as text the SQLite3
+  // driver hands it out in hex, twice its size. A short value comes whole
+  // in the first piece; a longer one says its length there and comes in
+  // one more call: this driver takes time in proportion to the whole value
+  // for every piece it hands out.
+  const bool binary = isBinaryType(type);
+  const SQLSMALLINT cType = binary ? SQL_C_BINARY : SQL_C_CHAR;
+  const size_t closing = binary ? 0 : 1;  // the driver closes a text with a NUL
   std::string value;
   size_t size = 0;                  // bytes read so far
   size_t piece = kFirstPieceBytes;  // bytes asked for in the next call
   for (;;) {
-    value.resize(size + piece + 1);  // and the driver's closing NUL
-    const SQLRETURN rc = SQLGetData(statement_, column, SQL_C_CHAR, value.data() + size,
-                                    static_cast<SQLLEN>(piece + 1), &indicator);
+    value.resize(size + piece + closing);
+    const SQLRETURN rc = SQLGetData(statement_, column, cType, value.data() + size,
+                                    static_cast<SQLLEN>(piece + closing), &indicator);
     if (rc == SQL_NO_DATA) break;
     if (!SQL_SUCCEEDED(rc)) fail();
     if (indicator == SQL_NULL_DATA) return Variant::null();
@@ -218,16 +232,15 @@ bool OdbcStatement::readRows(Snapshot& result) {
   // A statement without parameters it prepares afresh at every run.
   if (!described_) describe();
   result.begin(columns_);
-  const size_t columnCount = columns_.size();
-  row_.resize(columnCount);
+  const auto read = [this](size_t c) {
+    return readValue(static_cast<SQLUSMALLINT>(c + 1), types_[c]);
+  };
   for (;;) {
     const SQLRETURN rc = SQLFetch(statement_);
     if (rc == SQL_NO_DATA) return true;
     if (!SQL_SUCCEEDED(rc)) fail();
     described_ = parameterCount_ > 0;
-    for (size_t c = 0; c < columnCount; ++c)
-      row_[c] = readValue(static_cast<SQLUSMALLINT>(c + 1), types_[c]);
-    if (!result.addRow(row_)) return false;  // past a bound of what a result holds
+    if (!result.addRowFrom(read)) return false;  // past a bound of what a result holds
   }
 }
 

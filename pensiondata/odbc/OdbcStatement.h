@@ -65,7 +65,6 @@ class OdbcStatement : public Statement {
   std::vector<std::string> columns_;         // the result's column names
   std::vector<SQLSMALLINT> types_;           // ... and their SQL types
   bool described_ = false;                   // columns_ and types_ hold for every run from now on
-  std::vector<Variant> row_;                 // the row being read, reused from row to row
 };
 
 }  // namespace pc::pensiondata

@@ -9,7 +9,7 @@ void Snapshot::clearRows() {
   values_.clear();
   rowCount_ = 0;
   bytes_ = 0;
-  passed_ = Bound::None;
+  passed_ = ResultBound::None;
 }
 
 void Snapshot::adoptColumns(ColumnNames columns) {
@@ -24,34 +24,36 @@ void Snapshot::adoptColumns(ColumnNames columns) {
 void Snapshot::begin(const std::vector<std::string>& columns) {
   clearRows();
   if (columns != *columns_) adoptColumns(std::make_shared<const std::vector<std::string>>(columns));
-  if (columns_->size() > limits_.columns) passed_ = Bound::Columns;
+  if (columns_->size() > limits_.columns) passed_ = ResultBound::Columns;
 }
 
 void Snapshot::begin(const ColumnNames& columns) {
   clearRows();
   // Held here, the names cannot change or go while they are compared by address.
   if (columns != columns_) adoptColumns(columns);
-  if (columns_->size() > limits_.columns) passed_ = Bound::Columns;
+  if (columns_->size() > limits_.columns) passed_ = ResultBound::Columns;
 }
 
 bool Snapshot::roomForRow() {
-  if (passed_ != Bound::None) return false;
+  if (passed_ != ResultBound::None) return false;
   if (rowCount_ < limits_.rows) return true;
-  passed_ = Bound::Rows;
+  passed_ = ResultBound::Rows;
   return false;
 }
 
 // The row's values start at `first`; a row that takes the result over
 // its bytes is dropped again.
 bool Snapshot::keepRow(size_t first) {
-  if (bytes_ > limits_.bytes) {
-    for (size_t i = first; i < values_.size(); ++i) bytes_ -= heldBytes(values_[i]);
-    values_.resize(first);
-    passed_ = Bound::Bytes;
-    return false;
-  }
+  if (bytes_ > limits_.bytes) return dropRow(first);
   ++rowCount_;
   return true;
+}
+
+bool Snapshot::dropRow(size_t first) {
+  for (size_t i = first; i < values_.size(); ++i) bytes_ -= heldBytes(values_[i]);
+  values_.resize(first);
+  passed_ = ResultBound::Bytes;
+  return false;
 }
 
 bool Snapshot::addRow(std::span<Variant> values) {
@@ -64,14 +66,14 @@ bool Snapshot::addRow(std::span<Variant> values) {
   return keepRow(first);
 }
 
-std::string Snapshot::whyCutShort() const {
-  switch (passed_) {
-    case Bound::None: return {};
-    case Bound::Rows: return "returns more than " + std::to_string(limits_.rows) + " rows";
-    case Bound::Bytes:
-      return "returns more than " + std::to_string(limits_.bytes) + " bytes of values";
-    case Bound::Columns:
-      return "returns more than " + std::to_string(limits_.columns) + " columns";
+std::string boundInWords(ResultBound passed, const ResultLimits& limits) {
+  switch (passed) {
+    case ResultBound::None: return {};
+    case ResultBound::Rows: return "returns more than " + std::to_string(limits.rows) + " rows";
+    case ResultBound::Bytes:
+      return "returns more than " + std::to_string(limits.bytes) + " bytes of values";
+    case ResultBound::Columns:
+      return "returns more than " + std::to_string(limits.columns) + " columns";
   }
   return {};
 }

@@ -24,10 +24,18 @@ struct ResultLimits {
   size_t columns = SIZE_MAX;       // columns of the result
 };
 
-// The memory a value takes in a result: its place, and its text.
+// The limit of ResultLimits a run passed, if any.
+enum class ResultBound { None, Rows, Bytes, Columns };
+
+// The limit passed, in words ("returns more than 100 rows"), "" for None.
+std::string boundInWords(ResultBound passed, const ResultLimits& limits);
+
+// The memory a value takes in a result: its place, and its text or binary
+// value of `textBytes` bytes (none for a number or no value).
+inline size_t heldBytes(size_t textBytes) { return sizeof(Variant) + textBytes; }
 inline size_t heldBytes(const Variant& value) {
   const std::string* text = value.get<std::string>();
-  return sizeof(Variant) + (text ? text->size() : 0);
+  return heldBytes(text ? text->size() : 0);
 }
 
 // The rows of one run of a query, read into memory: a static, read-only
@@ -46,7 +54,9 @@ class Snapshot {
   // 3183 (a run's result is all of it or an error).
   bool addRow(std::span<Variant> values);
   // The same, each value read straight into place: `read(c)` gives the
-  // value of column c.
+  // value of column c. The bytes are counted value by value, and no value
+  // is read once they pass their bound: one row of many long values would
+  // otherwise be held whole before its size was seen.
   template <class ReadColumn>
   bool addRowFrom(ReadColumn&& read) {
     if (!roomForRow()) return false;
@@ -54,16 +64,19 @@ class Snapshot {
     for (size_t c = 0; c < columns_->size(); ++c) {
       values_.push_back(read(c));
       bytes_ += heldBytes(values_.back());
+      if (bytes_ > limits_.bytes) return dropRow(first);
     }
-    return keepRow(first);
+    ++rowCount_;
+    return true;
   }
   // The bounds of every run from now on (the layer's own until set): a
   // caller reading a query from a file may hold it to tighter ones.
   void limit(const ResultLimits& limits) { limits_ = limits; }
+  const ResultLimits& limits() const { return limits_; }
   // True when the last run passed a limit and stopped.
-  bool cutShort() const { return passed_ != Bound::None; }
+  bool cutShort() const { return passed_ != ResultBound::None; }
   // The limit it passed, in words ("returns more than 100 rows"), "" when none.
-  std::string whyCutShort() const;
+  std::string whyCutShort() const { return boundInWords(passed_, limits_); }
 
   size_t rowCount() const { return rowCount_; }
   bool empty() const { return rowCount_ == 0; }
@@ -81,11 +94,10 @@ class Snapshot {
   }
 
  private:
-  // The limits a run may pass.
-  enum class Bound { None, Rows, Bytes, Columns };
-
   bool roomForRow();
   bool keepRow(size_t first);
+  // Drops the row whose values start at `first`, which passed the bytes' bound.
+  bool dropRow(size_t first);
   void clearRows();
   void adoptColumns(ColumnNames columns);
   [[noreturn]] static void raiseNoRow();
@@ -98,7 +110,7 @@ class Snapshot {
   size_t rowCount_ = 0;
   size_t bytes_ = 0;             // what values_ holds, as heldBytes counts it
   ResultLimits limits_;          // the bounds of a run
-  Bound passed_ = Bound::None;   // the bound the last run would have passed
+  ResultBound passed_ = ResultBound::None;  // the bound the last run would have passed
 };
 
 // A column of a snapshot read row after row, as field() reads it: found

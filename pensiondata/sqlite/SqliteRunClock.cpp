@@ -19,16 +19,19 @@ void SqliteRunClock::start() {
   deadline_ = kNoDeadline;
   running_ = true;
   stopped_ = false;
+  stopSoon_ = false;
 }
 
 bool SqliteRunClock::finish() {
   running_ = false;
+  stopSoon_ = false;
   return stopped_;
 }
 
 int SqliteRunClock::stopWhenLate(void* clock) {
   auto* self = static_cast<SqliteRunClock*>(clock);
   if (!self->running_) return 0;
+  if (self->stopSoon_) return 1;
   if (self->deadline_ == kNoDeadline) {
     self->deadline_ = Clock::now() + self->timeLimit_;
     return 0;

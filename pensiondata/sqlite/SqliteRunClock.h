@@ -23,8 +23,13 @@ class SqliteRunClock {
   // A run starts: it may take the time limit from its first progress call.
   void start();
   // The run has ended: nothing is interrupted until the next start.
-  // True when the clock interrupted it.
+  // True when the clock interrupted it for its time.
   bool finish();
+  // Interrupts the run in progress at its next progress call for a reason
+  // of the caller's own. Unlike sqlite3_interrupt, which holds for every
+  // statement of the connection until none is left active, this stops only
+  // the run's own statement.
+  void stopSoon() { stopSoon_ = running_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -37,7 +42,8 @@ class SqliteRunClock {
   // costs as much as a small lookup's own work.
   Clock::time_point deadline_ = kNoDeadline;
   bool running_ = false;  // a run is in progress and may be interrupted
-  bool stopped_ = false;  // ... and was interrupted
+  bool stopped_ = false;  // ... and was interrupted for its time
+  bool stopSoon_ = false; // ... and is to be interrupted for the caller's reason
 };
 
 }  // namespace pc::pensiondata

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "Fixture.h"
+#include "MemoryLimit.h"
 #include "common/core/Text.h"
 #include "pensiondata/odbc/OdbcConnection.h"
 #include "pensiondata/query/QueryLimits.h"
 #include "pensiondata/query/StoredQuery.h"
+#include "pensiondata/sqlite/SqliteConnection.h"
 
 namespace pc::pensiondata::testing {
 namespace {
@@ -104,6 +107,61 @@ TEST(OdbcLargeValues, OneOverTheMostAValueMayHoldIsRefused) {
     ASSERT_EQ(rs.rowCount(), 1u);
     EXPECT_TRUE(rs.field(0, "Grade").toString() == repeatedDigits(kMaxValueBytes));
   }
+}
+
+// The SQLite3 driver reads the whole result of a statement with parameters
+// before the statement sees a row: SQLite stops such a run within a row or
+// two of the one that passes a bound, however long the rows.
+TEST(OdbcLargeValues, ARunWithParametersStopsAtItsBoundHoweverLongTheRows) {
+  if (memoryLimitIsSkipped()) GTEST_SKIP() << "the memory is not limited under AddressSanitizer";
+  const FixtureDatabase db;
+  auto endless = openOdbc(db.connectionString(), "", "")->prepare(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+      "SELECT hex(zeroblob(8000000)) AS A FROM n WHERE ? IS NULL OR 1", "qEndless");
+  // A row as SQLite makes it and two as the driver holds them, and room to spare.
+  const int code = exitCodeUnderMemoryLimit(3 * 16'000'000 + (64u << 20), [&] {
+    Snapshot rows;
+    rows.limit({.rows = 1});
+    const std::vector<BindValue> values{BindValue()};
+    const Raised e = raisedBy([&] { endless->run(values, rows); });
+    if (e.number == 3183 && e.description.find("qEndless returns more than 1 rows") != std::string::npos)
+      return 0;
+    std::fprintf(stderr, "raised %d: %s\n", e.number, e.description.c_str());
+    return 1;
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// The SQLite3 driver hands a binary value out in hex, twice its length: it
+// is read as its own bytes, as the SQLite component reads it, and bounded
+// by them.
+TEST(OdbcLargeValues, ABinaryValueIsBoundedByItsOwnBytes) {
+  const std::string most = std::to_string(kMaxValueBytes);
+  const FixtureDatabase db({}, "CREATE TABLE Packed(Seq INTEGER PRIMARY KEY, V BLOB);"
+                               "INSERT INTO Packed VALUES (1, randomblob(" + most + " / 2)),"
+                               " (2, randomblob(" + most + ")), (3, zeroblob(" + most + " + 1));"
+                               "INSERT INTO StoredQuery VALUES ('qPacked', 'Which LONG', "
+                               "'SELECT V FROM Packed WHERE Seq = ?')");
+  QueryStore odbc(openOdbc(db.connectionString(), "", ""));
+  QueryStore sqlite(openSqliteFile(db.path()));
+  const auto packed = odbc.query("qPacked");
+  const auto packedHere = sqlite.query("qPacked");
+  for (const int64_t seq : {1, 2}) {
+    SCOPED_TRACE(seq);
+    packed->setParameter("Which", Variant(static_cast<int32_t>(seq)));
+    packedHere->setParameter("Which", Variant(static_cast<int32_t>(seq)));
+    const std::string read = packed->run().field(0, "V").toString();
+    EXPECT_EQ(read.size(), seq == 1 ? kMaxValueBytes / 2 : kMaxValueBytes);
+    EXPECT_TRUE(read == packedHere->run().field(0, "V").toString())
+        << "the binary value differs from the SQLite component's";
+  }
+  packed->setParameter("Which", Variant(int32_t{3}));
+  const Raised e = raisedBy([&] { packed->run(); });
+  EXPECT_EQ(e.number, 3146);
+  EXPECT_NE(e.description.find("Value too large: column V of stored query qPacked holds more than " +
+                               most + " bytes."),
+            std::string::npos)
+      << e.description;
 }
 
 }  // namespace

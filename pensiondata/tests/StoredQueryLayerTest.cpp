@@ -261,6 +261,29 @@ TEST(Snapshot, ARunStopsAtTheFirstBoundItWouldPass) {
   }
 }
 
+// A row's values are counted as they are read: no value is read once the
+// bytes pass their bound, however many the row has left.
+TEST(Snapshot, AWideRowStopsAtTheValuePastTheBytesBound) {
+  const std::string kilobyte(1024, 'x');
+  const size_t valueBytes = heldBytes(Variant(kilobyte));
+  const std::vector<std::string> columns(60, "T");
+  for (const size_t fitting : {size_t{0}, size_t{3}, size_t{59}}) {
+    SCOPED_TRACE(fitting);
+    const size_t bound = fitting * valueBytes + valueBytes - 1;
+    Snapshot rows;
+    rows.limit({.bytes = bound});
+    rows.begin(columns);
+    size_t read = 0;
+    EXPECT_FALSE(rows.addRowFrom([&](size_t) {
+      ++read;
+      return Variant(kilobyte);
+    }));
+    EXPECT_EQ(read, fitting + 1);
+    EXPECT_EQ(rows.rowCount(), 0u);
+    EXPECT_EQ(rows.whyCutShort(), "returns more than " + std::to_string(bound) + " bytes of values");
+  }
+}
+
 // The layer over each back end.
 class QueryLayer : public ::testing::TestWithParam<Kind> {
  protected:
@@ -493,22 +516,35 @@ TEST_P(QueryLayer, AResultPastItsBoundsIsRefusedNamingTheBound) {
       {{.columns = 2}, ""},
       {{.columns = 1}, "qList returns more than 1 columns"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    Snapshot rows;
-    rows.limit(c.limits);
-    auto list = connection->prepare("SELECT Grade, 'x' AS Extra FROM Grade", "qList");
-    const Raised e = raisedBy([&] { list->run({}, rows); });
-    if (c.why.empty()) {
-      EXPECT_FALSE(e.raised) << e.description;
-      EXPECT_EQ(rows.rowCount(), 3u);
-      continue;
+  // With a parameter the SQLite3 driver reads the whole result before the
+  // statement sees a row: the bound is then kept inside SQLite.
+  const struct {
+    const char* sql;
+    std::vector<BindValue> values;
+  } statements[] = {
+      {"SELECT Grade, 'x' AS Extra FROM Grade", {}},
+      {"SELECT Grade, 'x' AS Extra FROM Grade WHERE ? IS NULL OR 1", {BindValue()}},
+  };
+  for (const auto& s : statements) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(s.sql) + ": " + c.why);
+      Snapshot rows;
+      rows.limit(c.limits);
+      auto list = connection->prepare(s.sql, "qList");
+      const Raised e = raisedBy([&] { list->run(s.values, rows); });
+      if (c.why.empty()) {
+        EXPECT_FALSE(e.raised) << e.description;
+        EXPECT_EQ(rows.rowCount(), 3u);
+        continue;
+      }
+      EXPECT_EQ(e.number, 3183);
+      EXPECT_NE(e.description.find(c.why), std::string::npos) << e.description;
+      Snapshot all;
+      connection->prepare("SELECT Grade FROM Grade", "qAll")->run({}, all);
+      EXPECT_EQ(all.rowCount(), 3u);
+      list->run(s.values, all);
+      EXPECT_EQ(all.rowCount(), 3u);
     }
-    EXPECT_EQ(e.number, 3183);
-    EXPECT_NE(e.description.find(c.why), std::string::npos) << e.description;
-    Snapshot all;
-    connection->prepare("SELECT Grade FROM Grade", "qAll")->run({}, all);
-    EXPECT_EQ(all.rowCount(), 3u);
   }
 }
 
@@ -540,23 +576,31 @@ TEST_P(QueryLayer, ARunAfterOneStoppedEarlyAnswersEveryRow) {
 }
 
 // Pension data arrive by download: a stored query returning rows without
-// end, small or large, is stopped at the layer's bounds with an error
-// naming it, long before the memory runs out (here a couple of hundred MiB
-// more than its bounds) and long before its time limit.
+// end, small or large, with parameters or without, is stopped at the
+// layer's bounds with an error naming it, long before the memory runs out
+// (here a couple of hundred MiB more than its bounds) and long before its
+// time limit.
 TEST_P(QueryLayer, AResultWithoutEndIsStoppedBeforeTheMemoryRunsOut) {
   const struct {
-    const char* row;  // what each row of the query returns
+    const char* row;         // what each row of the query returns
+    const char* parameters;  // the query's parameters, and where it uses them
+    const char* where;
     std::string why;
   } cases[] = {
-      {"i", "returns more than " + std::to_string(kMaxResultRows) + " rows"},
-      {"hex(zeroblob(32768))", "returns more than " + std::to_string(kMaxResultBytes) + " bytes of values"},
+      {"i", "", "", "returns more than " + std::to_string(kMaxResultRows) + " rows"},
+      {"hex(zeroblob(32768))", "", "",
+       "returns more than " + std::to_string(kMaxResultBytes) + " bytes of values"},
+      {"i", "Which LONG", " WHERE ? IS NULL OR 1",
+       "returns more than " + std::to_string(kMaxResultRows) + " rows"},
+      {"hex(zeroblob(32768))", "Which LONG", " WHERE ? IS NULL OR 1",
+       "returns more than " + std::to_string(kMaxResultBytes) + " bytes of values"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.row);
+    SCOPED_TRACE(std::string(c.row) + c.where);
     db_.execute("DELETE FROM StoredQuery WHERE Name = 'qEndless'");
-    db_.execute(std::string("INSERT INTO StoredQuery VALUES ('qEndless', '', "
-                            "'WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
-                            "SELECT ") + c.row + " AS A FROM n')");
+    db_.execute(std::string("INSERT INTO StoredQuery VALUES ('qEndless', '") + c.parameters +
+                "', 'WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                "SELECT " + c.row + " AS A FROM n" + c.where + "')");
     const int code = exitCodeUnderMemoryLimit(kMaxResultBytes + (192u << 20), [&] {
       const Raised e = raisedBy([&] { store()->query("qEndless")->run(); });
       const bool named = e.description.find("stored query qEndless " + c.why) != std::string::npos;
@@ -576,6 +620,36 @@ TEST_P(QueryLayer, TheComponentStopsAResultWithoutEnd) {
     auto data = openComponent(GetParam(), db_);
     const Raised e = raisedBy([&] { data->GradeList(); });
     if (e.number == 3183 && e.description.find("qGRADELIST") != std::string::npos) return 0;
+    std::fprintf(stderr, "raised %d: %s\n", e.number, e.description.c_str());
+    return 1;
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// One row of many long values is stopped at the value that passes the
+// bytes' bound: what the reader holds stays within the bound, beside what
+// SQLite (and the SQLite3 driver) made of the row before handing it out.
+TEST_P(QueryLayer, AWideRowIsStoppedAtTheValuePastTheBound) {
+  constexpr size_t kValues = 128, kValueBytes = 1 << 20;
+  db_.execute("CREATE TABLE Wide(V TEXT); INSERT INTO Wide VALUES (printf('%.*c', " +
+              std::to_string(kValueBytes) + ", 'x'))");
+  std::string sql = "SELECT 1 AS A";
+  for (size_t i = 0; i < kValues; ++i) sql += ", V AS V" + std::to_string(i);
+  sql += " FROM Wide";
+  auto connection = GetParam() == Kind::Sqlite ? openSqliteFile(db_.path(), kQueryTimeLimit)
+                                               : openOdbc(db_.connectionString(), "", "", kQueryTimeLimit);
+  auto wide = connection->prepare(sql, "qWide");
+  // SQLite holds the row whole, a copy of the value for each column; the
+  // SQLite3 driver copies it once more.
+  const size_t others = (GetParam() == Kind::Sqlite ? 1 : 2) * kValues * kValueBytes;
+  const int code = exitCodeUnderMemoryLimit(others + (64u << 20), [&] {
+    Snapshot rows;
+    rows.limit({.bytes = 2 * kValueBytes});
+    const Raised e = raisedBy([&] { wide->run({}, rows); });
+    if (e.number == 3183 && e.description.find("qWide returns more than " +
+                                               std::to_string(2 * kValueBytes) +
+                                               " bytes of values") != std::string::npos)
+      return 0;
     std::fprintf(stderr, "raised %d: %s\n", e.number, e.description.c_str());
     return 1;
   });
