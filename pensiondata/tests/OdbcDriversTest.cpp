@@ -44,7 +44,7 @@ int closedPort() {
 
 // A pension database whose folder is the current one and holds the
 // test's own data sources (odbc.ini, through ODBCINI), over the drivers of
-// OdbcRegistry.h.
+// OdbcRegistry.cpp.
 class OdbcDrivers : public ::testing::Test {
  protected:
   OdbcDrivers() { std::filesystem::current_path(db_.folder()); }

@@ -1,7 +1,11 @@
-#include "OdbcRegistry.h"
-
+// The ODBC drivers this test program sees: an odbcinst.ini of its own,
+// named through ODBCSYSINI before anything runs, since the driver manager
+// reads that variable once per process. It registers "SQLite3", the same
+// driver through a link of its own as "Pensions", and "PensionServer", a
+// driver of a database server, which opens no file.
 #include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "common/tests/support/TempFolder.h"
@@ -24,7 +28,4 @@ struct Registry {
 const Registry registry;
 
 }  // namespace
-
-const std::filesystem::path& odbcRegistryFolder() { return registry.folder.path(); }
-
 }  // namespace pc::pensiondata::testing
