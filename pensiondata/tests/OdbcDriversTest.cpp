@@ -119,23 +119,6 @@ TEST_F(OdbcDrivers, TheSqliteDriverUnderAnotherNameOpensOnlyAnExistingFileAndWri
     EXPECT_EQ(filesHere(), kBefore);
   }
   EXPECT_EQ(pc::testing::fileText(db_.path()), before);
-
-  const struct {
-    std::string setting;
-    std::string shows;
-  } missing[] = {
-      {"Driver=Pensions;Database=" + here("MISSING.MDB"), "Could not find file '" + here("MISSING.MDB")},
-      {"Driver=Pensions;Database={MISSING.MDB}", "Could not find file 'MISSING.MDB'"},
-      {"Driver=Pensions", "names no database file: Driver=Pensions"},
-  };
-  for (const auto& c : missing) {
-    SCOPED_TRACE(c.setting);
-    OdbcPCData data;
-    const Raised e = raisedBy([&] { data.setPensionDatabase(c.setting); });
-    EXPECT_EQ(e.number, 3024);
-    EXPECT_NE(e.description.find(c.shows), std::string::npos) << e.description;
-    EXPECT_EQ(filesHere(), kBefore);
-  }
 }
 
 // A server's database is no file: the driver is given the text and

@@ -198,6 +198,11 @@ TEST_F(OdbcOpening, AConnectionStringThatNamesNoExistingFileIsRefusedAndCreatesN
       {"DSN=pcBlank", "names no database file: DSN=pcBlank"},
       {"DSN=pcMissing", "Could not find file '" + missing + "'"},
       {"Driver=SQLite3;Database=" + missing + ";NoCreat=0", "Could not find file '" + missing + "'"},
+      // The SQLite3 driver under another name (OdbcRegistry.cpp), which
+      // reads no braces.
+      {"Driver=Pensions;Database=" + missing, "Could not find file '" + missing + "'"},
+      {"Driver=Pensions;Database={MISSING.MDB}", "Could not find file 'MISSING.MDB'"},
+      {"Driver=Pensions", "names no database file: Driver=Pensions"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting);
