@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev
   libsqlite3-dev sqlite3
   unixodbc-dev libsqliteodbc
+  # a driver of a database server: the ODBC component takes any registered driver
+  odbc-postgresql
   libcurl4-openssl-dev libssl-dev libmspack-dev
   python3 openssl
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -9,13 +9,17 @@ namespace pc::pensiondata {
 
 // Opens an ODBC connection string asking for read-only access; a user or
 // password given is passed to the driver as UID and PWD items after it.
-// The string must name an existing database file (its Database or DBQ
-// item, or its data source's): 3024 otherwise, before any driver sees it,
-// and an SQLite driver is told never to create one (NoCreat=1). A string
-// or data source naming LoadExt is refused (3146): no setting loads native
-// code. One run of a statement may take `timeLimit`; one value may hold
-// kMaxValueBytes (QueryLimits.h), 3146 beyond. No error text carries a
-// password.
+// Any driver the driver manager has registered takes the string as
+// written; a driver named by anything else (a library's path) is refused
+// before it is loaded (3146), as is a string, data source, user or
+// password that gives the SQLite3 driver a key that writes or loads a file
+// (DriverFileKeys.h). A driver that works through the program's SQLite,
+// whatever its name, gets that driver's form of the string: it must name
+// an existing database file (3024 otherwise, and no file is created), is
+// told never to create one (NoCreat=1) and to step SQLite directly
+// (StepAPI=1), and refuses every write. One run of a statement may take
+// `timeLimit`; one value may hold kMaxValueBytes (QueryLimits.h), 3146
+// beyond. No error text carries a password.
 std::unique_ptr<Connection> openOdbc(const std::string& connection, const std::string& user,
                                      const std::string& password,
                                      std::chrono::milliseconds timeLimit = kQueryTimeLimit);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 struct sqlite3;
@@ -21,8 +22,11 @@ void guardSqliteConnection(sqlite3* db);
 void guardEverySqliteConnection();
 
 // The connections guarded on the calling thread while this object lives:
-// how the opener of an ODBC connection finds the SQLite connection its
-// driver opened. Objects may nest; the innermost one collects.
+// how the opener of an ODBC connection finds the SQLite connections its
+// driver opened, whatever the driver is called. Meanwhile every database
+// such a connection opens (or attaches) must be an existing regular file,
+// and is opened read-only: a driver never creates one nor writes to it,
+// whatever string it was given. Objects may nest; the innermost one collects.
 class GuardedOnThisThread {
  public:
   GuardedOnThisThread();
@@ -31,12 +35,15 @@ class GuardedOnThisThread {
   GuardedOnThisThread& operator=(const GuardedOnThisThread&) = delete;
 
   const std::vector<sqlite3*>& connections() const { return connections_; }
+  const std::vector<std::string>& refusedFiles() const { return refusedFiles_; }
 
  private:
   friend void noteGuardedConnection(sqlite3* db);
+  friend void noteRefusedFile(const char* name);
 
-  std::vector<sqlite3*> connections_;  // opened and guarded on this thread, in order
-  GuardedOnThisThread* outer_;         // the collector this one stands in for
+  std::vector<sqlite3*> connections_;     // opened and guarded on this thread, in order
+  std::vector<std::string> refusedFiles_;  // databases asked for that are no regular file
+  GuardedOnThisThread* outer_;            // the collector this one stands in for
 };
 
 }  // namespace pc::pensiondata

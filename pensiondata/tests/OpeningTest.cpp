@@ -196,9 +196,13 @@ TEST_F(OdbcOpening, AConnectionStringThatNamesNoExistingFileIsRefusedAndCreatesN
       {"Driver=SQLite3;Database={}", "names no database file"},
       {"Driver=SQLite3;Database={ }", "names no database file"},
       {"DSN=pcBlank", "names no database file: DSN=pcBlank"},
-      {"DSN=pcNoSuchSource", "names no database file"},
       {"DSN=pcMissing", "Could not find file '" + missing + "'"},
       {"Driver=SQLite3;Database=" + missing + ";NoCreat=0", "Could not find file '" + missing + "'"},
+      // The SQLite3 driver under another name (OdbcRegistry.cpp), which
+      // reads no braces.
+      {"Driver=Pensions;Database=" + missing, "Could not find file '" + missing + "'"},
+      {"Driver=Pensions;Database={MISSING.MDB}", "Could not find file 'MISSING.MDB'"},
+      {"Driver=Pensions", "names no database file: Driver=Pensions"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting);
@@ -208,6 +212,13 @@ TEST_F(OdbcOpening, AConnectionStringThatNamesNoExistingFileIsRefusedAndCreatesN
     EXPECT_NE(e.description.find(c.shows), std::string::npos) << e.description;
     EXPECT_EQ(filesHere(), std::vector<std::string>{"odbc.ini"});
   }
+  // A data source nobody defined leads to no driver: the driver manager's
+  // refusal.
+  OdbcPCData data;
+  const Raised e = raisedBy([&] { data.setPensionDatabase("DSN=pcNoSuchSource"); });
+  EXPECT_EQ(e.number, 3146);
+  EXPECT_NE(e.description.find("Data source name not found"), std::string::npos) << e.description;
+  EXPECT_EQ(filesHere(), std::vector<std::string>{"odbc.ini"});
 }
 
 TEST_F(OdbcOpening, ADataSourceNamingTheDatabaseOpensIt) {

@@ -118,6 +118,34 @@ TEST(ReportConnection, APasswordCannotLoadNativeCode) {
   EXPECT_FALSE(marker.loaded());
 }
 
+// The report window opens its connections through the data component's
+// code, and gets its refusals: no library by its path, no trace file.
+TEST(ReportConnection, ASettingCannotLoadALibraryOrWriteATrace) {
+  TempFolder folder;
+  std::filesystem::copy_file(samplePensionData(), folder / "PENDATA.MDB");
+  const pensiondata::testing::LoadMarkerFile marker;
+  const std::string database = "Database=" + (folder / "PENDATA.MDB").string();
+  const auto trace = folder / "trace.log";
+  const struct {
+    std::string setting;
+    std::string shows;
+  } cases[] = {
+      {"Driver=" + pensiondata::testing::LoadMarkerFile::library() + ";" + database,
+       "is not registered with the ODBC driver manager"},
+      {"Driver=SQLite3;" + database + ";Tracefile=" + trace.string(), "Tracefile is refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    const auto raised = pc::testing::errorRaisedBy(
+        [&] { openReportConnection("QVRPADO2.PCData", c.setting, ""); });
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->number(), pensiondata::dberr::DriverFailure);
+    EXPECT_NE(raised->description().find(c.shows), std::string::npos) << raised->description();
+  }
+  EXPECT_FALSE(marker.loaded());
+  EXPECT_FALSE(std::filesystem::exists(trace));
+}
+
 TEST(ReportConnection, ARecordSourceValueOverTheMostAValueMayHoldIsRefused) {
   TempFolder folder;
   std::filesystem::copy_file(samplePensionData(), folder / "PENDATA.MDB");
