@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <QTextEdit>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "app/mainwin/frmMAIN.h"
 #include "app/shell/ClaimantDatabaseOpening.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "common/qt/PreviewWidget.h"
 #include "common/core/ComponentRegistry.h"
 #include "controls/core/ControlServices.h"
 
@@ -74,6 +76,17 @@ class MainWindowFixture : public ProgramFixture {
     window = std::make_unique<frmMAIN>(state, *opening->connection());
     window->Form_Load();
     return !state.EngineSetupFailed;
+  }
+
+  // The statement as the box shows it.
+  QString statementText() const { return window->findChild<QTextEdit*>("rtfBox")->toPlainText(); }
+  // The preview's text, every item of every page, one a line.
+  QString previewText() const {
+    const auto& document = window->findChild<preview::PreviewWidget*>("vsP")->document();
+    QString text;
+    for (int page = 0; page < document.pageCount(); ++page)
+      for (const auto& shown : document.page(page).items) text += shown.text + QLatin1Char('\n');
+    return text;
   }
 
   // Runs `act` on the next modal window once it is up; the steps before it
