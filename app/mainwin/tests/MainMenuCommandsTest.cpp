@@ -123,12 +123,7 @@ TEST_F(MainMenuCommands, ViewCommandsRecalculateOnlyOnTheCalculationTab) {
 TEST_F(MainMenuCommands, RefreshKeepsTheSearchAndShowsNewRows) {
   threeClaimants();
   ASSERT_TRUE(load());
-  onModal([](QWidget& w) {
-    auto& dialog = static_cast<frmSearch&>(w);
-    dialog.txtSearch(2)->setText(QStringLiteral("Sm*"));
-    dialog.cmdOkay()->click();
-  });
-  window->mnuToolsSearch_Click();
+  search("Sm*");
   item("mnuToolsRefresh")->trigger();
   EXPECT_EQ(window->datClaimant()->caption(), "Filtered record: 1 of 2");
   runSql("INSERT INTO CLAIMANT (ID, SURNAME) VALUES (4, 'Smart');");
@@ -142,12 +137,7 @@ TEST_F(MainMenuCommands, RefreshThatFindsNoRowsLeavesNothingOfTheClaimantGone) {
   addCalculableClaimant();
   state.Settings.OutputMode = 1;
   ASSERT_TRUE(load());
-  onModal([](QWidget& w) {
-    auto& dialog = static_cast<frmSearch&>(w);
-    dialog.txtSearch(2)->setText(QStringLiteral("Pitt"));
-    dialog.cmdOkay()->click();
-  });
-  window->mnuToolsSearch_Click();
+  search("Pitt");
   ASSERT_TRUE(window->RequestTab(2));
   window->cmdCalc_Click();
   ASSERT_TRUE(previewText().contains("Arthur Pitt"));

@@ -1,5 +1,7 @@
 #pragma once
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include "app/db/UpgradeSteps.h"
 #include "app/db/tests/ClaimantFiles.h"
 #include "app/mainwin/frmMAIN.h"
+#include "app/mainwin/frmSearch.h"
 #include "app/shell/ClaimantDatabaseOpening.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "common/qt/PreviewWidget.h"
@@ -87,6 +90,16 @@ class MainWindowFixture : public ProgramFixture {
     for (int page = 0; page < document.pageCount(); ++page)
       for (const auto& shown : document.page(page).items) text += shown.text + QLatin1Char('\n');
     return text;
+  }
+
+  // Tools > Search, the search window answered with a surname (wildcards allowed).
+  void search(const char* surname) {
+    onModal([surname](QWidget& w) {
+      auto& dialog = static_cast<frmSearch&>(w);
+      dialog.txtSearch(2)->setText(QString::fromUtf8(surname));
+      dialog.cmdOkay()->click();
+    });
+    window->mnuToolsSearch_Click();
   }
 
   // Runs `act` on the next modal window once it is up; the steps before it
