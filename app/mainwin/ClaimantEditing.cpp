@@ -230,7 +230,8 @@ void ClaimantEditing::cmdDelete_Click() {
     }
     deleteClaimant(*records);
     if (records->RecordCount() == 0) {
-      window_.datClaimant_->refresh();
+      // No row to move to: the deleted claimant's fields and statement go all the same.
+      window_.datClaimant_->repositioned();
       window_.EditMode(EditModes::NoRecords);
     } else {
       records->MoveFirst();

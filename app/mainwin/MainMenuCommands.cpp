@@ -13,6 +13,7 @@
 #include "app/mainwin/frmAbout.h"
 #include "app/mainwin/frmMAIN.h"
 #include "app/shell/WindowTrap.h"
+#include "app/statement/StatementOutput.h"
 #include "common/core/Checked.h"
 #include "common/core/Error.h"
 #include "common/core/Services.h"
@@ -77,6 +78,8 @@ void frmMAIN::setOutputMode(int32_t mode, std::string_view procedure) {
     state_.Settings.OutputMode = mode;
     findMenuAction(*menuBar(), QStringLiteral("mnuViewPrintPreview")).setChecked(mode == 1);
     findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen")).setChecked(mode == 0);
+    // The Calculation tab shows the chosen view alone, whichever tab is current now.
+    statement_->ShowStatementView();
     if (tbCoal_->currentIndex() == kCalculationTab) cmdCalc_Click();
   });
 }
@@ -94,6 +97,10 @@ void frmMAIN::mnuToolsRefresh_Click() {
   trapped(state_, {"An error has occurred while trying to refresh the record"}, [&] {
     // The search texts stay: rows added or changed elsewhere appear.
     requery();
+    // Rows found are counted from the first, which repositions; with none
+    // there is no row to move to, so the fields and the statement of the
+    // claimant shown before are dropped here.
+    if (!hasRows()) datClaimant_->repositioned();
     SetCaption(true);
   });
 }

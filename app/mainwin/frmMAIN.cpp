@@ -316,8 +316,7 @@ void frmMAIN::applyOutputOptions() {
   const bool preview = settings.OutputMode == 1;
   findMenuAction(*menuBar(), QStringLiteral("mnuViewPrintPreview")).setChecked(preview);
   findMenuAction(*menuBar(), QStringLiteral("mnuViewScreen")).setChecked(!preview);
-  rtfBox_->setVisible(!preview);
-  vsP_->setVisible(preview);
+  statement_->ShowStatementView();
 }
 
 void frmMAIN::BindClaimantRecordset() {
@@ -408,6 +407,8 @@ void frmMAIN::datClaimant_Reposition() {
   const ScopeExit release([this] { repositioning_ = false; });
   trappedInBox("An error occurred while the claimant recordset repositioned itself", [&] {
     screenPointer().setPointer(pointer::Default);
+    // Neither view may go on showing the claimant that was current before.
+    statement_->ClearCalcResults();
   });
   // From here on the move stands and every step runs whatever fails before it;
   // SetCaption and the rules report their own failures.
@@ -541,9 +542,7 @@ void frmMAIN::tbCoal_Click() {
   if (tbCoal_->currentIndex() != kCalculationTab || !isVisible()) return;
   trapped(state_, {MainErrorSource("tbCoal_Click")}, [&] {
     if (state_.Settings.AutoCalc) cmdCalc_Click();
-    QWidget* statement = state_.Settings.OutputMode == 1 ? static_cast<QWidget*>(vsP_) : rtfBox_;
-    statement->show();
-    statement->setFocus();
+    statement_->ShowStatementView().setFocus();
   });
 }
 

@@ -74,6 +74,13 @@ void StatementOutput::ShowResults() {
   }
 }
 
+QWidget& StatementOutput::ShowStatementView() {
+  const bool preview = parts_.state.Settings.OutputMode == OM_VSView;
+  parts_.rtfBox->setVisible(!preview);
+  parts_.vsP->setVisible(preview);
+  return preview ? static_cast<QWidget&>(*parts_.vsP) : *parts_.rtfBox;
+}
+
 void StatementOutput::ClearCalcResults() {
   screenOutput_.clear();
   htmlOutput_.clear();

@@ -54,6 +54,10 @@ class StatementOutput {
   void GetResults(OutputModes mode, bool forScreen);
   void ShowResults();
   void ClearCalcResults();
+  // Shows the statement's view of Output/OutputMode, the preview in mode 1
+  // and the rich-text box otherwise, and hides the other one; gives the
+  // view shown.
+  QWidget& ShowStatementView();
 
   // The File menu. Each command calculates first when the window's
   // calculation-valid flag is not set.

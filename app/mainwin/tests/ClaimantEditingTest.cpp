@@ -217,6 +217,22 @@ TEST_F(ClaimantEditingTest, DeleteOfTheOnlyClaimantKeepsItsResults) {
   EXPECT_EQ(navigatorCaption(), "No Records - Click Add");
 }
 
+// The statement goes with the claimant, so an output command has none of his to fall back on.
+TEST_F(ClaimantEditingTest, DeleteOfTheLastClaimantDropsHisStatement) {
+  addCalculableClaimant();
+  state.Settings.OutputMode = 1;
+  loadShown();
+  ASSERT_TRUE(window->RequestTab(2));
+  window->cmdCalc_Click();
+  ASSERT_TRUE(previewText().contains("Arthur Pitt"));
+  messages.answer = mb::AnswerYes;
+  click("cmdDelete");
+  ASSERT_EQ(window->CurrentEditMode(), EditModes::NoRecords);
+  EXPECT_FALSE(window->CalcSucceeded());
+  EXPECT_FALSE(previewText().contains("Arthur Pitt"));
+  EXPECT_TRUE(edit("txtSurname")->text().isEmpty());
+}
+
 TEST_F(ClaimantEditingTest, DeleteEndsOnTheFirstRemainingClaimant) {
   threeEmployers();
   loadShown();

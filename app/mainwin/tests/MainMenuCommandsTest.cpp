@@ -123,17 +123,39 @@ TEST_F(MainMenuCommands, ViewCommandsRecalculateOnlyOnTheCalculationTab) {
 TEST_F(MainMenuCommands, RefreshKeepsTheSearchAndShowsNewRows) {
   threeClaimants();
   ASSERT_TRUE(load());
-  onModal([](QWidget& w) {
-    auto& dialog = static_cast<frmSearch&>(w);
-    dialog.txtSearch(2)->setText(QStringLiteral("Sm*"));
-    dialog.cmdOkay()->click();
-  });
-  window->mnuToolsSearch_Click();
+  search("Sm*");
   item("mnuToolsRefresh")->trigger();
   EXPECT_EQ(window->datClaimant()->caption(), "Filtered record: 1 of 2");
   runSql("INSERT INTO CLAIMANT (ID, SURNAME) VALUES (4, 'Smart');");
   item("mnuToolsRefresh")->trigger();
   EXPECT_EQ(window->datClaimant()->caption(), "Filtered record: 1 of 3");
+}
+
+// A claimant calculated in the preview, found by a search, then removed
+// by another user: Refresh finds no rows and the window keeps nothing of him.
+TEST_F(MainMenuCommands, RefreshThatFindsNoRowsLeavesNothingOfTheClaimantGone) {
+  addCalculableClaimant();
+  state.Settings.OutputMode = 1;
+  ASSERT_TRUE(load());
+  search("Pitt");
+  ASSERT_TRUE(window->RequestTab(2));
+  window->cmdCalc_Click();
+  ASSERT_TRUE(previewText().contains("Arthur Pitt"));
+  ASSERT_TRUE(window->RequestTab(0));
+
+  runSql("DELETE FROM PENSIONDATA; DELETE FROM CLAIMANT;");
+  prompts();
+  item("mnuToolsRefresh")->trigger();
+  EXPECT_EQ(window->datClaimant()->caption(), "No Records - Click Add or Clear Search");
+  EXPECT_EQ(window->CurrentEditMode(), EditModes::NoRecords);
+  for (const char* field : {"txtSurname", "txtFirstname", "txtReference", "txtID", "dtpDOB", "dtpDoC", "bynCD"})
+    EXPECT_TRUE(window->bound(field)->value().isNull()) << field;
+  EXPECT_FALSE(previewText().contains("Arthur Pitt"));
+
+  // Print has no statement to fall back on: it calculates, and that finds no claimant.
+  ASSERT_FALSE(window->CalcSucceeded());
+  item("mnuFilePrint")->trigger();
+  EXPECT_EQ(prompts(), (std::vector<std::string>{kNoRecord, "Cannot print because calculation failed"}));
 }
 
 struct OptionsCase {

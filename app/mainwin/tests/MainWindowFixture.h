@@ -1,5 +1,8 @@
 #pragma once
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -8,8 +11,10 @@
 #include "app/db/UpgradeSteps.h"
 #include "app/db/tests/ClaimantFiles.h"
 #include "app/mainwin/frmMAIN.h"
+#include "app/mainwin/frmSearch.h"
 #include "app/shell/ClaimantDatabaseOpening.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "common/qt/PreviewWidget.h"
 #include "common/core/ComponentRegistry.h"
 #include "controls/core/ControlServices.h"
 
@@ -74,6 +79,27 @@ class MainWindowFixture : public ProgramFixture {
     window = std::make_unique<frmMAIN>(state, *opening->connection());
     window->Form_Load();
     return !state.EngineSetupFailed;
+  }
+
+  // The statement as the box shows it.
+  QString statementText() const { return window->findChild<QTextEdit*>("rtfBox")->toPlainText(); }
+  // The preview's text, every item of every page, one a line.
+  QString previewText() const {
+    const auto& document = window->findChild<preview::PreviewWidget*>("vsP")->document();
+    QString text;
+    for (int page = 0; page < document.pageCount(); ++page)
+      for (const auto& shown : document.page(page).items) text += shown.text + QLatin1Char('\n');
+    return text;
+  }
+
+  // Tools > Search, the search window answered with a surname (wildcards allowed).
+  void search(const char* surname) {
+    onModal([surname](QWidget& w) {
+      auto& dialog = static_cast<frmSearch&>(w);
+      dialog.txtSearch(2)->setText(QString::fromUtf8(surname));
+      dialog.cmdOkay()->click();
+    });
+    window->mnuToolsSearch_Click();
   }
 
   // Runs `act` on the next modal window once it is up; the steps before it

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -27,15 +28,6 @@ using namespace testing;
 class MainWindowLifecycle : public ::testing::Test, public MainWindowFixture {
  protected:
   QAction* item(const char* name) const { return &findMenuAction(*window->menus(), QString::fromLatin1(name)); }
-  QString statementText() const { return window->findChild<QTextEdit*>("rtfBox")->toPlainText(); }
-  // The preview's text, every item of every page.
-  QString previewText() const {
-    const auto& document = window->findChild<preview::PreviewWidget*>("vsP")->document();
-    QString text;
-    for (int page = 0; page < document.pageCount(); ++page)
-      for (const auto& shown : document.page(page).items) text += shown.text + QLatin1Char('\n');
-    return text;
-  }
   std::vector<std::string> prompts() const {
     std::vector<std::string> result;
     for (const auto& shown : messages.shown) result.push_back(shown.prompt);
@@ -138,6 +130,72 @@ TEST_P(AutomaticCalculation, TheCalculationTabCalculatesOnlyWhenAskedAndShowsThe
 INSTANTIATE_TEST_SUITE_P(Settings, AutomaticCalculation,
                          ::testing::Values(AutoCalcCase{"AutoBox", true, 0}, AutoCalcCase{"AutoPreview", true, 1},
                                            AutoCalcCase{"ManualBox", false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Calculated on the Calculation tab, then a move to the next claimant from
+// the first tab, then back, calculation not automatic: in either output
+// mode neither view shows the claimant calculated before, and the mode's
+// view is the only one shown.
+class MoveOffTheCalculationTab : public MainWindowLifecycle, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(MoveOffTheCalculationTab, TheStatementOfTheClaimantLeftIsGoneOnReturn) {
+  const bool preview = GetParam() == 1;
+  addCalculableClaimant();
+  addSecondCalculableClaimant();
+  state.Settings.AutoCalc = false;
+  state.Settings.OutputMode = GetParam();
+  ASSERT_TRUE(load());
+  window->show();
+  ASSERT_TRUE(window->RequestTab(2));
+  window->cmdCalc_Click();
+  ASSERT_TRUE((preview ? previewText() : statementText()).contains("Arthur Pitt"));
+
+  ASSERT_TRUE(window->RequestTab(0));
+  window->datClaimant()->findChild<QToolButton*>("cmdNext")->click();
+  ASSERT_TRUE(window->RequestTab(2));
+  EXPECT_EQ(window->datClaimant()->caption(), "Record: 2 of 2");
+  EXPECT_FALSE(window->CalcSucceeded());
+  EXPECT_FALSE(previewText().contains("Arthur Pitt")) << previewText().left(200).toStdString();
+  EXPECT_FALSE(statementText().contains("Arthur Pitt")) << statementText().left(200).toStdString();
+  EXPECT_EQ(window->findChild<preview::PreviewWidget*>("vsP")->isVisible(), preview);
+  EXPECT_EQ(window->findChild<QTextEdit*>("rtfBox")->isVisible(), !preview);
+
+  // Do Calculation then shows the claimant in hand.
+  window->findChild<QPushButton*>("cmdCalc")->click();
+  EXPECT_TRUE((preview ? previewText() : statementText()).contains("Brenda Moss"));
+  for (const auto& box : messages.shown) ADD_FAILURE() << box.title << ": " << box.prompt;
+}
+
+INSTANTIATE_TEST_SUITE_P(OutputModes, MoveOffTheCalculationTab, ::testing::Values(0, 1),
+                         [](const auto& info) { return std::string(info.param == 1 ? "Preview" : "Box"); });
+
+// The view chosen in the View menu on the first tab is the only one the
+// Calculation tab shows, before any calculation.
+struct ViewChoiceCase {
+  const char* name;
+  int32_t loadedMode;
+  const char* command;
+  bool preview;
+};
+
+class ViewChosenOnAnotherTab : public MainWindowLifecycle, public ::testing::WithParamInterface<ViewChoiceCase> {};
+
+TEST_P(ViewChosenOnAnotherTab, TheCalculationTabShowsThatViewAlone) {
+  const ViewChoiceCase& c = GetParam();
+  addCalculableClaimant();
+  state.Settings.AutoCalc = false;
+  state.Settings.OutputMode = c.loadedMode;
+  ASSERT_TRUE(load());
+  window->show();
+  item(c.command)->trigger();
+  ASSERT_TRUE(window->RequestTab(2));
+  EXPECT_EQ(window->findChild<preview::PreviewWidget*>("vsP")->isVisible(), c.preview);
+  EXPECT_EQ(window->findChild<QTextEdit*>("rtfBox")->isVisible(), !c.preview);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ViewChosenOnAnotherTab,
+                         ::testing::Values(ViewChoiceCase{"PrintPreview", 0, "mnuViewPrintPreview", true},
+                                           ViewChoiceCase{"Screen", 1, "mnuViewScreen", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowLifecycle, EachTabGivesTheTabStripItsHelpTopicAndHelpLine) {

@@ -12,6 +12,9 @@
 // statement in the box and in the preview), calculated-preview-summary.png
 // (its summary of loss in the preview, maximised), calculated-after-move.png
 // (the second claimant's statement after ">" on the Calculation tab),
+// preview-chosen-on-first-tab.png, preview-after-move.png and
+// preview-after-move-calculated.png (the preview after a move made on the
+// first tab, see below),
 // wheel-pension-tab.png (a claimant in edit mode after the wheel passed over
 // a Yes/No box and a list without the focus: the page scrolled); and
 // for a small screen (-screen 0 1024x768x24) opened-<tab>-tab.png at the
@@ -67,6 +70,13 @@ void show(QWidget& window) {
   window.move(10, 10);
   window.show();
   QApplication::setActiveWindow(&window);
+}
+
+// Shows `window` with the help windows of the shots before it hidden.
+void showAlone(QWidget& window) {
+  for (QWidget* other : QApplication::topLevelWidgets())
+    if (other != &window) other->hide();
+  show(window);
 }
 
 }  // namespace
@@ -218,6 +228,32 @@ int main(int argc, char** argv) {
   saveScreen(out + "/calculated-after-move.png");
   moved.window->hide();
 
+  // Calculation not automatic, the Screen view at the start: Print Preview
+  // chosen on the first tab, then the Calculation tab
+  // (preview-chosen-on-first-tab.png: the preview alone, empty); the first
+  // claimant calculated there, a move to the second from the first tab and
+  // back (preview-after-move.png: no statement until asked), then Do
+  // Calculation (preview-after-move-calculated.png: the second claimant's).
+  MainWindowFixture previewed;
+  previewed.addCalculableClaimant();
+  previewed.addSecondCalculableClaimant();
+  previewed.state.Settings.OutputMode = pc::OM_RTFBox;
+  previewed.state.Settings.AutoCalc = false;
+  if (!previewed.load()) return 1;
+  auto& preview = *previewed.window;
+  showAlone(preview);
+  preview.mnuViewPrintPreview_Click();
+  preview.RequestTab(2);
+  saveScreen(out + "/preview-chosen-on-first-tab.png");
+  preview.cmdCalc_Click();
+  preview.RequestTab(0);
+  preview.datClaimant()->moveNext();
+  preview.RequestTab(2);
+  saveScreen(out + "/preview-after-move.png");
+  preview.cmdCalc_Click();
+  saveScreen(out + "/preview-after-move-calculated.png");
+  preview.hide();
+
   // A claimant being edited on the Pension Data tab after the wheel was
   // turned, one notch down each, over the strike question and the grade list
   // while the focus was elsewhere: the page scrolled and both answers stayed.
@@ -225,9 +261,7 @@ int main(int argc, char** argv) {
   wheeled.addCalculableClaimant();
   if (!wheeled.load()) return 1;
   auto& editing = *wheeled.window;
-  for (QWidget* other : QApplication::topLevelWidgets())
-    if (other != &editing) other->hide();  // the help windows of the shots before
-  show(editing);
+  showAlone(editing);
   editing.editing().cmdEdit_Click();
   editing.RequestTab(1);
   editing.findChild<QWidget*>(QStringLiteral("txtCoMorbid"))->setFocus();

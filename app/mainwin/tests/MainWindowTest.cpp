@@ -43,14 +43,6 @@ class MainWindowTest : public ::testing::Test, public MainWindowFixture {
   controls::QCombo* combo(const char* name) const {
     return static_cast<controls::QCombo*>(window->bound(name)->widget());
   }
-  void search(const char* surname) {
-    onModal([surname](QWidget& w) {
-      auto& dialog = static_cast<frmSearch&>(w);
-      dialog.txtSearch(2)->setText(QString::fromUtf8(surname));
-      dialog.cmdOkay()->click();
-    });
-    window->mnuToolsSearch_Click();
-  }
   void keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = window->findChild<QWidget*>(QStringLiteral("picEditButtons"));
     QTest::keyPress(target, key, modifiers);
