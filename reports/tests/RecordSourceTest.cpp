@@ -24,13 +24,10 @@ using pensiondata::testing::exitCodeUnderMemoryLimit;
 // read. The SQLite3 driver holds the whole row itself (about three times
 // its values' bytes) before the first value is read; the bound keeps what
 // the component holds on top of that to the record source's bound.
-// Disabled while the ODBC reader (pensiondata/odbc) reads a whole row
-// before it counts the row's bytes: record sources are read through it.
-TEST(RecordSource, DISABLED_AWideRowOfLongValuesIsStoppedAtTheByteBound) {
+TEST(RecordSource, AWideRowOfLongValuesIsStoppedAtTheByteBound) {
   TempFolder folder;
   std::filesystem::copy_file(samplePensionData(), folder / "PENDATA.MDB");
-  // 120 values of 4 MiB each as the driver hands them (a 2 MiB BLOB in hex):
-  // 480 MiB read whole, 64 MiB counted value by value.
+  // 120 values of 2 MiB: 240 MiB read whole, 64 MiB counted value by value.
   constexpr size_t kColumns = 120, kBlobBytes = 2 << 20;
   std::string sql = "SELECT ";
   for (size_t c = 0; c < kColumns; ++c)
