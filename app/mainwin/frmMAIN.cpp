@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -219,7 +220,7 @@ void frmMAIN::buildWindow() {
   connect(datClaimant_, &RecordNavigator::reposition, this, [this] { datClaimant_Reposition(); });
   connect(datClaimant_, &RecordNavigator::validate, this,
           [this](NavigatorAction* action, bool* save) { datClaimant_Validate(action, save); });
-  connect(tbCoal_, &QTabWidget::currentChanged, this, [this] { tbCoal_Click(); });
+  connect(tbCoal_, &QTabWidget::currentChanged, this, [this](int tab) { tabChanged(tab); });
   connect(datClaimant_, &RecordNavigator::error, this,
           [this](int number, int* response) { datClaimant_Error(number, response); });
 
@@ -518,7 +519,7 @@ bool frmMAIN::RequestTab(int newTab) {
     auto* lastEmployer = &fields().list(Field::qcboLastEmployer);
     if (newTab != 0 && editing && lastEmployer->Text().empty()) {
       tell("You must enter a Last Employer before you can proceed");
-      tbCoal_->setCurrentIndex(0);
+      showTab(0);
       lastEmployer->setFocus();
       return false;
     }
@@ -532,8 +533,30 @@ bool frmMAIN::RequestTab(int newTab) {
     return true;
   });
   if (!goOn.value_or(true)) return false;
-  tbCoal_->setCurrentIndex(newTab);
+  showTab(newTab);
   return true;
+}
+
+void frmMAIN::showTab(int tab) {
+  const bool outer = changingTab_;
+  changingTab_ = true;
+  const ScopeExit release([this, outer] { changingTab_ = outer; });
+  tbCoal_->setCurrentIndex(tab);
+}
+
+void frmMAIN::tabChanged(int tab) {
+  if (!changingTab_ && tab != tabShown_) {
+    // A change that did not come through the tab rules (the tab bar's own
+    // keys, a program setting the tab) is put back and asked for through them.
+    {
+      const QSignalBlocker quiet(tbCoal_);
+      tbCoal_->setCurrentIndex(tabShown_);
+    }
+    RequestTab(tab);
+    return;
+  }
+  tabShown_ = tab;
+  tbCoal_Click();
 }
 
 void frmMAIN::tbCoal_Click() {
@@ -595,6 +618,8 @@ void frmMAIN::Form_KeyUp(int code, int shift) {
 }
 
 bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
+  // A wheel turned over the tabs is a page scrolled, not a tab chosen: it leaves the tabs alone.
+  if (watched == tbCoal_->tabBar() && event->type() == QEvent::Wheel) return true;
   if (watched == tbCoal_->tabBar() && event->type() == QEvent::MouseButtonPress) {
     // A click goes through the tab rules first; the rules change the tab themselves.
     const int tab = tbCoal_->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
