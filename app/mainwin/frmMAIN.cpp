@@ -73,6 +73,12 @@ constexpr TabHelp kTabHelp[] = {
      "displayed"},
 };
 
+// The size the window opens with on a fresh settings file, and its smallest.
+constexpr QSize kSmallest(740, 570);
+
+// Lines of the help line: the longest help text fills two at the smallest window.
+constexpr int kHelpLines = 2;
+
 // The navigator's data error that it reports on its own and the window passes over.
 constexpr int kSilentDataError = 383;
 
@@ -212,6 +218,10 @@ void frmMAIN::buildWindow() {
   lblHelp_ = new QLabel(QStringLiteral("Help"), status);
   lblHelp_->setObjectName(QStringLiteral("lblHelp"));
   lblHelp_->setWordWrap(true);
+  // Room for the longest help text whatever the field, so that the form
+  // above never moves when the focus goes from a long text to a short one.
+  lblHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblHelp_->setFixedHeight(kHelpLines * lblHelp_->fontMetrics().lineSpacing() + 2 * lblHelp_->margin());
   statusLayout->addWidget(lblHelp_);
   layout->addWidget(status);
   setCentralWidget(central);
@@ -256,8 +266,8 @@ void frmMAIN::Form_Load() {
     formSize_ = std::make_unique<FormSize>(std::string(kAppTitle));
     formSize_->UseIniFile(state_.IniPath);
     int32_t left = 0, top = 0;
-    formSize_->SetDefaultSizeInPixels(left, top, 740, 570, true);
-    formSize_->SetMinimumSizeInPixels(740, 570);
+    formSize_->SetDefaultSizeInPixels(left, top, kSmallest.width(), kSmallest.height(), true);
+    formSize_->SetMinimumSizeInPixels(kSmallest.width(), kSmallest.height());
     formSize_->Form(*this, "Screen");
 
     step = "Setting output options";
@@ -343,11 +353,15 @@ void frmMAIN::applyEditMode(EditModes mode) {
   tbCoal_->setTabEnabled(kCalculationTab, browse);
   pages_.panels[0]->setEnabled(editing);
   pages_.panels[1]->setEnabled(editing);
-  cmdAdd_->setVisible(!editing);
-  cmdEdit_->setVisible(browse);
-  cmdDelete_->setVisible(browse);
-  cmdSave_->setVisible(editing);
-  cmdCancel_->setVisible(editing);
+  // The buttons that go are hidden before those that come are shown: a row
+  // holding both for a moment is wider than the smallest window, and the
+  // window would grow to it and keep that width.
+  const std::pair<QPushButton*, bool> buttons[] = {
+      {cmdAdd_, !editing}, {cmdEdit_, browse}, {cmdDelete_, browse}, {cmdSave_, editing}, {cmdCancel_, editing}};
+  for (const auto& [button, shown] : buttons)
+    if (!shown) button->hide();
+  for (const auto& [button, shown] : buttons)
+    if (shown) button->show();
   datClaimant_->setEnabled(browse);
   for (const char* name : {"mnuFile", "mnuView", "mnuTools"})
     findMenuAction(*menuBar(), QString::fromLatin1(name)).setEnabled(!editing);
