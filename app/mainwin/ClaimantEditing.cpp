@@ -152,7 +152,7 @@ int ClaimantEditing::checkCaseInput() {
     ask("Validation Error: \r\nYou must specify the Last coal mining employer", mb::OkOnly | mb::Critical,
         "Data Validation");
     if (window_.tbCoal_->currentIndex() != 0) {
-      window_.tbCoal_->setCurrentIndex(0);
+      window_.RequestTab(0);
       letEventsRun();
     }
     lastEmployer->setFocus();

@@ -9,6 +9,7 @@
 
 #include "app/mainwin/BoundControl.h"
 #include "app/mainwin/FieldRules.h"
+#include "app/mainwin/FocusInView.h"
 #include "app/mainwin/frmMAIN.h"
 #include "common/core/Checked.h"
 #include "common/core/Locale.h"
@@ -121,8 +122,13 @@ void FieldChecks::watch(QWidget* field, Check check) {
 bool FieldChecks::checkFocusedField() {
   const QWidget* focus = QApplication::focusWidget();
   if (!focus) return false;
-  for (const auto& w : checks_)
-    if (w.field && controls::isInside(focus, w.field)) return w.check();
+  for (const auto& w : checks_) {
+    if (!w.field || !controls::isInside(focus, w.field)) continue;
+    const bool refused = w.check();
+    // The focus stays where it was, perhaps scrolled out of sight: the user sees the field refused.
+    if (refused) bringFocusIntoView(window_);
+    return refused;
+  }
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -71,6 +72,12 @@ constexpr TabHelp kTabHelp[] = {
      "Tick the box if you want the detailed (Debug) output option and choose how you want the information to be "
      "displayed"},
 };
+
+// The size the window opens with on a fresh settings file, and its smallest.
+constexpr QSize kSmallest(740, 570);
+
+// Lines of the help line: the longest help text fills two at the smallest window.
+constexpr int kHelpLines = 2;
 
 // The navigator's data error that it reports on its own and the window passes over.
 constexpr int kSilentDataError = 383;
@@ -211,6 +218,10 @@ void frmMAIN::buildWindow() {
   lblHelp_ = new QLabel(QStringLiteral("Help"), status);
   lblHelp_->setObjectName(QStringLiteral("lblHelp"));
   lblHelp_->setWordWrap(true);
+  // Room for the longest help text whatever the field, so that the form
+  // above never moves when the focus goes from a long text to a short one.
+  lblHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblHelp_->setFixedHeight(kHelpLines * lblHelp_->fontMetrics().lineSpacing() + 2 * lblHelp_->margin());
   statusLayout->addWidget(lblHelp_);
   layout->addWidget(status);
   setCentralWidget(central);
@@ -219,7 +230,7 @@ void frmMAIN::buildWindow() {
   connect(datClaimant_, &RecordNavigator::reposition, this, [this] { datClaimant_Reposition(); });
   connect(datClaimant_, &RecordNavigator::validate, this,
           [this](NavigatorAction* action, bool* save) { datClaimant_Validate(action, save); });
-  connect(tbCoal_, &QTabWidget::currentChanged, this, [this] { tbCoal_Click(); });
+  connect(tbCoal_, &QTabWidget::currentChanged, this, [this](int tab) { tabChanged(tab); });
   connect(datClaimant_, &RecordNavigator::error, this,
           [this](int number, int* response) { datClaimant_Error(number, response); });
 
@@ -255,8 +266,8 @@ void frmMAIN::Form_Load() {
     formSize_ = std::make_unique<FormSize>(std::string(kAppTitle));
     formSize_->UseIniFile(state_.IniPath);
     int32_t left = 0, top = 0;
-    formSize_->SetDefaultSizeInPixels(left, top, 740, 570, true);
-    formSize_->SetMinimumSizeInPixels(740, 570);
+    formSize_->SetDefaultSizeInPixels(left, top, kSmallest.width(), kSmallest.height(), true);
+    formSize_->SetMinimumSizeInPixels(kSmallest.width(), kSmallest.height());
     formSize_->Form(*this, "Screen");
 
     step = "Setting output options";
@@ -341,11 +352,15 @@ void frmMAIN::applyEditMode(EditModes mode) {
   tbCoal_->setTabEnabled(kCalculationTab, browse);
   pages_.panels[0]->setEnabled(editing);
   pages_.panels[1]->setEnabled(editing);
-  cmdAdd_->setVisible(!editing);
-  cmdEdit_->setVisible(browse);
-  cmdDelete_->setVisible(browse);
-  cmdSave_->setVisible(editing);
-  cmdCancel_->setVisible(editing);
+  // The buttons that go are hidden before those that come are shown: a row
+  // holding both for a moment is wider than the smallest window, and the
+  // window would grow to it and keep that width.
+  const std::pair<QPushButton*, bool> buttons[] = {
+      {cmdAdd_, !editing}, {cmdEdit_, browse}, {cmdDelete_, browse}, {cmdSave_, editing}, {cmdCancel_, editing}};
+  for (const auto& [button, shown] : buttons)
+    if (!shown) button->hide();
+  for (const auto& [button, shown] : buttons)
+    if (shown) button->show();
   datClaimant_->setEnabled(browse);
   for (const char* name : {"mnuFile", "mnuView", "mnuTools"})
     findMenuAction(*menuBar(), QString::fromLatin1(name)).setEnabled(!editing);
@@ -519,7 +534,7 @@ bool frmMAIN::RequestTab(int newTab) {
     auto* lastEmployer = &fields().list(Field::qcboLastEmployer);
     if (newTab != 0 && editing && lastEmployer->Text().empty()) {
       tell("You must enter a Last Employer before you can proceed");
-      tbCoal_->setCurrentIndex(0);
+      showTab(0);
       lastEmployer->setFocus();
       return false;
     }
@@ -533,8 +548,30 @@ bool frmMAIN::RequestTab(int newTab) {
     return true;
   });
   if (!goOn.value_or(true)) return false;
-  tbCoal_->setCurrentIndex(newTab);
+  showTab(newTab);
   return true;
+}
+
+void frmMAIN::showTab(int tab) {
+  const bool outer = changingTab_;
+  changingTab_ = true;
+  const ScopeExit release([this, outer] { changingTab_ = outer; });
+  tbCoal_->setCurrentIndex(tab);
+}
+
+void frmMAIN::tabChanged(int tab) {
+  if (!changingTab_ && tab != tabShown_) {
+    // A change that did not come through the tab rules (the tab bar's own
+    // keys, a program setting the tab) is put back and asked for through them.
+    {
+      const QSignalBlocker quiet(tbCoal_);
+      tbCoal_->setCurrentIndex(tabShown_);
+    }
+    RequestTab(tab);
+    return;
+  }
+  tabShown_ = tab;
+  tbCoal_Click();
 }
 
 void frmMAIN::tbCoal_Click() {
@@ -594,6 +631,8 @@ void frmMAIN::Form_KeyUp(int code, int shift) {
 }
 
 bool frmMAIN::eventFilter(QObject* watched, QEvent* event) {
+  // A wheel turned over the tabs is a page scrolled, not a tab chosen: it leaves the tabs alone.
+  if (watched == tbCoal_->tabBar() && event->type() == QEvent::Wheel) return true;
   if (watched == tbCoal_->tabBar() && event->type() == QEvent::MouseButtonPress) {
     // A click goes through the tab rules first; the rules change the tab themselves.
     const int tab = tbCoal_->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());

@@ -180,6 +180,11 @@ class frmMAIN : public QMainWindow {
   void requery();
   void Form_KeyUp(int keyCode, int shift);
   void cycleTabs(bool backwards);
+  // Makes `tab` current as the tab rules allow it.
+  void showTab(int tab);
+  // After the tab strip changed: the Calculation tab's statement, or, for a
+  // change the rules did not allow, the old tab back and the rules asked.
+  void tabChanged(int tab);
   void showTabHelp(int tab);
   void Form_Unload();
   bool hasRows() const;
@@ -224,6 +229,8 @@ class frmMAIN : public QMainWindow {
   bool settingCaption_ = false;   // SetCaption runs
   bool repositioning_ = false;    // the reposition handler runs
   bool unloaded_ = false;         // the unload steps have run
+  int tabShown_ = 0;              // the tab the tab rules last let in
+  bool changingTab_ = false;      // the tab rules are changing the tab
 };
 
 }  // namespace pc::app

@@ -4,6 +4,7 @@
 #include "app/mainwin/ContextHelp.h"
 #include "app/mainwin/FieldChecks.h"
 #include "app/mainwin/FieldRules.h"
+#include "app/mainwin/FocusInView.h"
 #include "app/mainwin/frmMAIN.h"
 
 namespace pc::app {
@@ -13,6 +14,7 @@ void frmMAIN::connectEditing() {
   checks_ = std::make_unique<FieldChecks>(*this);
   help_ = std::make_unique<ContextHelp>(*this);
   editing_ = std::make_unique<ClaimantEditing>(*this);
+  new FocusInView(*this);
 }
 
 }  // namespace pc::app

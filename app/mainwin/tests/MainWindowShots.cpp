@@ -16,7 +16,10 @@
 // preview-after-move-calculated.png (the preview after a move made on the
 // first tab, see below),
 // wheel-pension-tab.png (a claimant in edit mode after the wheel passed over
-// a Yes/No box and a list without the focus: the page scrolled); and
+// a Yes/No box and a list without the focus: the page scrolled),
+// edit-from-page-end.png (Alt+E pressed with the Pension Data tab scrolled
+// to its end, in the window at the size it opens with: the page scrolled
+// back to the focused marriage question); and
 // for a small screen (-screen 0 1024x768x24) opened-<tab>-tab.png at the
 // size the window opens with, opened-pension-tab-end.png scrolled to its
 // end, and maximised-<tab>-tab.png, <tab> being claimant, pension and
@@ -30,6 +33,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include "app/mainwin/ClaimantEditing.h"
 #include "app/mainwin/EngineBinding.h"
@@ -268,5 +272,20 @@ int main(int argc, char** argv) {
   for (const char* name : {"bynStrike", "qcboGrade"})
     pc::testing::wheelOver(editing.findChild<QWidget*>(QString::fromLatin1(name)), -1);
   saveScreen(out + "/wheel-pension-tab.png");
+  editing.hide();
+
+  MainWindowFixture fromEnd;
+  fromEnd.addCalculableClaimant();
+  if (!fromEnd.load()) return 1;
+  auto& edited = *fromEnd.window;
+  show(edited);
+  edited.resize(740, 570);
+  edited.RequestTab(1);
+  if (auto* pension = edited.findChild<QScrollArea*>(QStringLiteral("scrTab(1)")))
+    pension->verticalScrollBar()->setValue(pension->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &edited, Qt::Key_E, Qt::AltModifier);
+  QTest::qWait(300);  // the button's pressed look, then its click
+  saveScreen(out + "/edit-from-page-end.png");
   return 0;
 }

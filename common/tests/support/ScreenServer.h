@@ -22,12 +22,13 @@ namespace pc::testing {
 // start; without twm the server runs bare. Both end with the object.
 class ScreenServer {
  public:
-  explicit ScreenServer(const std::filesystem::path& scratch) {
+  // `screen` is Xvfb's width x height x depth of its one screen.
+  explicit ScreenServer(const std::filesystem::path& scratch, const std::string& screen = "1280x1024x24") {
     int numberPipe[2];
     if (pipe(numberPipe) != 0) return;
     // Xvfb picks a free display and writes its number to the pipe once it listens.
     const std::string fd = std::to_string(numberPipe[1]);
-    server_ = spawn({"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+    server_ = spawn({"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"},
                     numberPipe[1]);
     close(numberPipe[1]);
     if (server_) display_ = readNumber(numberPipe[0]);
