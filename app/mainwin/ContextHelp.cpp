@@ -44,7 +44,6 @@ constexpr int kSelectedOnFocus = 20;
 }  // namespace
 
 ContextHelp::ContextHelp(frmMAIN& window) : QObject(&window), window_(window) {
-  SetMyHelp();
   setToolTips();
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
   new HelpKey(window, [this](int32_t context) { showTopic(context); }, this);

@@ -21,8 +21,12 @@ class frmMAIN;
 class ContextHelp : public QObject {
   Q_OBJECT
  public:
-  // Sets the context numbers and tool tips and follows the focus.
+  // Sets the tool tips and follows the focus.
   explicit ContextHelp(frmMAIN& window);
+
+  // Gives every control and menu item the context number of its help page;
+  // the window's load does this, so that its failure stops the load.
+  void SetMyHelp();
 
   // Shows `text` in the help line; an empty text shows the focused field's tool tip.
   void ShowHelpText(const std::string& text);
@@ -31,7 +35,6 @@ class ContextHelp : public QObject {
 
  private:
   void showTopic(int32_t context);
-  void SetMyHelp();
   void setToolTips();
   void focusChanged(QWidget* now);
   // One of the window's own controls (the fields' are in the field table).

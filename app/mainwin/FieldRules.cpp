@@ -151,8 +151,16 @@ FieldRules::FieldRules(frmMAIN& window) : QObject(&window), window_(window) {
   connectTriggers();
 }
 
-void passOverRuleError(const modDataEntry& state, std::string_view rule, const std::function<void()>& body) {
-  trapped(state, {MainErrorSource(rule), {}, show::ClearQuietly}, body);
+void passOnRuleError(const modDataEntry& state, std::string_view rule) {
+  reportTrapped(state, {MainErrorSource(rule), {}, show::HandlerDefault});
+}
+
+void passOverRuleError(const modDataEntry& state, const std::function<void()>& rule) {
+  try {
+    rule();
+  } catch (...) {
+    checkedRef(state.AppErrorHandler.get()).Clear();
+  }
 }
 
 void FieldRules::ApplyAfterMove() {
@@ -251,28 +259,25 @@ void FieldRules::connectTriggers() {
 }
 
 void FieldRules::afterMove() {
-  struct MoveRule {
-    std::string_view name;  // the rule's own name, as its error names it
-    void (FieldRules::*rule)();
-  };
-  static constexpr MoveRule kRulesAfterMove[] = {
-      {"SetLW", &FieldRules::SetLW},
-      {"SetOWStd", &FieldRules::SetOWStd},
-      {"SetOW", &FieldRules::SetOW},
-      {"SetSpouse", &FieldRules::SetSpouse},
-      {"SetLastEmployer", &FieldRules::SetLastEmployer},
-      {"SetCD", &FieldRules::SetCD},
-      {"SetStrikeDefault", &FieldRules::SetStrikeDefault},
-      {"SetStrike", &FieldRules::SetStrike},
-      {"SetMPS", &FieldRules::SetMPS},
-      {"SetCMCPS", &FieldRules::SetCMCPS},
-      {"SetBCSSS", &FieldRules::SetBCSSS},
-      {"SetSERPS", &FieldRules::SetSERPS},
-      {"SetDoELFromDB", &FieldRules::SetDoELFromDB},
+  using Rule = void (FieldRules::*)();
+  static constexpr Rule kRulesAfterMove[] = {
+      &FieldRules::SetLW,
+      &FieldRules::SetOWStd,
+      &FieldRules::SetOW,
+      &FieldRules::SetSpouse,
+      &FieldRules::SetLastEmployer,
+      &FieldRules::SetCD,
+      &FieldRules::SetStrikeDefault,
+      &FieldRules::SetStrike,
+      &FieldRules::SetMPS,
+      &FieldRules::SetCMCPS,
+      &FieldRules::SetBCSSS,
+      &FieldRules::SetSERPS,
+      &FieldRules::SetDoELFromDB,
   };
   // The move stands whatever a rule does: its error goes to the log only.
-  for (const MoveRule& r : kRulesAfterMove)
-    once(r.rule, [&] { passOverRuleError(window_.state_, r.name, [&] { (this->*r.rule)(); }); });
+  for (const Rule rule : kRulesAfterMove)
+    once(rule, [&] { passOverRuleError(window_.state_, [&] { (this->*rule)(); }); });
 }
 
 void FieldRules::clearWhileEditing(std::initializer_list<Field> fields) {
@@ -280,14 +285,16 @@ void FieldRules::clearWhileEditing(std::initializer_list<Field> fields) {
   for (const Field field : fields) window_.fields().bound(field).set(Variant::null());
 }
 
-void FieldRules::SetCD() {
+void FieldRules::SetCD() try {
   const bool deceased = isYes(fields().yesNo(F::bynCD));
   enable(control(F::dtpDOD), deceased);
   enableColoured(control(F::bynDC), deceased);
   if (!deceased) clearWhileEditing({F::dtpDOD, F::bynDC});
+} catch (...) {
+  passOnRuleError(window_.state_, "SetCD");
 }
 
-void FieldRules::SetSpouse() {
+void FieldRules::SetSpouse() try {
   QWidget* spouseAlive = control(F::qcboSpAlive);
   if (answerOf(fields().list(F::qcboMarried)) == kMarriedNo) {
     enable(control(F::dtpSDOB), false);
@@ -299,9 +306,11 @@ void FieldRules::SetSpouse() {
   enableColoured(spouseAlive, true);
   enable(control(F::dtpSDOB), true);
   enable(control(F::dtpSDOD), answerOf(fields().list(F::qcboSpAlive)) != kSpouseAliveYes);
+} catch (...) {
+  passOnRuleError(window_.state_, "SetSpouse");
 }
 
-void FieldRules::SetLastEmployer() {
+void FieldRules::SetLastEmployer() try {
   const int32_t employer = answerOf(fields().list(F::qcboLastEmployer));
   const int layout = employer == kSmallMine || employer == kContractor ? employer : kBritishCoal;
   if (layout == employerLayout_) return;
@@ -325,6 +334,8 @@ void FieldRules::SetLastEmployer() {
   group(P::elCMCPS)->setVisible(layout == kContractor);
   arrangePanels(*window_.panel(1));
   employerLayout_ = layout;
+} catch (...) {
+  passOnRuleError(window_.state_, "SetLastEmployer");
 }
 
 void FieldRules::SetLeavingDates(int employer) {
@@ -352,7 +363,7 @@ void FieldRules::SetLeavingDates(int employer) {
   expected->show();
 }
 
-void FieldRules::SetSmallMineERL() {
+void FieldRules::SetSmallMineERL() try {
   // The contractor layout always takes an expected leaving date.
   if (employerLayout_ == kContractor) return;
   QWidget* expected = control(F::dtpDoLCIE);
@@ -363,37 +374,47 @@ void FieldRules::SetSmallMineERL() {
   }
   enableColoured(expected, false);
   clearWhileEditing({F::dtpDoLCIE});
+} catch (...) {
+  passOnRuleError(window_.state_, "SetSmallMineERL");
 }
 
-void FieldRules::SetCMCPS() {
+void FieldRules::SetCMCPS() try {
   const bool on = ticked(fields().tick(F::chkCMCPS));
   enable(control(F::dtpDoECMC), on);
   enable(control(F::dtpDoLCMCA), on);
   enable(control(F::dtpDoECE), !on);
+} catch (...) {
+  passOnRuleError(window_.state_, "SetCMCPS");
 }
 
-void FieldRules::SetMPS() {
+void FieldRules::SetMPS() try {
   const bool on = ticked(fields().tick(F::chkMPS));
   enable(control(F::dtpDOE), on);
   enable(control(F::dtpADoL), on);
+} catch (...) {
+  passOnRuleError(window_.state_, "SetMPS");
 }
 
-void FieldRules::SetSERPS() {
+void FieldRules::SetSERPS() try {
   const bool on = ticked(fields().tick(F::chkSerps));
   enable(control(F::dtpSerpsDoE), on);
   enable(control(F::dtpSerpsDoL), on);
+} catch (...) {
+  passOnRuleError(window_.state_, "SetSERPS");
 }
 
-void FieldRules::SetBCSSS() {
+void FieldRules::SetBCSSS() try {
   const bool on = ticked(fields().tick(F::chkBCSSS));
   enable(control(F::dtpBCSSSDoE), on);
   enable(control(F::dtpBCSSSDoL), on);
   enableColoured(control(F::qcboBCSSSReason), on);
   if (on && editing() && !holdsDate(fields().date(F::dtpBCSSSDoE)) && holdsDate(fields().date(F::dtpADoL)))
     window_.fields().bound(F::dtpBCSSSDoE).set(dateOf(fields().date(F::dtpADoL)).addDays(1));
+} catch (...) {
+  passOnRuleError(window_.state_, "SetBCSSS");
 }
 
-void FieldRules::SetDoEL() {
+void FieldRules::SetDoEL() try {
   const bool on = ticked(fields().tick(F::chkDoEL));
   enable(control(F::dtpDoEL), on);
   if (!editing()) return;
@@ -418,24 +439,30 @@ void FieldRules::SetDoEL() {
       return;
     }
   }
+} catch (...) {
+  passOnRuleError(window_.state_, "SetDoEL");
 }
 
-void FieldRules::SetDoELFromDB() {
+void FieldRules::SetDoELFromDB() try {
   const bool hasDate = holdsDate(fields().date(F::dtpDoEL));
   tickDoEL(hasDate);
   enable(control(F::dtpDoEL), hasDate);
+} catch (...) {
+  passOnRuleError(window_.state_, "SetDoELFromDB");
 }
 
 void FieldRules::tickDoEL(bool on) { fields().tick(F::chkDoEL).setChecked(on); }
 
-void FieldRules::SetLW() {
+void FieldRules::SetLW() try {
   const bool on = ticked(fields().tick(F::chkLW));
   enableColoured(control(F::qcboGradeMLW), on);
   enable(control(F::dtpLWD), on);
   if (!on) clearWhileEditing({F::dtpLWD, F::qcboGradeMLW});
+} catch (...) {
+  passOnRuleError(window_.state_, "SetLW");
 }
 
-void FieldRules::SetStrike() {
+void FieldRules::SetStrike() try {
   const bool struck = isYes(fields().yesNo(F::bynStrike)) || isYes(fields().yesNo(F::bynExpectedStrike));
   QWidget* useDefault = control(F::chkStrikeDefault);
   enable(useDefault, struck);
@@ -444,17 +471,21 @@ void FieldRules::SetStrike() {
     enable(control(F::dtpSE), false);
   }
   if (editing()) window_.fields().bound(F::chkStrikeDefault).set(struck);
+} catch (...) {
+  passOnRuleError(window_.state_, "SetStrike");
 }
 
-void FieldRules::SetStrikeDefault() {
+void FieldRules::SetStrikeDefault() try {
   const bool struck = isYes(fields().yesNo(F::bynStrike)) || isYes(fields().yesNo(F::bynExpectedStrike));
   const bool useDefault = ticked(fields().tick(F::chkStrikeDefault));
   enable(control(F::dtpSS), !useDefault && struck);
   enable(control(F::dtpSE), !useDefault && struck);
   if (useDefault) clearWhileEditing({F::dtpSS, F::dtpSE});
+} catch (...) {
+  passOnRuleError(window_.state_, "SetStrikeDefault");
 }
 
-void FieldRules::SetOW() {
+void FieldRules::SetOW() try {
   const bool on = ticked(fields().tick(F::chkOW));
   if (!on) {
     enable(control(F::chkOWStd), false);
@@ -466,13 +497,17 @@ void FieldRules::SetOW() {
   enable(control(F::chkOWStd), true);
   enableColoured(control(F::qcboSP), true);
   if (editing()) SetOWStd();
+} catch (...) {
+  passOnRuleError(window_.state_, "SetOW");
 }
 
-void FieldRules::SetOWStd() {
+void FieldRules::SetOWStd() try {
   const bool ownDates = ticked(fields().tick(F::chkOW)) && !ticked(fields().tick(F::chkOWStd));
   enable(control(F::dtpOWS), ownDates);
   enable(control(F::dtpOWE), ownDates);
   if (!ownDates) clearWhileEditing({F::dtpOWS, F::dtpOWE});
+} catch (...) {
+  passOnRuleError(window_.state_, "SetOWStd");
 }
 
 }  // namespace pc::app

@@ -17,10 +17,15 @@ class FieldControls;
 class frmMAIN;
 struct modDataEntry;
 
-// How a record move runs one field rule: an error is logged under the
-// rule's own name ("Main Form:" and the name) and passed over unseen, so
-// the move and the rules after it go on.
-void passOverRuleError(const modDataEntry& state, std::string_view rule, const std::function<void()>& body);
+// A field rule's own trap, inside its catch block: the error is logged
+// under the rule's name ("Main Form:" and the name) and passed on to
+// whatever ran the rule, whose report then names both.
+void passOnRuleError(const modDataEntry& state, std::string_view rule);
+
+// How a record move runs one field rule: its error, which the rule's own
+// trap has logged, is passed over unseen and cleared, so the move and the
+// rules after it go on.
+void passOverRuleError(const modDataEntry& state, const std::function<void()>& rule);
 
 // Keeps the dependent fields of the claimant and pension tabs consistent
 // with the answers they depend on: enables and disables them, shows the

@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <filesystem>
 #include <span>
 
 #include "app/db/QueryDef.h"
@@ -32,6 +31,7 @@
 #include "app/mail/modOutlook.h"
 #include "app/testrun/TestRun.h"
 #include "app/shell/CaseLists.h"
+#include "app/shell/ProgramFiles.h"
 #include "app/shell/SettingsFile.h"
 #include "app/shell/WindowTrap.h"
 #include "app/statement/CalculationRun.h"
@@ -270,13 +270,17 @@ void frmMAIN::Form_Load() {
     formSize_->SetMinimumSizeInPixels(kSmallest.width(), kSmallest.height());
     formSize_->Form(*this, "Screen");
 
+    step = "Setting help contexts";
+    help().SetMyHelp();
+
     step = "Setting output options";
     applyOutputOptions();
     showOfficeMenus(step);
     step = "Setting up data report menu";
     findMenuAction(*menuBar(), QStringLiteral("mnuHelpDataReports")).setEnabled(state_.DataReportObject != nullptr);
     const auto& testResults = state_.Settings.TestResults;
-    const bool testing = !testResults.empty() && std::filesystem::is_regular_file(testResults);
+    // A path that cannot be examined counts as absent: it must not stop the start.
+    const bool testing = FileExists(testResults);
     for (const char* item :
          {"mnuFileRunTests", "mnuFileEditIni", "mnuFileRefreshOutput", "mnuFileOpenDatabase", "mnuFileSep4"})
       findMenuAction(*menuBar(), QString::fromLatin1(item)).setVisible(testing);

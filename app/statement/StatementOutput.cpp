@@ -34,7 +34,7 @@ StatementOutput::StatementOutput(Parts parts) : parts_(std::move(parts)) {}
 
 StatementSource& StatementOutput::source() { return checkedRef(source_); }
 
-void StatementOutput::GetResults(OutputModes mode, bool forScreen) {
+void StatementOutput::GetResults(OutputModes mode, bool forScreen) try {
   const IniSettings& settings = parts_.state.Settings;
   switch (mode) {
     case OM_RTFBox:
@@ -55,9 +55,11 @@ void StatementOutput::GetResults(OutputModes mode, bool forScreen) {
       parts_.vsP->refresh();
       break;
   }
+} catch (...) {
+  passOn("GetResults");
 }
 
-void StatementOutput::ShowResults() {
+void StatementOutput::ShowResults() try {
   switch (parts_.state.Settings.OutputMode) {
     case OM_HTML: return;
     case OM_VSView:
@@ -72,6 +74,8 @@ void StatementOutput::ShowResults() {
                         source().OutputUtil().PaperWidth() - source().OutputUtil().MarginRight());
       showStatementRtf(*parts_.rtfBox, screenOutput_);
   }
+} catch (...) {
+  passOn("ShowResults");
 }
 
 QWidget& StatementOutput::ShowStatementView() {
@@ -81,12 +85,18 @@ QWidget& StatementOutput::ShowStatementView() {
   return preview ? static_cast<QWidget&>(*parts_.vsP) : *parts_.rtfBox;
 }
 
-void StatementOutput::ClearCalcResults() {
+void StatementOutput::ClearCalcResults() try {
   screenOutput_.clear();
   htmlOutput_.clear();
   parts_.rtfBox->clear();
   parts_.vsP->document().clear();
   parts_.vsP->refresh();
+} catch (...) {
+  passOn("ClearCalcResults");
+}
+
+void StatementOutput::passOn(std::string_view procedure) {
+  reportTrapped(parts_.state, {parts_.errorSource(procedure), {}, show::HandlerDefault});
 }
 
 bool StatementOutput::ensureCalculated(std::string_view message, int style, std::string_view title) {

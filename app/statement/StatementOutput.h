@@ -51,6 +51,7 @@ class StatementOutput {
   void setSource(StatementSource* source) { source_ = source; }
 
   // Fetches the statement in `mode`; `forScreen` asks for RTF the box can show.
+  // These three log their errors under their own names and pass them on.
   void GetResults(OutputModes mode, bool forScreen);
   void ShowResults();
   void ClearCalcResults();
@@ -98,6 +99,8 @@ class StatementOutput {
   void openSaved(const std::string& file);
   void putOnClipboard(const std::string& rtf);
   StatementSource& source();
+  // Inside a catch block: logs the error under `procedure` and passes it on.
+  void passOn(std::string_view procedure);
 
   Parts parts_;
   StatementSource* source_ = nullptr;

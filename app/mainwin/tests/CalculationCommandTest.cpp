@@ -11,6 +11,7 @@
 #include "app/statement/StatementOutput.h"
 #include "common/qt/PreviewDocument.h"
 #include "common/qt/PreviewWidget.h"
+#include "common/tests/support/FileText.h"
 #include "controls/combo/QCombo.h"
 
 namespace pc::app {
@@ -107,6 +108,30 @@ TEST_F(CalculatedClaimant, ThePreviewIsBuiltFromTheEnginesDefinitionOfTheCasesSc
   for (int page = 0; page < document.pageCount(); ++page)
     for (const auto& item : document.page(page).items) named = named || item.text.contains("Arthur Pitt");
   EXPECT_TRUE(named);
+}
+
+// A statement the engine cannot write fails in GetResults, which logs the
+// error under its own name and passes it on to the command's report.
+TEST_F(CalculatedClaimant, AStatementThatCannotBeWrittenNamesGetResultsInTheReportAndTheLog) {
+  const std::filesystem::path data = folder / "PENDATA.MDB";
+  std::filesystem::copy_file(testing::programFolder() / "PENDATA.MDB", data);
+  claimantdb::testing::runSql(data, "UPDATE OutputLine SET Flags = 'NoSuchFlag' WHERE Scheme = 1");
+  state.Settings.PensionDatabase = data.string();
+  ASSERT_TRUE(load());
+  for (const OutputModes mode : {OM_RTFBox, OM_VSView}) {
+    SCOPED_TRACE(mode);
+    state.Settings.OutputMode = mode;
+    messages.shown.clear();
+    window->cmdCalc_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].prompt.find("number 438 in Main Form:Calculating->Main Form:GetResults->"),
+              std::string::npos)
+        << messages.shown[0].prompt;
+    const std::string logged = pc::testing::fileText(state.AppErrorHandler->LogFile());
+    for (const char* link : {"number 438 in Main Form:GetResults->", "number 438 in Main Form:Calculating->Main Form:GetResults->"})
+      EXPECT_NE(logged.find(link), std::string::npos) << link << "\n" << logged;
+    std::filesystem::remove(state.AppErrorHandler->LogFile());
+  }
 }
 
 }  // namespace

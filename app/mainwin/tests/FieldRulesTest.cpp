@@ -47,6 +47,24 @@ TEST_F(FieldRulesTest, TickingBCSSSStartsItTheDayAfterLeavingTheMPS) {
   EXPECT_EQ(value("dtpBCSSSDoE"), day(1991, 5, 6));
 }
 
+// A rule logs its error under its own name and passes it on to the click,
+// whose report names both.
+TEST_F(FieldRulesTest, AFailingRuleIsLoggedUnderItsNameAndReportedByItsClick) {
+  editSmith();
+  // Left the MPS on the calendar's last day: no day follows it to start the BCSSS.
+  date("dtpADoL")->setValue(day(9999, 12, 31));
+  messages.shown.clear();
+  tick("chkBCSSS")->click();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].prompt.find("(6): Overflow, number 6 in Main Form:chkBCSSS_Click->Main Form:SetBCSSS->"),
+            std::string::npos)
+      << messages.shown[0].prompt;
+  EXPECT_TRUE(value("dtpBCSSSDoE").isNull());
+  const std::string logged = fileText(state.AppErrorHandler->LogFile());
+  for (const char* link : {"number 6 in Main Form:SetBCSSS->", "number 6 in Main Form:chkBCSSS_Click->Main Form:SetBCSSS->"})
+    EXPECT_NE(logged.find(link), std::string::npos) << link << "\n" << logged;
+}
+
 TEST_F(FieldRulesTest, MarriedNoEmptiesTheSpouseDatesAndKeepsTheSpouseAnswer) {
   editSmith();
   choose("qcboMarried", 2);

@@ -199,13 +199,41 @@ TEST_F(MainWindowTest, SetCaptionShowsAndLogsItsOwnErrorAndPassesItOn) {
   EXPECT_NE(logged.find(" in Main Form:SetCaption->"), std::string::npos) << logged;
 }
 
-TEST(RecordMoveRules, ARulesErrorIsLoggedUnderTheRulesNameNotShownAndCleared) {
+TEST(RecordMoveRules, ARulesErrorIsLoggedOnceUnderTheRulesNameNotShownAndCleared) {
   ProgramFixture program;
-  passOverRuleError(program.state, "SetLW", [] { raiseError(err::InvalidCall, "Inner", "No lighter work"); });
+  passOverRuleError(program.state, [&] {
+    try {
+      raiseError(err::InvalidCall, "Inner", "No lighter work");
+    } catch (...) {
+      passOnRuleError(program.state, "SetLW");
+    }
+  });
   EXPECT_TRUE(program.messages.shown.empty()) << program.messages.shown.front();
   const std::string logged = fileText(program.state.AppErrorHandler->LogFile());
-  EXPECT_NE(logged.find("No lighter work, number 5 in Main Form:SetLW->Inner"), std::string::npos) << logged;
+  const std::string entry = "No lighter work, number 5 in Main Form:SetLW->Inner";
+  const size_t at = logged.find(entry);
+  EXPECT_NE(at, std::string::npos) << logged;
+  EXPECT_EQ(logged.find(" in Main Form:", at + entry.size()), std::string::npos) << logged;
   EXPECT_EQ(program.state.AppErrorHandler->Number(), 0);
+}
+
+// Help contexts are set by the load, inside its trap: when that fails the
+// load is reported with its step and the engine counts as not set up.
+TEST_F(MainWindowTest, HelpContextsThatCannotBeSetFailTheLoad) {
+  opening = std::make_unique<ClaimantDatabaseOpening>(state);
+  ASSERT_TRUE(opening->SetupDatabase());
+  window = std::make_unique<frmMAIN>(state, *opening->connection());
+  // A menu item that only the help contexts reach is gone before the load.
+  delete item("mnuHelpSep2");
+  window->Form_Load();
+  EXPECT_TRUE(state.EngineSetupFailed);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  const std::string& shown = messages.shown[0].prompt;
+  EXPECT_NE(shown.find("No menu item mnuHelpSep2 - Setting help contexts, number 91 in Main Form:Form_Load->"),
+            std::string::npos)
+      << shown;
+  const std::string logged = fileText(state.AppErrorHandler->LogFile());
+  EXPECT_NE(logged.find("Setting help contexts, number 91 in Main Form:Form_Load->"), std::string::npos) << logged;
 }
 
 TEST_F(MainWindowTest, PageKeysMoveInBrowseOnly) {

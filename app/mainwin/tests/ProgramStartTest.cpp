@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <algorithm>
+#include <QAction>
 #include <QProcess>
 #include <QTabWidget>
 #include <filesystem>
 #include <fstream>
 
+#include "app/mainwin/MainMenus.h"
 #include "app/mainwin/MainWindowPart.h"
 #include "app/mainwin/RecordNavigator.h"
 #include "app/mainwin/frmMAIN.h"
 #include "app/mainwin/tests/MainWindowFixture.h"
 #include "app/shell/Startup.h"
+#include "common/tests/support/OrdinaryUser.h"
 
 namespace pc::app {
 namespace {
@@ -77,6 +82,63 @@ TEST_F(ProgramStartTest, DataTheEngineRefusesGiveTheEngineBoxAndTheOptions) {
   ASSERT_EQ(options.openings.size(), 1u);
   EXPECT_TRUE(options.openings[0].modal);
   EXPECT_EQ(part->window(), nullptr);
+}
+
+// A test-results path that cannot be examined is simply absent: the program
+// starts into the main window without the test commands, and nothing is
+// reported or logged.
+class UnexaminableTestResults : public ProgramStartTest {
+ protected:
+  void startWithTestResults(const fs::path& path) {
+    testResults = path.string();
+    writeFile("ZORIQPC.INI", "[Data]\nTestResults=" + testResults + "\n");
+    Main(state, {});
+  }
+  void expectStartedWithoutTestCommands() {
+    EXPECT_EQ(state.Settings.TestResults, testResults);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_TRUE(options.openings.empty());
+    ASSERT_NE(part->window(), nullptr);
+    EXPECT_TRUE(part->window()->isVisible());
+    for (const char* testOnly : {"mnuFileRunTests", "mnuFileEditIni", "mnuFileRefreshOutput", "mnuFileOpenDatabase"})
+      EXPECT_FALSE(findMenuAction(*part->window()->menus(), QString::fromLatin1(testOnly)).isVisible()) << testOnly;
+  }
+  void expectNothingLogged() const {
+    EXPECT_FALSE(fs::exists(state.AppErrorHandler->LogFile())) << fileText(state.AppErrorHandler->LogFile());
+  }
+  std::string testResults;  // the setting the program started with
+};
+
+TEST_F(UnexaminableTestResults, ALinkLoop) {
+  const fs::path loop = folder / "RESULTS.MDB";
+  fs::create_symlink(loop.filename(), loop);
+  startWithTestResults(loop);
+  expectStartedWithoutTestCommands();
+  expectNothingLogged();
+}
+
+// Under root the program runs as an ordinary user who owns the program
+// folder, with the test-results file in a folder that user may not search.
+TEST_F(UnexaminableTestResults, AFolderTheUserMayNotSearch) {
+  const fs::path shut = folder / "shut";
+  fs::create_directory(shut);
+  std::ofstream(shut / "RESULTS.MDB") << "";
+  fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_write);
+  if (::geteuid() == 0) {
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+      if (entry.path() == shut || entry.path().parent_path() == shut) continue;
+      ASSERT_EQ(::lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0) << entry.path();
+    }
+  }
+  {
+    const AsOrdinaryUser user(folder.path());
+    startWithTestResults(shut / "RESULTS.MDB");
+    expectStartedWithoutTestCommands();
+  }
+  expectNothingLogged();
+  fs::permissions(shut, fs::perms::owner_all);
 }
 
 // The real program, started offscreen from a copy of the program folder as

@@ -9,6 +9,7 @@
 #include "common/core/Module.h"
 #include "common/qt/WindowServices.h"
 #include "common/tests/qt/RecordingServices.h"
+#include "common/tests/support/OrdinaryUser.h"
 
 namespace pc::app::testing {
 namespace {
@@ -38,6 +39,26 @@ TEST(FileExists, IsTrueForFilesOnly) {
   EXPECT_FALSE(FileExists((folder / "b.ini").string()));
   EXPECT_FALSE(FileExists(""));
   EXPECT_FALSE(FileExists((folder / "a.ini" / "x").string()));
+}
+
+// A path that cannot be examined is simply absent: no error escapes.
+TEST(FileExists, IsFalseForAPathThatCannotBeExamined) {
+  const TempFolder folder;
+  const std::filesystem::path loop = folder / "loop.mdb";
+  std::filesystem::create_symlink(loop.filename(), loop);
+  EXPECT_FALSE(FileExists(loop.string()));
+  EXPECT_FALSE(FileExists((loop / "x").string()));
+
+  // Under root, as an ordinary user, who may not search the folder that holds the file.
+  const std::filesystem::path shut = folder / "shut";
+  std::filesystem::create_directory(shut);
+  std::ofstream(shut / "RESULTS.MDB") << "";
+  std::filesystem::permissions(shut, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  {
+    const AsOrdinaryUser user(folder.path());
+    EXPECT_FALSE(FileExists((shut / "RESULTS.MDB").string()));
+  }
+  std::filesystem::permissions(shut, std::filesystem::perms::owner_all);
 }
 
 TEST(Assemble, JoinsTheNonEmptyPartsTrimmed) {

@@ -10,10 +10,12 @@
 #include <QPrinter>
 #include <QTextEdit>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "app/statement/StatementOutput.h"
 #include "app/statement/tests/SampleStatements.h"
+#include "common/core/Error.h"
 #include "common/core/MessageTables.h"
 #include "common/qt/PreviewWidget.h"
 #include "common/tests/core/ErrorHandlerTestSupport.h"
@@ -137,6 +139,29 @@ TEST_F(StatementCommands, ClearingEmptiesBothCachesTheBoxAndThePreview) {
   EXPECT_TRUE(output_.HTMLOutput().empty());
   EXPECT_TRUE(rtfBox_.toPlainText().isEmpty());
   EXPECT_EQ(vsP_.document().pageCount(), 0);
+}
+
+// Without the engine's statement, fetching and showing it fail; each logs
+// the error under its own name and passes it on to its caller.
+TEST_F(StatementCommands, FetchingAndShowingLogTheirErrorsUnderTheirNamesAndPassThemOn) {
+  output_.setSource(nullptr);
+  state_.Settings.OutputMode = OM_RTFBox;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"GetResults", [this] { output_.GetResults(OM_RTFBox, true); }},
+      {"ShowResults", [this] { output_.ShowResults(); }},
+  };
+  for (const auto& [procedure, call] : cases) {
+    SCOPED_TRACE(procedure);
+    const std::string source = "Main Form:" + std::string(procedure) + "->";
+    try {
+      call();
+      ADD_FAILURE() << "no error passed on";
+    } catch (const Error& e) {
+      EXPECT_TRUE(e.source().starts_with(source)) << e.source();
+    }
+    EXPECT_NE(fileText(state_.AppErrorHandler->LogFile()).find(" in " + source), std::string::npos);
+  }
+  EXPECT_TRUE(box_.shown.empty());
 }
 
 TEST_F(StatementCommands, SavesFollowTheSettingsAndOpenOnlyWhenAsked) {
