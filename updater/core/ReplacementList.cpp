@@ -115,11 +115,11 @@ bool FileUpdater::ProcessUpdateIni(const std::string& UpdateINI) {
   // The entries that were not installed, each with why: the error at the end
   // names them.
   std::string refused;
-  const auto name = [&](const std::string& what) { refused += (refused.empty() ? "" : ", ") + what; };
+  const auto note = [&](const std::string& what) { refused += (refused.empty() ? "" : ", ") + what; };
   const auto refuse = [&](const std::string& what) {
     // A rule refuses the entry again at every start: it goes.
     ini_.PutIni("");
-    name(what);
+    note(what);
   };
   for (const auto& [current, replacementText] : entries) {
     const std::string replacement(text::trim(replacementText));
@@ -128,7 +128,7 @@ bool FileUpdater::ProcessUpdateIni(const std::string& UpdateINI) {
     ini_.setKey(current);
     if (isMissing(replacement)) {
       // Not copied now, perhaps at the next start: the entry stays.
-      name(replacement);
+      note(replacement);
       continue;
     }
     if (sameFile(replacement, current)) {
