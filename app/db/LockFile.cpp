@@ -9,12 +9,19 @@
 
 #include "app/db/DbErrors.h"
 #include "common/core/AtomicFile.h"
+#include "common/core/SaveTarget.h"
 
 namespace pc::claimantdb {
 
 LockFile::LockFile(const std::string& databasePath, Mode mode) {
   const std::string path = pathFor(databasePath);
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // The lock file is made or written beside a database that may lie in a
+  // shared folder: it is checked as every save's target is (a link another
+  // user planted there is refused, as is a pipe or a folder), and the file
+  // that check found is opened without following a link put in its place
+  // since, so that no file is ever made wherever a link points.
+  const SaveTarget target = checkSaveTarget(path, ExistingFile::MustBeWritable, kDbSource);
+  fd_ = ::open(target.path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd_ < 0) raiseFileAccessError(kDbSource, path, std::error_code(errno, std::generic_category()));
   const int operation = (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
   int rc;

@@ -93,8 +93,9 @@ void frmUpdate::InstallUpdates() {
     // No list: nothing was waiting to be installed.
     if (number == err::InvalidPropertyValue) return;
     if (!settings_.errorHandler) throw;
-    // A listed replacement that is gone or was refused: its entry was
-    // emptied; say so in the log and start all the same.
+    // A listed replacement that is gone (its entry waits for the next
+    // start) or was refused (its entry was emptied): say so in the log and
+    // start all the same.
     reportTrapped(*settings_.errorHandler,
                   {kInstallSource, {}, number == err::FileNotFound ? show::ClearQuietly : show::HandlerDefault});
   } catch (...) {

@@ -62,9 +62,9 @@ class PC_EXPORT FileUpdaterInterface : public Component {
   virtual void setAgentName(const std::string& value) = 0;
 
   // The release of `FileName` (no folder) in the description at the address.
-  // The description and the change text are fetched with progress events
-  // (tags "update description" and "details of changes"), so that the host
-  // can cancel them, and each may have at most 1 MiB. A value that is not
+  // The description and the change text are small and fetched without
+  // progress events (so no progress window shows for them); each may have
+  // at most 1 MiB and is bounded in time as every transfer is. A value that is not
   // what its key takes raises naming the key and the description; an
   // InstallType other than COPY or EXECUTE, a Version other than one to
   // four numbers of 0 to 65535 separated by points, a FileSize below 0 or
@@ -85,11 +85,13 @@ class PC_EXPORT FileUpdaterInterface : public Component {
   virtual InfDataType TemplateInf(const std::string& InfFile, const std::string& FileToAnalyse) = 0;
   // Installs the replacements of the list's COPY section; always false.
   // A missing list raises 380. An entry is refused, its entry emptied, when
-  // its replacement is missing, is the very file it would replace, is no
-  // regular file of at most 512 MiB inside the program folder, or when the
-  // file it would replace is no regular file inside the install scope; the
-  // rest are installed, and 53 then names the refused ones with why. A copy
-  // that fails raises 75 at once and leaves its entry and no partial file.
+  // its replacement is the very file it would replace, or is no regular
+  // file of at most 512 MiB inside the program folder, or when the file it
+  // would replace is no regular file inside the install scope. An entry
+  // whose replacement is missing keeps its entry, to be tried again at the
+  // next start. The rest are installed, and 53 then names the ones not
+  // installed with why. A copy that fails raises 75 at once and leaves its
+  // entry and no partial file.
   virtual bool ProcessUpdateIni(const std::string& UpdateINI) = 0;
   // Splits a path at its last "/" or "\" (else after a drive's ":").
   virtual void ParseName(const std::string& FullName, std::string& Path, std::string& FileName) = 0;

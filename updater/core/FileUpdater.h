@@ -62,9 +62,10 @@ class FileUpdater : public FileUpdaterInterface {
                          const std::string& changeInfo, Enum_ChangeLogType changeInfoType,
                          bool& cancel);
   void raiseDownloadProgress(const std::string& tag, int32_t kRead, int32_t estK, bool& cancel);
-  // Expands the download beside the target, gives it the release's dates,
-  // checks it against the release and, only when it passes, renames it onto
-  // the target. Returns 0, or 32 and/or 64.
+  // Expands the download beside the target, checks it against the release
+  // and, only when it passes, copies it into the target's place, keeping the
+  // replaced file's mode and owner, and gives it the release's dates.
+  // Returns 0, or 32 and/or 64.
   Enum_DownloadResults installChecked(const std::string& download, const std::string& target,
                                       const InfDataType& release);
   frmDownLoadStatus& progressWindow();

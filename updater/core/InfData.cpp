@@ -74,8 +74,9 @@ InfDataType FileUpdater::GetInfData(const std::string& UpdateInfoURL, const std:
   InfDataType release;
   std::string description = fileUtil_.CreateTempFile(kTempPrefix);
   const ScopeExit removeDescription([&] { fileUtil_.DeleteFile(description); });
-  // Every fetch shows its progress, so that the window can cancel it.
-  release.LoadResult = fetch(UpdateInfoURL, description, kDescriptionTag, true, 0, kMaxTextBytes);
+  // A small text, fetched without progress: its size and time bounds end
+  // a server that sends more or takes too long.
+  release.LoadResult = fetch(UpdateInfoURL, description, {}, false, 0, kMaxTextBytes);
   if (release.LoadResult != DLR_Okay) return release;
 
   ini_ = clsINI2();
@@ -116,10 +117,9 @@ InfDataType FileUpdater::GetInfData(const std::string& UpdateInfoURL, const std:
     release.ChangeLog = kNoChangeDetails;
   } else {
     // Whatever arrives is shown; a failed fetch of the details is no
-    // failure, unless the user cancelled it or it broke a limit.
-    const Enum_DownloadResults got =
-        fetch(release.ChangeLogURL, release.ChangeLog, kChangeTextTag, true, 0, kMaxTextBytes);
-    if (got == DLR_UserAbort || boundHit_) {
+    // failure, unless it broke a limit.
+    const Enum_DownloadResults got = fetch(release.ChangeLogURL, release.ChangeLog, {}, false, 0, kMaxTextBytes);
+    if (boundHit_) {
       release.ChangeLog.clear();
       release.LoadResult = got;
       return release;

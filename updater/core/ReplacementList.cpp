@@ -7,6 +7,7 @@
 // written or deleted for it.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "common/core/Error.h"
@@ -47,6 +48,12 @@ bool sameFile(const std::string& a, const std::string& b) {
 bool isThereButNotRegular(const std::string& file) {
   struct stat st {};
   return ::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+// True when nothing is at the name (or at the end of its links).
+bool isMissing(const std::string& file) {
+  struct stat st {};
+  return ::stat(file.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 // The place a name leads to, links and "." and ".." resolved; empty when
@@ -108,18 +115,20 @@ bool FileUpdater::ProcessUpdateIni(const std::string& UpdateINI) {
   // The entries that were not installed, each with why: the error at the end
   // names them.
   std::string refused;
+  const auto note = [&](const std::string& what) { refused += (refused.empty() ? "" : ", ") + what; };
   const auto refuse = [&](const std::string& what) {
-    // Keeping the entry would refuse it again at every start.
+    // A rule refuses the entry again at every start: it goes.
     ini_.PutIni("");
-    refused += (refused.empty() ? "" : ", ") + what;
+    note(what);
   };
   for (const auto& [current, replacementText] : entries) {
     const std::string replacement(text::trim(replacementText));
     if (replacement.empty()) continue;
     ini_.setSection(kCopySection);
     ini_.setKey(current);
-    if (!fileUtil_.FileExists(replacement)) {
-      refuse(replacement);
+    if (isMissing(replacement)) {
+      // Not copied now, perhaps at the next start: the entry stays.
+      note(replacement);
       continue;
     }
     if (sameFile(replacement, current)) {

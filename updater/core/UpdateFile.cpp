@@ -1,13 +1,8 @@
 // UpdateFile: compare the release with the local file, ask the host, fetch,
 // expand and check the new file, and list it for the next start. A file
 // that fails its checks never takes the target's place.
-#include <cerrno>
-#include <cstdio>
-#include <system_error>
-
 #include "common/core/AtomicFile.h"
 #include "common/core/ScopeExit.h"
-#include "common/core/Text.h"
 #include "updater/core/FileUpdater.h"
 #include "updater/download/TransferBounds.h"
 #include "updater/expand/Expansion.h"
@@ -16,11 +11,13 @@ namespace pc::updater {
 namespace {
 
 constexpr const char* kDefaultListName = "UPDATE.INI";
+constexpr const char* kUpdateSource = "FileUpdater:UpdateFile";
 
-// Digests match only when both are there: an empty one means the file
-// could not be read. Hex digits compare without regard to case.
+// Digests match only when both are there (an empty one means the file
+// could not be read) and only as written: a description gives its digest
+// in upper case, so one in lower case was not made by the publishing tool.
 bool sameDigest(const std::string& a, const std::string& b) {
-  return !a.empty() && !b.empty() && text::equalsNoCase(a, b);
+  return !a.empty() && !b.empty() && a == b;
 }
 
 }  // namespace
@@ -89,30 +86,25 @@ Enum_DownloadResults FileUpdater::installChecked(const std::string& download,
                                                  const InfDataType& release) {
   std::string folder, name;
   ParseName(target, folder, name);
-  std::string expanded = fileUtil_.CreateTempFile(kTempPrefix, folder.empty() ? "./" : folder);
+  const std::string expanded = fileUtil_.CreateTempFile(kTempPrefix, folder.empty() ? "./" : folder);
+  const ScopeExit removeExpanded([&] { fileUtil_.DeleteFile(expanded); });
   // A file that expands beyond its declared size is stopped there: it is too
   // large, whatever its digest. Any other failed expansion shows as a size
   // and digest mismatch.
-  if (expandWithin(download, expanded, expansionBound(release.FileSize)).overLimit) {
-    fileUtil_.DeleteFile(expanded);
-    return DLR_SizeMismatch;
-  }
-  if (!release.FileDateStamp.empty())
-    fileUtil_.SetFileDates(expanded, release.FileDateStamp,
-                           clsFileUtil::kCreation | clsFileUtil::kLastAccess | clsFileUtil::kLastWrite);
+  if (expandWithin(download, expanded, expansionBound(release.FileSize)).overLimit) return DLR_SizeMismatch;
   const InfDataType got = LoadInfData(expanded);
   int32_t result = DLR_Okay;
   if (!sameDigest(got.MD5, release.MD5)) result |= DLR_HashMismatch;
   if (got.FileSize != release.FileSize) result |= DLR_SizeMismatch;
-  if (result != DLR_Okay) {
-    fileUtil_.DeleteFile(expanded);
-    return static_cast<Enum_DownloadResults>(result);
-  }
-  if (std::rename(expanded.c_str(), target.c_str()) != 0) {
-    const std::error_code ec(errno, std::generic_category());
-    fileUtil_.DeleteFile(expanded);
-    raiseFileAccessError("FileUpdater:UpdateFile", target, ec);
-  }
+  if (result != DLR_Okay) return static_cast<Enum_DownloadResults>(result);
+  // Copied into place as the program's saves are: the target is checked as
+  // theirs are, the copy is whole on disk before it takes the target's
+  // name, and it keeps the mode and owner of the file it replaces (the
+  // temporary file's own are for the program alone).
+  copyFileAtomically(expanded, target, kUpdateSource);
+  if (!release.FileDateStamp.empty())
+    fileUtil_.SetFileDates(target, release.FileDateStamp,
+                           clsFileUtil::kCreation | clsFileUtil::kLastAccess | clsFileUtil::kLastWrite);
   return DLR_Okay;
 }
 

@@ -36,9 +36,4 @@ inline size_t downloadBound(int32_t declaredSize) {
   return size + size / 8 + kDownloadSlackBytes;
 }
 
-// What a transfer from within the updater is called in the progress events
-// (a release's download is called by its file name).
-inline constexpr const char* kDescriptionTag = "update description";
-inline constexpr const char* kChangeTextTag = "details of changes";
-
 }  // namespace pc::updater

@@ -85,7 +85,10 @@ TEST_F(ReplacementListTest, AReadOnlyCurrentFileIsReplacedAndWritable) {
   EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
-TEST_F(ReplacementListTest, AMissingReplacementIsDroppedTheOthersInstalledAndNamed) {
+// A replacement that is not there (yet) cannot be copied now: its entry
+// stays to be tried at the next start, the others are installed, and 53
+// names it. Once it is there, the next start installs it.
+TEST_F(ReplacementListTest, AMissingReplacementIsKeptForTheNextStartTheOthersInstalled) {
   const std::string gone = (folder_ / "UPDATES/GONE.MDB").string();
   const std::string a = file("A.MDB", "old"), b = file("B.MDB", "old");
   const std::string newB = file("UPDATES/B.MDB", "new");
@@ -96,9 +99,14 @@ TEST_F(ReplacementListTest, AMissingReplacementIsDroppedTheOthersInstalledAndNam
   EXPECT_NE(raised->description().find(gone), std::string::npos);
   EXPECT_EQ(fileText(a), "old");
   EXPECT_EQ(fileText(b), "new");
-  EXPECT_EQ(entry("COPY", a), "");
-  // The next start goes through.
+  EXPECT_EQ(entry("COPY", a), gone);
+  EXPECT_EQ(entry("COPY", b), "");
+  // The next start installs it once it is there.
+  file("UPDATES/GONE.MDB", "new a");
   EXPECT_FALSE(updater_.ProcessUpdateIni(path));
+  EXPECT_EQ(fileText(a), "new a");
+  EXPECT_EQ(entry("COPY", a), "");
+  EXPECT_FALSE(fs::exists(gone));
 }
 
 // Copying a file over itself and then deleting the replacement would

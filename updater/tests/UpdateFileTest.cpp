@@ -1,11 +1,14 @@
 // GetInfData and UpdateFile against a real update server on 127.0.0.1.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "common/core/clsINI2.h"
 #include "common/tests/support/FileText.h"
+#include "common/tests/support/OrdinaryUser.h"
 #include "common/tests/support/RaisedError.h"
 #include "updater/core/FileUpdater.h"
 #include "updater/tests/support/RecordingEvents.h"
@@ -129,14 +132,12 @@ TEST_F(UpdateFileTest, ANewerReleaseIsExpandedCheckedAndListed) {
   EXPECT_EQ(check.oldVersion, "51.0.0.0");
   EXPECT_EQ(check.updateIs, GreaterThan);
   EXPECT_EQ(check.changeInfo, "New rates for 2026");
-  // The description and the change text come first, each under its own name.
+  // Only the release's download shows progress, with its estimate.
   ASSERT_FALSE(events_.progress.empty());
-  EXPECT_EQ(events_.progress.front().tag, "update description");
-  const auto release = std::ranges::find(events_.progress, std::string("PENDATA.MDB"),
-                                         &pc::testing::RecordingEvents::Progress::tag);
-  ASSERT_NE(release, events_.progress.end());
-  EXPECT_EQ(release->estK, 9);
-  EXPECT_EQ(std::prev(release)->tag, "details of changes");
+  for (const auto& progress : events_.progress) {
+    EXPECT_EQ(progress.tag, "PENDATA.MDB");
+    EXPECT_EQ(progress.estK, 9);
+  }
   // Only the list is left beside the new file: no temporary files.
   EXPECT_EQ(std::distance(fs::directory_iterator(programFolder() / "UPDATES"), {}), 2);
 }
@@ -191,7 +192,7 @@ TEST_F(UpdateFileTest, ANewerReleaseWithoutADownloadAddressDownloadsNothing) {
   describe("Version=52\n");
   EXPECT_EQ(update(), DLR_Okay);
   expectNothingChanged("no address");
-  for (const auto& progress : events_.progress) EXPECT_EQ(progress.tag, "update description");
+  EXPECT_TRUE(events_.progress.empty());
 }
 
 TEST_F(UpdateFileTest, CancelInTheVersionCheckStops) {
@@ -226,11 +227,15 @@ TEST_F(UpdateFileTest, AFileFailingItsChecksIsNeverListedNorLeft) {
   }
 }
 
-TEST_F(UpdateFileTest, ALowerCaseDigestInTheDescriptionStillMatches) {
+// The digest is compared as written: a description's digest is upper case,
+// so the right digest in lower case is a mismatch, and nothing is listed.
+TEST_F(UpdateFileTest, ALowerCaseDigestInTheDescriptionIsAMismatch) {
   std::string digest = md5Of(served() / "plain.mdb");
+  ASSERT_NE(digest.find_first_of("ABCDEF"), std::string::npos) << "a digest with letters to fold";
   for (char& ch : digest) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   setRelease(newData(), "MD5=" + digest + "\n");
-  EXPECT_EQ(update(), DLR_Okay);
+  EXPECT_EQ(update(), DLR_HashMismatch);
+  expectNothingChanged("lower-case digest");
 }
 
 TEST_F(UpdateFileTest, ReplacedInPlaceAFileFailingItsChecksLeavesTheGoodOneStanding) {
@@ -246,6 +251,33 @@ TEST_F(UpdateFileTest, ReplacedInPlaceAFileFailingItsChecksLeavesTheGoodOneStand
   EXPECT_EQ(updater_.UpdateFile(infUrl(), currentFile(), version, target, list, UP_Direct), DLR_Okay);
   EXPECT_EQ(fileText(currentFile()), newData());
   EXPECT_EQ(list, "") << "nothing listed directly";
+}
+
+// Replaced in place, the file keeps its mode and owner: the new copy is
+// made as a temporary file of the program's own, which must not show.
+// A file new to its folder has the mode any new file gets.
+TEST_F(UpdateFileTest, ReplacedInPlaceTheFileKeepsItsModeAndOwner) {
+  const uid_t owner = ::geteuid() == 0 ? pc::testing::nobodyUid() : ::geteuid();
+  for (const mode_t mode : {mode_t{0644}, mode_t{0640}, mode_t{0444}}) {
+    SCOPED_TRACE(mode);
+    write(currentFile(), currentData());
+    ASSERT_EQ(::chmod(currentFile().c_str(), mode), 0);
+    ASSERT_EQ(::chown(currentFile().c_str(), owner, ::getegid()), 0);
+    std::string version = "51", target, list;
+    ASSERT_EQ(updater_.UpdateFile(infUrl(), currentFile(), version, target, list, UP_Direct), DLR_Okay);
+    EXPECT_EQ(fileText(currentFile()), newData());
+    struct stat st {};
+    ASSERT_EQ(::stat(currentFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(std::distance(fs::directory_iterator(programFolder()), {}), 1) << "no temporary file";
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  ASSERT_EQ(update(), DLR_Okay);
+  struct stat st {};
+  ASSERT_EQ(::stat(updateTarget().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
 }
 
 TEST_F(UpdateFileTest, WithoutAListNameTheListGoesBesideTheTarget) {
@@ -299,7 +331,7 @@ TEST_F(UpdateFileTest, ValuesThatSayNoVersionOrSizeAreRefusedBeforeTheDownload) 
     EXPECT_NE(raised->description().find(std::string(c.named) + " in the update description " + infUrl()),
               std::string::npos)
         << raised->description();
-    for (const auto& progress : events_.progress) EXPECT_EQ(progress.tag, "update description");
+    EXPECT_TRUE(events_.progress.empty());
     EXPECT_TRUE(events_.checks.empty());
     expectNothingChanged(c.named);
   }
@@ -337,7 +369,7 @@ TEST_F(UpdateFileTest, AnUnknownInstallTypeIsRefusedBeforeTheDownload) {
   EXPECT_NE(raised->description().find("InstallType \"../../DELETE\" in the update description " + infUrl()),
             std::string::npos)
       << raised->description();
-  for (const auto& progress : events_.progress) EXPECT_EQ(progress.tag, "update description");
+  EXPECT_TRUE(events_.progress.empty());
   EXPECT_TRUE(events_.checks.empty());
   expectNothingChanged("unknown install type");
 }
@@ -386,16 +418,23 @@ TEST_F(UpdateFileTest, EveryTransferIsBoundedBySizeAndTime) {
   }
 }
 
-// The window can stop every fetch: each raises progress events.
-TEST_F(UpdateFileTest, EveryFetchCanBeCancelled) {
-  for (const char* tag : {"update description", "details of changes", "PENDATA.MDB"}) {
-    SCOPED_TRACE(tag);
-    events_.checks.clear();
-    events_.cancelTag = tag;
-    EXPECT_EQ(update(), DLR_UserAbort);
-    EXPECT_EQ(events_.checks.size(), std::string(tag) == "PENDATA.MDB" ? 1u : 0u);
-    expectNothingChanged(tag);
-  }
+// The description and the change text are fetched without progress, so no
+// progress window stands behind the version question; their size and time
+// bounds stop a server that sends too much or too slowly. The release's
+// download shows progress, and its window can stop it.
+TEST_F(UpdateFileTest, OnlyTheReleasesDownloadShowsProgressAndCanBeCancelled) {
+  events_.cancelVersionCheck = true;
+  EXPECT_EQ(update(), DLR_UserAbort);
+  ASSERT_EQ(events_.checks.size(), 1u);
+  EXPECT_EQ(events_.checks[0].changeInfo, "New rates for 2026") << "the change text was fetched";
+  EXPECT_TRUE(events_.progress.empty()) << events_.progress.front().tag;
+
+  events_.cancelVersionCheck = false;
+  events_.cancelTag = "PENDATA.MDB";
+  EXPECT_EQ(update(), DLR_UserAbort);
+  ASSERT_EQ(events_.progress.size(), 1u);
+  EXPECT_EQ(events_.progress[0].tag, "PENDATA.MDB");
+  expectNothingChanged("cancelled");
 }
 
 TEST_F(UpdateFileTest, TemplateInfWritesTheSectionAMaintainerPublishes) {

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/db/Database.h"
 #include "app/db/DbErrors.h"
 #include "app/db/QueryDef.h"
 #include "app/db/Recordset.h"
 #include "app/db/tests/ClaimantFileTest.h"
+#include "common/core/Error.h"
+#include "common/tests/support/OrdinaryUser.h"
 
 namespace pc::claimantdb {
 namespace {
@@ -84,6 +90,48 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DatabaseFile, TheLockGoesWithTheConnection) {
   Database::open(file_.string(), Database::Mode::Exclusive).reset();
   EXPECT_EQ(errorNumberOf([&] { Database::open(file_.string(), Database::Mode::Exclusive); }), 0);
+}
+
+// A claimant database in a shared folder (as /tmp is): a link another user
+// left there under its lock file's name would have the opener make a file
+// wherever it points (root: any file at all). It is refused as a save's
+// target would be, nothing is made, and the link stays; the opener's own
+// link still leads to its lock file (which must be there, as a save's
+// link must lead to a file).
+TEST_F(DatabaseFile, ALockFileLinkAnotherUserLeftInASharedFolderIsRefused) {
+  namespace fs = std::filesystem;
+  const fs::path shared = folder_ / "shared";
+  const fs::path database = shared / "ZORIQ.MDB";
+  const fs::path lock = LockFile::pathFor(database.string());
+  const fs::path planted = folder_ / "planted-target";
+  const fs::path own = folder_ / "own.lock";
+  if (!pc::testing::plantLink(planted, lock, pc::testing::kAnotherUser, 0))
+    GTEST_SKIP() << "only root can give a link to another user";
+  createStartFile(database);
+  ASSERT_EQ(::chown(database.c_str(), pc::testing::nobodyUid(), 0), 0);
+  for (const bool asRoot : {true, false}) {
+    SCOPED_TRACE(asRoot ? "root" : "ordinary user");
+    std::optional<pc::testing::AsOrdinaryUser> user;
+    if (!asRoot) user.emplace(folder_.path());
+    const auto raised = errorRaisedBy([&] { Database::open(database.string(), Database::Mode::Shared); });
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(realErrorNumber(raised->number()), err::PathFileAccess);
+    EXPECT_NE(raised->description().find(lock.string()), std::string::npos) << raised->description();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(planted)));
+    EXPECT_TRUE(fs::is_symlink(lock));
+  }
+  // The opener's own link is followed to its lock file.
+  fs::remove(lock);
+  std::ofstream(own).close();
+  ASSERT_EQ(::chown(own.c_str(), pc::testing::nobodyUid(), 0), 0);
+  ASSERT_TRUE(pc::testing::plantLink(own, lock, pc::testing::nobodyUid(), 0));
+  {
+    const pc::testing::AsOrdinaryUser user(folder_.path());
+    const auto raised = errorRaisedBy([&] { Database::open(database.string(), Database::Mode::Shared); });
+    EXPECT_FALSE(raised) << raised->description();
+  }
+  EXPECT_TRUE(fs::is_regular_file(own));
+  EXPECT_TRUE(fs::is_symlink(lock));
 }
 
 TEST_F(DatabaseFile, ExecutedSqlTakesEffectWhollyOrNotAtAll) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <QAction>
 #include <QProcess>
+#include <QLabel>
 #include <QTabWidget>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "app/mainwin/RecordNavigator.h"
 #include "app/mainwin/frmMAIN.h"
 #include "app/mainwin/tests/MainWindowFixture.h"
+#include "app/mainwin/tests/StartupUpdateServer.h"
 #include "app/shell/Startup.h"
 #include "common/tests/support/OrdinaryUser.h"
 
@@ -139,6 +141,56 @@ TEST_F(UnexaminableTestResults, AFolderTheUserMayNotSearch) {
   }
   expectNothingLogged();
   fs::permissions(shut, fs::perms::owner_all);
+}
+
+// Records the title of every window that shows, and the windows showing
+// while the version question was up.
+class WindowsMet : public QObject {
+ public:
+  WindowsMet() { qApp->installEventFilter(this); }
+  ~WindowsMet() override { qApp->removeEventFilter(this); }
+  std::vector<std::string> shown;
+  std::vector<std::string> behindTheQuestion;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    if (auto* window = qobject_cast<QWidget*>(object); window && window->isWindow())
+      shown.push_back(window->windowTitle().toStdString());
+    return false;
+  }
+};
+
+// A start on old pension data with its update check, against an update
+// server on 127.0.0.1 with a newer release: the user asks for the update in
+// the old-data warning and meets the version question over the update
+// window, with no progress window for the description or the change text.
+TEST_F(ProgramStartTest, TheStartsUpdateCheckShowsTheVersionQuestionAndNoProgressWindow) {
+  StartupUpdateServer updateServer(*this);
+  WindowsMet met;
+  std::string question;
+  updateServer.answer([&](QWidget& dialog) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible()) met.behindTheQuestion.push_back(window->windowTitle().toStdString());
+    question = dialog.findChildren<QLabel*>().front()->text().toStdString();
+    StartupUpdateServer::press(dialog, "Cancel");
+  });
+  Main(state, {});
+
+  EXPECT_EQ(question.rfind("Your current version (60.0.0.0) of \nPENDATA.MDB\nis older than the available update (61)", 0), 0u)
+      << question;
+  const auto seen = [](const std::vector<std::string>& titles, const std::string& title) {
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
+  };
+  EXPECT_TRUE(seen(met.shown, "Version Check"));
+  EXPECT_FALSE(seen(met.shown, "Download Status"));
+  EXPECT_FALSE(seen(met.behindTheQuestion, "Download Status"));
+  EXPECT_TRUE(seen(met.behindTheQuestion, "ZORIQ Pension Data Update"));
+  // The user cancelled: said so, and the program started on the data it had.
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back().prompt, "PENDATA.MDB has not been updated:\nUser cancelled update");
+  ASSERT_NE(part->window(), nullptr);
+  EXPECT_TRUE(part->window()->isVisible());
 }
 
 // The real program, started offscreen from a copy of the program folder as

@@ -40,8 +40,8 @@ TEST_F(UpdateWindowTest, TakesItsSettingsFromTheProgramStateAtEachCall) {
   EXPECT_FALSE(updates.window()->isVisible()) << "loaded hidden";
   updates.InstallUpdates();
   ASSERT_TRUE(updates.CanWeUpdate());
-  // The event loop turns before the version dialog shows (the description's
-  // progress), so the answer waits for it.
+  // The event loop may turn before the version dialog shows, so the answer
+  // waits for it.
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [&answer] {
     QWidget* dialog = QApplication::activeModalWidget();

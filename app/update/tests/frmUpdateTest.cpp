@@ -58,8 +58,8 @@ class frmUpdateTest : public ::testing::Test, protected pc::testing::UpdateServe
   }
 
   // Answers the version dialog with the button of that caption once it is up,
-  // keeping what it said. The event loop turns before it shows too (the
-  // description's progress), so the answer waits for the dialog.
+  // keeping what it said. The event loop may turn before it shows, so the
+  // answer waits for the dialog.
   void answerVersionCheck(const QString& button) {
     answer_ = std::make_unique<QTimer>();
     QObject::connect(answer_.get(), &QTimer::timeout, [this, button] {
@@ -264,11 +264,12 @@ TEST_F(frmUpdateTest, InstallingWithoutAListIsSilent) {
   EXPECT_FALSE(fs::exists(logs_ / "ZORIQPC_Error.log"));
 }
 
-TEST_F(frmUpdateTest, AListedReplacementThatIsGoneIsLoggedDroppedAndStartGoesOn) {
+// Its entry waits for a start at which it can be copied.
+TEST_F(frmUpdateTest, AListedReplacementThatIsGoneIsLoggedKeptAndStartGoesOn) {
   fs::create_directories(programFolder() / "UPDATES");
   write(updateList(), "[COPY]\n" + currentFile() + "=" + updateTarget() + "\n");
   window_.InstallUpdates();
-  EXPECT_EQ(listed(), "");
+  EXPECT_EQ(listed(), updateTarget());
   EXPECT_EQ(fileText(currentFile()), currentData());
   EXPECT_NE(fileText(logs_ / "ZORIQPC_Error.log").find(updateTarget()), std::string::npos);
   EXPECT_TRUE(box_.shown.empty());
