@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,8 +52,10 @@ class TestResultsDatabase {
       : db_(claimantdb::Database::open(path, claimantdb::Database::Mode::Shared)) {}
 
   claimantdb::Database& database() { return *db_; }
-  // Deletes every row of the table of kResultTables[index], all or nothing.
-  void clear(size_t index);
+  // Deletes every row of each table of kResultTables in turn, calling
+  // `starting` with the table's index first, and commits once. A table that
+  // cannot be emptied ends it; the tables emptied before it stay empty.
+  void clearAll(const std::function<void(size_t)>& starting);
   // Opens the table of kResultTables[index] for adding rows (3265 when the
   // database lacks it).
   void open(size_t index) { tables_.at(index) = std::make_unique<TestResultsTable>(*db_, std::string(kResultTables[index].table)); }
