@@ -45,11 +45,18 @@ inline constexpr size_t kEngineTableCount = 13;
 inline constexpr size_t kExcelMPSTable = 13, kExcelBCSSSTable = 14, kValidationTable = 15;
 
 // The test-results database of one run: opened shared and writable, never
-// created; its tables are opened one by one as the run's steps say.
+// created; its tables are opened one by one as the run's steps say. While
+// the run goes it keeps a write-ahead log synced only at its checkpoints:
+// a commit for each claimant then costs no wait for the disk, a run that
+// crashes or is killed keeps every claimant it committed, and a power cut
+// loses at most the claimants since the last checkpoint, never the file.
+// When the run ends the file is a whole file alone again.
 class TestResultsDatabase {
  public:
-  explicit TestResultsDatabase(const std::string& path)
-      : db_(claimantdb::Database::open(path, claimantdb::Database::Mode::Shared)) {}
+  explicit TestResultsDatabase(const std::string& path);
+  ~TestResultsDatabase();
+  TestResultsDatabase(const TestResultsDatabase&) = delete;
+  TestResultsDatabase& operator=(const TestResultsDatabase&) = delete;
 
   claimantdb::Database& database() { return *db_; }
   // Deletes every row of each table of kResultTables in turn, calling

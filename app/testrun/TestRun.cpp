@@ -79,7 +79,8 @@ void TestRun::runRecords(TestResultsDatabase& results) {
 }
 
 void TestRun::setUp(TestResultsDatabase& results) {
-  results.clearAll([this](size_t i) { step("Clearing old test results from table " + std::string(kResultTables[i].table)); });
+  results.clearAll(
+      [this](size_t i) { step("Clearing old test results from table " + std::string(kResultTables[i].table)); });
   for (size_t i = 0; i < kResultTables.size(); ++i) {
     step("Opening recordset on table " + std::string(kResultTables[i].table));
     results.open(i);

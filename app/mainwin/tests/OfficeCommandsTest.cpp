@@ -402,6 +402,9 @@ TEST_F(TestRuns, AKilledRunKeepsTheClaimantsItFinished) {
   window->RunTests();
   for (const auto& box : messages.shown) ADD_FAILURE() << box;
   EXPECT_EQ(committed(), "VALIDATION:1,2 MAIN:1,2 CISERPSACTUAL:1,2 CISERPSLOSTYEARS:1,2 EXCELMPS:1,2");
+  // After the run the file alone holds everything, in its own journal mode.
+  EXPECT_FALSE(std::filesystem::exists(inFolder("TESTRESULTS.MDB-wal")));
+  EXPECT_EQ(results("PRAGMA journal_mode"), "delete");
 }
 
 // The application's override cursor agrees with the program's pointer
