@@ -49,7 +49,7 @@ inline constexpr size_t kExcelMPSTable = 13, kExcelBCSSSTable = 14, kValidationT
 // the run goes it keeps a write-ahead log synced only at its checkpoints:
 // a commit for each claimant then costs no wait for the disk, a run that
 // crashes or is killed keeps every claimant it committed, and a power cut
-// loses at most the claimants since the last checkpoint, never the file.
+// can lose the claimants the system had not yet written out, never the file.
 // When the run ends the file is a whole file alone again.
 class TestResultsDatabase {
  public:
