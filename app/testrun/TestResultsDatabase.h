@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,15 +45,24 @@ inline constexpr size_t kEngineTableCount = 13;
 inline constexpr size_t kExcelMPSTable = 13, kExcelBCSSSTable = 14, kValidationTable = 15;
 
 // The test-results database of one run: opened shared and writable, never
-// created; its tables are opened one by one as the run's steps say.
+// created; its tables are opened one by one as the run's steps say. While
+// the run goes it keeps a write-ahead log synced only at its checkpoints:
+// a commit for each claimant then costs no wait for the disk, a run that
+// crashes or is killed keeps every claimant it committed, and a power cut
+// can lose the claimants the system had not yet written out, never the file.
+// When the run ends the file is a whole file alone again.
 class TestResultsDatabase {
  public:
-  explicit TestResultsDatabase(const std::string& path)
-      : db_(claimantdb::Database::open(path, claimantdb::Database::Mode::Shared)) {}
+  explicit TestResultsDatabase(const std::string& path);
+  ~TestResultsDatabase();
+  TestResultsDatabase(const TestResultsDatabase&) = delete;
+  TestResultsDatabase& operator=(const TestResultsDatabase&) = delete;
 
   claimantdb::Database& database() { return *db_; }
-  // Deletes every row of the table of kResultTables[index], all or nothing.
-  void clear(size_t index);
+  // Deletes every row of each table of kResultTables in turn, calling
+  // `starting` with the table's index first, and commits once. A table that
+  // cannot be emptied ends it; the tables emptied before it stay empty.
+  void clearAll(const std::function<void(size_t)>& starting);
   // Opens the table of kResultTables[index] for adding rows (3265 when the
   // database lacks it).
   void open(size_t index) { tables_.at(index) = std::make_unique<TestResultsTable>(*db_, std::string(kResultTables[index].table)); }

@@ -52,14 +52,7 @@ void TestRun::RunTests() {
     results = std::make_unique<TestResultsDatabase>(parts_.state.Settings.TestResults);
   });
   if (!opened) return;
-  // The run's rows are committed together when it ends, however it ends: a
-  // commit per row would make the run many times slower than its
-  // calculations. A row is still stored whole or not at all.
-  claimantdb::Database::Transaction rows(results->database());
   runRecords(*results);
-  trapped(parts_.state, stepTrap("Test run routine"), [&] {
-    rows.commit();
-  });
 }
 
 void TestRun::runRecords(TestResultsDatabase& results) {
@@ -72,11 +65,7 @@ void TestRun::runRecords(TestResultsDatabase& results) {
   });
   if (!started) return;
   while (!records->isEOF()) {
-    trapped(parts_.state, stepTrap("Error in test loop"), [&] {
-      parts_.repositioned();
-      step("Running tests on record" + std::to_string(records->AbsolutePosition()));
-      runRecord(results);
-    });
+    runClaimant(results, *records);
     const bool moved = trapped(parts_.state, stepTrap("Error in test loop"), [&] {
       step("Moving to next record");
       records->MoveNext();
@@ -90,14 +79,29 @@ void TestRun::runRecords(TestResultsDatabase& results) {
 }
 
 void TestRun::setUp(TestResultsDatabase& results) {
-  for (size_t i = 0; i < kResultTables.size(); ++i) {
-    step("Clearing old test results from table " + std::string(kResultTables[i].table));
-    results.clear(i);
-  }
+  results.clearAll(
+      [this](size_t i) { step("Clearing old test results from table " + std::string(kResultTables[i].table)); });
   for (size_t i = 0; i < kResultTables.size(); ++i) {
     step("Opening recordset on table " + std::string(kResultTables[i].table));
     results.open(i);
   }
+}
+
+void TestRun::runClaimant(TestResultsDatabase& results, claimantdb::Recordset& records) {
+  trapped(parts_.state, stepTrap("Error in test loop"), [&] {
+    // The claimant's rows are committed before the next claimant starts, so a
+    // run that stops keeps every claimant it finished; the rows a failing
+    // claimant stored before its error are kept too.
+    claimantdb::Database::Transaction rows(results.database());
+    const std::string position = std::to_string(records.AbsolutePosition());
+    trapped(parts_.state, stepTrap("Error in test loop"), [&] {
+      parts_.repositioned();
+      step("Running tests on record" + position);
+      runRecord(results);
+    });
+    step("Storing test results of record" + position);
+    rows.commit();
+  });
 }
 
 void TestRun::runRecord(TestResultsDatabase& results) {

@@ -52,6 +52,8 @@ class TestRun {
   // Set-up, then every record.
   void runRecords(TestResultsDatabase& results);
   void setUp(TestResultsDatabase& results);
+  // One claimant, its rows committed when it ends.
+  void runClaimant(TestResultsDatabase& results, claimantdb::Recordset& records);
   void runRecord(TestResultsDatabase& results);
   void writeValidation(TestResultsDatabase& results, bool calculated);
   void writeEngineTables(TestResultsDatabase& results);

@@ -3,12 +3,17 @@
 // mail command, Run tests into a real test-results file, and Run in Excel
 // over a recording spreadsheet program.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QMenuBar>
+#include <csignal>
+#include <cstdio>
 #include <functional>
+#include <map>
 
 #include "app/excel/ExcelInterface.h"
 #include "app/excel/tests/FakeSpreadsheet.h"
@@ -167,6 +172,38 @@ class TestRuns : public OfficeCommands {
     state.Settings.TestResults = inFolder("TESTRESULTS.MDB");
   }
   std::string results(const std::string& sql) { return scalar(folder / "TESTRESULTS.MDB", sql); }
+
+  // A row of an earlier run, claimant 99, in each table committed() reads.
+  void addEarlierResults() {
+    for (const char* table : kWatchedTables)
+      claimantdb::testing::runSql(folder / "TESTRESULTS.MDB",
+                                  std::string("INSERT INTO ") + table + " (CLAIMANTID) VALUES (99)");
+  }
+
+  // The claimants that some of the tables hold as another program reads
+  // the file now, "VALIDATION:1,2 MAIN:1 ...": the first table a claimant
+  // fills, engine tables, and the last it fills.
+  std::string committed() {
+    std::string seen;
+    for (const char* table : kWatchedTables)
+      seen += std::string(seen.empty() ? "" : " ") + table + ":" +
+              results(std::string("SELECT IFNULL(group_concat(CLAIMANTID), '') FROM (SELECT CLAIMANTID FROM ") +
+                      table + " ORDER BY CLAIMANTID)");
+    return seen;
+  }
+  static constexpr const char* kWatchedTables[] = {"VALIDATION", "MAIN", "CISERPSACTUAL", "CISERPSLOSTYEARS",
+                                                    "EXCELMPS"};
+
+  // The MPS model over a fake spreadsheet program, its cells giving a value
+  // for each column of EXCELMPS (one an error value).
+  void useTheMpsModel(std::shared_ptr<SpreadsheetOffice> office) {
+    state.ExcelModelMPS = std::make_shared<ExcelInterface>(state, std::move(office));
+    state.ExcelModelMPS->setExcelModel("/models/mps.fods");
+    state.ExcelModelMPS->setRange(ModelCell::ClaimantName, "Input!B2");
+    sheets.cells["SUMMARY!TOTAL"] = {Variant(1234.5), false};
+    sheets.cells["Calc!B4"] = {Variant(), true};
+    sheets.cells["SUMMARY!Name"] = {Variant("Alan Smithson"), false};
+  }
 };
 
 TEST_F(TestRuns, NoChangesNothing) {
@@ -199,6 +236,7 @@ TEST_F(TestRuns, AnEmptyRecordSetEmptiesTheTablesAndSaysSo) {
 TEST_F(TestRuns, AFileWithoutOneOfTheTablesFailsTheSetUp) {
   runSql(kTwoClaimants);
   claimantdb::testing::runSql(folder / "TESTRESULTS.MDB", "DROP TABLE CISERPSLOST");
+  addEarlierResults();
   ASSERT_TRUE(loadWithLinks());
   messages.shown.clear();
   window->RunTests();
@@ -206,16 +244,13 @@ TEST_F(TestRuns, AFileWithoutOneOfTheTablesFailsTheSetUp) {
   EXPECT_NE(messages.shown[0].prompt.find("Test run routine"), std::string::npos);
   EXPECT_NE(messages.shown[0].prompt.find("Clearing old test results from table CISERPSLOST"), std::string::npos)
       << messages.shown[0].prompt;
+  // The tables emptied before the missing one stay empty; the later ones keep their rows.
+  EXPECT_EQ(committed(), "VALIDATION:99 MAIN: CISERPSACTUAL: CISERPSLOSTYEARS:99 EXCELMPS:99");
 }
 
 TEST_F(TestRuns, TwoClaimantsOneFailingValidation) {
   runSql(kTwoClaimants);
-  state.ExcelModelMPS = std::make_shared<ExcelInterface>(state, testing::fakeOffice(sheets));
-  state.ExcelModelMPS->setExcelModel("/models/mps.fods");
-  state.ExcelModelMPS->setRange(ModelCell::ClaimantName, "Input!B2");
-  sheets.cells["SUMMARY!TOTAL"] = {Variant(1234.5), false};
-  sheets.cells["Calc!B4"] = {Variant(), true};
-  sheets.cells["SUMMARY!Name"] = {Variant("Alan Smithson"), false};
+  useTheMpsModel(testing::fakeOffice(sheets));
   ASSERT_TRUE(loadWithLinks());
   messages.shown.clear();
   window->RunTests();
@@ -298,6 +333,78 @@ TEST_F(TestRuns, LivingAndDeceasedClaimantsAreWrittenWithNoMessage) {
   const std::string died = results("SELECT ADoD FROM OUTPUT WHERE CLAIMANTID = 2");
   EXPECT_NE(died.find("2005"), std::string::npos) << died;
   EXPECT_EQ(results("SELECT DoD FROM OUTPUT WHERE CLAIMANTID = 2"), died);
+}
+
+// Each claimant's rows are committed before the next claimant starts, and
+// the old results are gone before the first: another program reading the
+// file as each claimant starts sees every claimant before it.
+TEST_F(TestRuns, EachClaimantIsCommittedBeforeTheNextStarts) {
+  runSql(kTwoClaimants);
+  useTheMpsModel(testing::fakeOffice(sheets));
+  addEarlierResults();
+  ASSERT_TRUE(loadWithLinks());
+  std::map<std::string, std::string> seenAtStart;  // claimant -> committed() as the run came to it
+  QObject watching;                                 // ends the watch with the test
+  QObject::connect(window->datClaimant(), &RecordNavigator::reposition, &watching, [&] {
+    seenAtStart.emplace(window->datClaimant()->recordset()->field("CLAIMANTID").toString(), committed());
+  });
+  messages.shown.clear();
+  window->RunTests();
+  for (const auto& box : messages.shown) ADD_FAILURE() << box;
+  EXPECT_EQ(seenAtStart, (std::map<std::string, std::string>{
+                             {"1", "VALIDATION: MAIN: CISERPSACTUAL: CISERPSLOSTYEARS: EXCELMPS:"},
+                             {"2", "VALIDATION:1 MAIN:1 CISERPSACTUAL:1 CISERPSLOSTYEARS:1 EXCELMPS:1"},
+                         }));
+  EXPECT_EQ(committed(), "VALIDATION:1,2 MAIN:1 CISERPSACTUAL:1 CISERPSLOSTYEARS:1 EXCELMPS:1");
+}
+
+// A spreadsheet program whose process is killed when it opens the model
+// for the `killAt`-th time, as a crash would end the run mid-claimant.
+class KilledSpreadsheet : public testing::FakeSpreadsheet {
+ public:
+  KilledSpreadsheet(testing::SpreadsheetLog& log, int killAt) : FakeSpreadsheet(log, false), opensLeft_(killAt) {}
+  void openWorkbook(const std::string& path) override {
+    if (--opensLeft_ == 0) ::kill(::getpid(), SIGKILL);
+    FakeSpreadsheet::openWorkbook(path);
+  }
+
+ private:
+  int opensLeft_;  // opens until the kill
+};
+
+// A run killed while it writes the second claimant keeps the first, drops
+// the half-written second, leaves a sound file, and the next run goes
+// through on it.
+TEST_F(TestRuns, AKilledRunKeepsTheClaimantsItFinished) {
+  addCalculableClaimant();
+  addSecondCalculableClaimant();
+  addEarlierResults();
+  useTheMpsModel(std::make_shared<SpreadsheetOffice>(
+      [this](bool) { return std::make_unique<KilledSpreadsheet>(sheets, 2); }));
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The program of a case worker, until it is killed.
+    if (loadWithLinks()) window->RunTests();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended with status " << status;
+
+  EXPECT_EQ(results("PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(committed(), "VALIDATION:1 MAIN:1 CISERPSACTUAL:1 CISERPSLOSTYEARS:1 EXCELMPS:1");
+
+  useTheMpsModel(testing::fakeOffice(sheets));
+  ASSERT_TRUE(loadWithLinks());
+  messages.shown.clear();
+  window->RunTests();
+  for (const auto& box : messages.shown) ADD_FAILURE() << box;
+  EXPECT_EQ(committed(), "VALIDATION:1,2 MAIN:1,2 CISERPSACTUAL:1,2 CISERPSLOSTYEARS:1,2 EXCELMPS:1,2");
+  // After the run the file alone holds everything, in its own journal mode.
+  EXPECT_FALSE(std::filesystem::exists(inFolder("TESTRESULTS.MDB-wal")));
+  EXPECT_EQ(results("PRAGMA journal_mode"), "delete");
 }
 
 // The application's override cursor agrees with the program's pointer
