@@ -41,14 +41,6 @@ bool Snapshot::roomForRow() {
   return false;
 }
 
-// The row's values start at `first`; a row that takes the result over
-// its bytes is dropped again.
-bool Snapshot::keepRow(size_t first) {
-  if (bytes_ > limits_.bytes) return dropRow(first);
-  ++rowCount_;
-  return true;
-}
-
 bool Snapshot::dropRow(size_t first) {
   for (size_t i = first; i < values_.size(); ++i) bytes_ -= heldBytes(values_[i]);
   values_.resize(first);
@@ -57,13 +49,7 @@ bool Snapshot::dropRow(size_t first) {
 }
 
 bool Snapshot::addRow(std::span<Variant> values) {
-  if (!roomForRow()) return false;
-  const size_t first = values_.size();
-  for (Variant& value : values) {
-    bytes_ += heldBytes(value);
-    values_.push_back(std::move(value));
-  }
-  return keepRow(first);
+  return addRowFrom([&](size_t c) { return std::move(values[c]); });
 }
 
 std::string boundInWords(ResultBound passed, const ResultLimits& limits) {

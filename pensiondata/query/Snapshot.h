@@ -95,7 +95,6 @@ class Snapshot {
 
  private:
   bool roomForRow();
-  bool keepRow(size_t first);
   // Drops the row whose values start at `first`, which passed the bytes' bound.
   bool dropRow(size_t first);
   void clearRows();
