@@ -10,6 +10,7 @@
 
 #include "AtomicFile.h"
 #include "Error.h"
+#include "SharedFolder.h"
 
 namespace pc {
 namespace {
@@ -21,12 +22,10 @@ constexpr int kSaveTargetMaxLinks = 40;
 
 std::error_code saveTargetErrno() { return {errno, std::generic_category()}; }
 
-// A link in a sticky folder that all may write may have been planted by
-// anyone; like the kernel's protected-links rule, follow it only when it
-// belongs to the user saving or to the folder's owner.
-bool mayFollowLink(const struct stat& link, const struct stat& folder) {
-  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-  return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+[[noreturn]] void refuseSaveTarget(std::string_view source, const std::string& path,
+                                   std::string_view why) {
+  raiseError(err::PathFileAccess, source,
+             runtimeErrorText(err::PathFileAccess) + " on " + path + std::string(why));
 }
 
 // Walks `given` one name at a time as the kernel would, following every
@@ -71,10 +70,9 @@ class LinkWalk {
       if (++links > kSaveTargetMaxLinks) fail(std::make_error_code(std::errc::too_many_symbolic_link_levels));
       struct stat folder {};
       if (::stat(done_.c_str(), &folder) != 0) fail(saveTargetErrno());
-      if (!mayFollowLink(entry, folder))
-        raiseError(err::PathFileAccess, source_,
-                   runtimeErrorText(err::PathFileAccess) + " on " + shown_ +
-                       ": a link in a shared folder that belongs to another user");
+      // Like the kernel's protected-links rule: follow only the saving
+      // user's link or the folder owner's.
+      if (leftByAnotherUser(entry.st_uid, folder)) refuse(": a link in a shared folder that belongs to another user");
       const fs::path content = fs::read_symlink(next, ec);
       if (ec) fail(ec);
       if (pending_.empty()) lastNamedByLink = true;
@@ -94,6 +92,7 @@ class LinkWalk {
   }
 
   [[noreturn]] void fail(const std::error_code& ec) const { raiseFileAccessError(source_, shown_, ec); }
+  [[noreturn]] void refuse(std::string_view why) const { refuseSaveTarget(source_, shown_, why); }
 
   // The path as the caller gave it, shown in errors.
   const std::string& shown_;
@@ -118,9 +117,17 @@ SaveTarget checkSaveTarget(const std::string& path, ExistingFile existing,
     raiseFileAccessError(source, path, std::make_error_code(std::errc::is_a_directory));
   // A pipe or a device is no file to replace: renaming over it would put a
   // plain file where the pipe or device was.
-  if (!S_ISREG(old.st_mode))
-    raiseError(err::PathFileAccess, source,
-               runtimeErrorText(err::PathFileAccess) + " on " + path + ": not a plain file");
+  if (!S_ISREG(old.st_mode)) refuseSaveTarget(source, path, ": not a plain file");
+  // A file another user left in a shared folder is theirs to read and
+  // change whatever is written into it, and the new file would take their
+  // ownership: like the kernel's protected-regular rule, write over only
+  // the saving user's file or the folder owner's.
+  struct stat folder {};
+  const std::string folderPath = fs::path(target.path).parent_path().string();
+  if (::stat(folderPath.empty() ? "." : folderPath.c_str(), &folder) != 0)
+    raiseFileAccessError(source, path, saveTargetErrno());
+  if (leftByAnotherUser(old.st_uid, folder))
+    refuseSaveTarget(source, path, ": a file in a shared folder that belongs to another user");
   // The rename that replaces the file asks only for the folder's permission,
   // so the file's own is asked here, of the user the process acts as.
   if (existing == ExistingFile::MustBeWritable &&

@@ -32,11 +32,12 @@ struct SaveTarget {
 
 // The one check of every save's target. Refused, each with 75 (Path/File
 // access error) naming `path`: a folder, a pipe or device, a link that
-// leads nowhere, a path that cannot be looked up, a symbolic link in a
-// sticky folder that all may write when the link belongs neither to the
-// saving user nor to the folder's owner (anyone could have planted it
-// there), and, with ExistingFile::MustBeWritable, an existing file the
-// saving user may not write.
+// leads nowhere, a path that cannot be looked up, a symbolic link on the
+// way or an existing file in a folder that all may write when it belongs
+// neither to the saving user nor to the folder's owner (anyone could have
+// planted it there: see SharedFolder.h), and, with
+// ExistingFile::MustBeWritable, an existing file the saving user may not
+// write.
 SaveTarget checkSaveTarget(const std::string& path, ExistingFile existing,
                            std::string_view source);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -195,6 +196,63 @@ TEST(AtomicFile, ALinkAnotherUserLeftInASharedFolderIsRefused) {
       }
     }
     EXPECT_TRUE(fs::is_symlink(folder / c.link));
+  }
+}
+
+// A file in a folder all may write is written over only when it belongs to
+// the saving user or to the folder's owner: another user's file there (mode
+// 0666, as a planted one would be) would otherwise receive what is saved,
+// and the new file would take their ownership and mode, so they could read
+// and change it. In a folder only its owner may write, a colleague's file
+// is replaced as before and keeps its owner.
+TEST(AtomicFile, AFileAnotherUserLeftInASharedFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  pc::testing::TempFolder folder;
+  const uid_t other = pc::testing::kAnotherUser;
+  struct Case {
+    const char* file;    // the name saved to, under the folder
+    uid_t fileOwner;     // who owns the file already there
+    uid_t folderOwner;   // who owns the folder it is in
+    mode_t folderMode;   // the folder's mode: 01777 or 0777 shared, 0755 not
+    bool asNobody;       // saved as "nobody" rather than as root
+    bool replaced;
+  };
+  const uid_t nobody = pc::testing::nobodyUid();
+  const Case cases[] = {
+      {"sticky/other.rtf", other, 0, 01777, false, false},
+      {"open/other.rtf", other, 0, 0777, false, false},
+      {"sticky/root.rtf", 0, 0, 01777, false, true},
+      {"ownfolder/other.rtf", other, other, 01777, false, true},
+      {"team/other.rtf", other, other, 0755, false, true},
+      {"sticky/nobody-other.rtf", other, 0, 01777, true, false},
+      {"sticky/nobody.rtf", nobody, 0, 01777, true, true},
+  };
+  for (const Case& c : cases)
+    ASSERT_TRUE(pc::testing::plantFile(folder / c.file, "old", c.fileOwner, 0666, c.folderOwner,
+                                       c.folderMode));
+  for (const ExistingFile existing : {ExistingFile::Replace, ExistingFile::MustBeWritable}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.file);
+      const fs::path path = folder / c.file;
+      std::optional<pc::testing::AsOrdinaryUser> user;
+      if (c.asNobody) user.emplace(folder.path());
+      const auto e = pc::testing::errorRaisedBy(
+          [&] { writeFileAtomically(path.string(), "new", "Test", existing); });
+      user.reset();
+      struct stat after {};
+      ASSERT_EQ(::stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_uid, c.fileOwner);
+      EXPECT_EQ(after.st_mode & 07777, 0666u);
+      if (c.replaced) {
+        EXPECT_FALSE(e) << e->description();
+        EXPECT_EQ(fileText(path), "new");
+      } else {
+        ASSERT_TRUE(e);
+        EXPECT_EQ(realErrorNumber(e->number()), err::PathFileAccess);
+        EXPECT_NE(e->description().find(path.string()), std::string::npos) << e->description();
+        EXPECT_EQ(fileText(path), "old");
+      }
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // Root reads and writes any file whatever its mode, so a test of what a
 // refused read or write does runs its refused step as an ordinary account
 // when the tests run as root (as they do in CI).
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -67,6 +68,24 @@ inline bool plantLink(const std::filesystem::path& target, const std::filesystem
   if (::chown(folder.c_str(), folderOwner, folderOwner) != 0 || ::chmod(folder.c_str(), 01777) != 0 ||
       ::lchown(link.c_str(), owner, owner) != 0)
     throw std::runtime_error("cannot plant the link " + link.string());
+  return true;
+}
+
+// A plain file at `file` holding `text` that `owner` owns with `mode`, in a
+// folder that `folderOwner` owns with `folderMode` (01777: shared, as /tmp
+// is). Only root can give a file away: false elsewhere, and nothing made.
+inline bool plantFile(const std::filesystem::path& file, const std::string& text, uid_t owner,
+                      mode_t mode, uid_t folderOwner, mode_t folderMode = 01777) {
+  if (::geteuid() != 0) return false;
+  const std::filesystem::path folder = file.parent_path();
+  std::filesystem::create_directories(folder);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const bool written =
+      fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (fd >= 0) ::close(fd);
+  if (!written || ::chown(file.c_str(), owner, owner) != 0 || ::chmod(file.c_str(), mode) != 0 ||
+      ::chown(folder.c_str(), folderOwner, folderOwner) != 0 || ::chmod(folder.c_str(), folderMode) != 0)
+    throw std::runtime_error("cannot plant the file " + file.string());
   return true;
 }
 
