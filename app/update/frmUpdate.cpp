@@ -1,5 +1,7 @@
 #include "app/update/frmUpdate.h"
 
+#include <sys/stat.h>
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,6 +20,7 @@ namespace {
 using namespace pc::updater;
 
 constexpr const char* kProgId = "QVRDL.FileUpdater";
+constexpr const char* kUpdateFolderName = "UPDATES";
 constexpr const char* kAgentName = "ZORIQ Pension Loss Calculator";
 constexpr const char* kDownloadedTitle = "ZORIQ Update";
 constexpr const char* kFailureTitle = "ZORIQ File Update";
@@ -26,6 +29,12 @@ constexpr const char* kUpdaterSource = "Preparing the update component";
 constexpr const char* kNoConnection =
     "There seems to be no connection to the internet - you must connect to the internet before "
     "trying to update";
+
+// The update folder is never one every user may write: another user's list
+// there would have the next start install their files. Its group keeps what
+// the umask gives it, so that in a team's folder a colleague's start can
+// empty the list's entry and remove the download it installed.
+constexpr mode_t kUpdateFolderMode = 0775;
 
 std::string inFolder(const std::filesystem::path& folder, const std::string& rest) {
   std::string path = folder.string();
@@ -48,11 +57,11 @@ frmUpdate::frmUpdate(UpdateClientSettings settings, QWidget* parent)
 frmUpdate::~frmUpdate() = default;
 
 std::string frmUpdate::updateListPath() const {
-  return inFolder(settings_.programFolder, "UPDATES/Update.Ini");
+  return inFolder(settings_.programFolder, std::string(kUpdateFolderName) + "/Update.Ini");
 }
 
 std::string frmUpdate::updateTargetPath(const std::string& fileName) const {
-  return inFolder(settings_.programFolder, "UPDATES/" + fileName);
+  return inFolder(settings_.programFolder, std::string(kUpdateFolderName) + "/" + fileName);
 }
 
 bool frmUpdate::CanWeUpdate() {
@@ -121,6 +130,9 @@ bool frmUpdate::GetUpdates(const std::string& currentVersion) {
   std::string list = updateListPath();
   std::string target = updateTargetPath(fileName);
   std::string version = currentVersion;
+  // An update folder already there is kept as it is; one that cannot be made
+  // fails the download, which makes it.
+  ::mkdir(inFolder(settings_.programFolder, kUpdateFolderName).c_str(), kUpdateFolderMode);
 
   updater.Start();
   int32_t result;

@@ -106,9 +106,13 @@ AtomicFile::AtomicFile(const std::string& path, std::string_view source, Existin
   }
   if (target.exists) {
     // Root rewriting a user's settings must not take the file over; a failure
-    // here only leaves the new file with the default owner.
+    // here only leaves the new file with the default owner. The owner is
+    // never another user's in a shared folder: the target check refused
+    // such a file.
     [[maybe_unused]] const int ignored = ::fchown(fd_, target.owner, target.group);
-    if (::fchmod(fd_, target.mode) != 0) {
+    // New content must not run as the old file's owner or group: the set-id
+    // bits are not carried over.
+    if (::fchmod(fd_, target.mode & ~mode_t{S_ISUID | S_ISGID}) != 0) {
       // The destructor does not run for a constructor that raises.
       const std::error_code ec = lastError();
       discard();

@@ -55,9 +55,10 @@ class AtomicFile {
 
 // Replaces the file's content in one step: the bytes go to a temporary file
 // in the same folder, which is flushed and renamed over the target, so a
-// failure leaves the old file as it was. An existing file keeps its mode and
-// owner; a symbolic link is followed to the file it names. `existing` says
-// whether an existing file the user may not write is replaced or refused.
+// failure leaves the old file as it was. An existing file keeps its mode
+// (but for the set-user-id and set-group-id bits) and owner; a symbolic link
+// is followed to the file it names. `existing` says whether an existing file
+// the user may not write is replaced or refused.
 // Raises 75 (Path/File access error) naming the file and the system's reason.
 void writeFileAtomically(const std::string& path, std::string_view bytes, std::string_view source,
                          ExistingFile existing = ExistingFile::Replace);

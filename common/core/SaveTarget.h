@@ -24,7 +24,8 @@ struct SaveTarget {
   // True when a file is there already; the fields below describe it.
   bool exists = false;
   // The existing file's permission bits, owner and group, which the new
-  // file takes over.
+  // file takes over (not the set-id bits). In a shared folder the owner is
+  // the saving user or the folder's: any other's file there is refused.
   mode_t mode = 0;
   uid_t owner = 0;
   gid_t group = 0;

@@ -2,6 +2,7 @@
 // save that fails at any step leaves an earlier file as it was and no
 // temporary file behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -124,6 +125,39 @@ TEST_F(StatementSave, ALinkAnotherUserLeftInASharedFolderIsRefused) {
   ASSERT_TRUE(engine.SaveOutputToFile(own.string(), false, OM_HTML));
   EXPECT_EQ(pc::testing::fileText(target), engine.ReturnAllOutput(false, OM_HTML));
   EXPECT_TRUE(fs::is_symlink(own));
+}
+
+// Root saving the statement (a claimant's personal data) over a file another
+// user left in a shared folder would hand it to them: the new file would
+// take their ownership and mode 0666. It is refused, whatever the format,
+// and their file stays as it was; root's own file there is replaced.
+TEST_F(StatementSave, AFileAnotherUserLeftInASharedFolderIsRefused) {
+  const fs::path planted = folder / "shared" / "QVRPENL.HTM";
+  const fs::path own = folder / "shared" / "OWN.HTM";
+  if (!pc::testing::plantFile(planted, "planted", pc::testing::kAnotherUser, 0666, 0) ||
+      !pc::testing::plantFile(own, "root's own", 0, 0640, 0))
+    GTEST_SKIP() << "only root can give a file to another user";
+  for (OutputModes mode : {OM_RTFBox, OM_RTFTabs, OM_HTML}) {
+    SCOPED_TRACE(mode);
+    const Raised raised = raisedBy([&] { engine.SaveOutputToFile(planted.string(), true, mode); });
+    EXPECT_EQ(raised.number, err::PathFileAccess);
+    EXPECT_NE(raised.description.find(planted.string()), std::string::npos) << raised.description;
+    EXPECT_EQ(pc::testing::fileText(planted), "planted");
+    struct stat after {};
+    ASSERT_EQ(::stat(planted.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, pc::testing::kAnotherUser);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+  }
+  ASSERT_TRUE(engine.SaveOutputToFile(own.string(), true, OM_HTML));
+  EXPECT_EQ(pc::testing::fileText(own), engine.ReturnAllOutput(true, OM_HTML));
+  struct stat saved {};
+  ASSERT_EQ(::stat(own.c_str(), &saved), 0);
+  EXPECT_EQ(saved.st_uid, 0u);
+  EXPECT_EQ(saved.st_mode & 07777, 0640u);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder / "shared")) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"OWN.HTM", "QVRPENL.HTM"}));
 }
 
 TEST_F(StatementSave, AStatementThatFailsLeavesTheEarlierFileAndNoTemporaryFile) {

@@ -4,17 +4,20 @@
 // anyone who can write the update folder can edit: an entry installs only a
 // regular file of the program folder over a regular file of the program
 // folder or over a data file the settings name, and nothing else is read,
-// written or deleted for it.
+// written or deleted for it. In a program folder every user may write, a
+// list or replacement another user may have left is not used at all.
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
 
+#include "common/core/AtomicFile.h"
 #include "common/core/Error.h"
 #include "common/core/Module.h"
 #include "common/core/Text.h"
 #include "updater/core/FileUpdater.h"
 #include "updater/core/ReplacementSource.h"
+#include "updater/core/UntrustedEntry.h"
 #include "updater/download/TransferBounds.h"
 
 namespace pc::updater {
@@ -73,11 +76,13 @@ bool isBelow(const fs::path& folder, const fs::path& file) {
 
 // Where the list may install, resolved once a list.
 struct ResolvedScope {
+  fs::path namedProgramFolder;       // the program folder as named
   fs::path programFolder;            // replacements and most targets lie below it
   std::vector<fs::path> dataFiles;   // targets that may lie anywhere
 
   explicit ResolvedScope(const InstallScope& scope)
-      : programFolder(resolvedPath(scope.programFolder.empty() ? pc::programFolder() : scope.programFolder)) {
+      : namedProgramFolder(scope.programFolder.empty() ? pc::programFolder() : scope.programFolder),
+        programFolder(resolvedPath(namedProgramFolder)) {
     for (const std::string& file : scope.dataFiles)
       if (fs::path data = file.empty() ? fs::path() : resolvedPath(file); !data.empty())
         dataFiles.push_back(std::move(data));
@@ -100,6 +105,9 @@ std::string refusalOf(const ResolvedScope& scope, const std::string& current,
                       const std::string& replacement) {
   if (isThereButNotRegular(replacement)) return "not a regular file";
   if (!scope.mayInstallFrom(replacement)) return "outside the program folder";
+  if (const auto untrusted = untrustedOnTheWay(scope.namedProgramFolder, replacement))
+    return (untrusted->entry == fs::path(replacement).lexically_normal() ? "" : untrusted->entry.string() + " ") +
+           untrusted->why;
   if (!scope.mayReplace(current)) return current + " is outside the program folder";
   if (isThereButNotRegular(current)) return current + " is not a regular file";
   return {};
@@ -110,8 +118,13 @@ std::string refusalOf(const ResolvedScope& scope, const std::string& current,
 bool FileUpdater::ProcessUpdateIni(const std::string& UpdateINI) {
   ini_.CheckFileExists = true;
   ini_.setIniFileName(UpdateINI);
-  const clsINI2::Pairs entries = ini_.ReadSection(kCopySection);
   const ResolvedScope scope(installScope_);
+  // Another user's list, or one they may change, would install their files:
+  // it is neither read nor written.
+  if (const auto untrusted = untrustedOnTheWay(scope.namedProgramFolder, UpdateINI))
+    raiseError(err::PathFileAccess, kSource,
+               runtimeErrorText(err::PathFileAccess) + " on " + untrusted->entry.string() + ": " + untrusted->why);
+  const clsINI2::Pairs entries = ini_.ReadSection(kCopySection);
   // The entries that were not installed, each with why: the error at the end
   // names them.
   std::string refused;
@@ -146,6 +159,9 @@ bool FileUpdater::ProcessUpdateIni(const std::string& UpdateINI) {
       refuse(replacement + " (" + source.refusal() + ")");
       continue;
     }
+    // Checked before its mode is touched: a file another user left in a
+    // shared folder is refused with 75 and stays as it was.
+    checkSaveTarget(current, ExistingFile::Replace, kSource);
     clearReadOnly(current);
     source.copyOver(current, kSource);
     ini_.PutIni("");

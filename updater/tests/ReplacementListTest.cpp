@@ -7,6 +7,7 @@
 
 #include "common/core/clsINI2.h"
 #include "common/tests/support/FileText.h"
+#include "common/tests/support/OrdinaryUser.h"
 #include "common/tests/support/RaisedError.h"
 #include "common/tests/support/TempFolder.h"
 #include "updater/core/FileUpdater.h"
@@ -270,6 +271,116 @@ TEST_F(ReplacementListTest, WithoutAScopeOnlyTheProgramsOwnFolderIsReplaced) {
   EXPECT_EQ(pc::testing::errorNumberOf([&] { unscoped.ProcessUpdateIni(path); }), 53);
   EXPECT_EQ(fileText(current), "old");
   EXPECT_EQ(fileText(replacement), "new");
+}
+
+// Gives `path` (a file, or a folder the test made) to `owner` with `mode`.
+void giveTo(const fs::path& path, uid_t owner, mode_t mode) {
+  ASSERT_EQ(::chown(path.c_str(), owner, owner), 0) << path;
+  ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
+}
+
+struct stat statOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st;
+}
+
+// In a program folder every user may write (sticky, as /tmp is), another
+// user may create "UPDATES/Update.Ini" naming their own file as the
+// replacement of the engine library. Run as root, a list, an update folder
+// or a replacement that belongs to neither root nor the program folder's
+// owner, or that every user may write, is not used: a list that is not
+// trusted (or the folder it is in) is refused with 75 naming it, and
+// nothing in it is read or written; an entry whose replacement is not
+// trusted is refused with 53 naming it, as other refused entries are. The
+// library stays as it was. In a program folder only trusted users may
+// write, a colleague's download is installed, as it was.
+TEST_F(ReplacementListTest, WhatAnotherUserLeftInASharedProgramFolderIsNotInstalled) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const uid_t other = pc::testing::kAnotherUser;
+  struct Case {
+    const char* name;
+    mode_t programMode;                   // the program folder's, which root owns
+    uid_t updatesOwner, listOwner, replacementOwner;
+    mode_t updatesMode, listMode, replacementMode;
+    const char* refused;                  // what the error names, under the program folder
+    int number;                           // 0: installed
+  };
+  const Case cases[] = {
+      {"AnotherUsersList", 01777, 0, other, other, 0755, 0644, 0644, "UPDATES/Update.Ini", 75},
+      {"AnotherUsersUpdateFolder", 01777, other, other, other, 0755, 0644, 0644, "UPDATES", 75},
+      {"AnUpdateFolderAllMayWrite", 01777, 0, 0, 0, 01777, 0644, 0644, "UPDATES", 75},
+      {"AListAllMayWrite", 0777, 0, 0, 0, 0755, 0666, 0644, "UPDATES/Update.Ini", 75},
+      {"AnotherUsersReplacement", 01777, 0, 0, other, 0755, 0644, 0644, "UPDATES/libQVRPCalc25.so", 53},
+      {"AReplacementAllMayWrite", 01777, 0, 0, 0, 0755, 0644, 0666, "UPDATES/libQVRPCalc25.so", 53},
+      {"RootsOwnDownload", 01777, 0, 0, 0, 0755, 0644, 0644, "", 0},
+      {"AColleaguesDownloadInATrustedFolder", 0775, other, other, other, 0755, 0644, 0644, "", 0},
+      {"InAnUpdateFolderAllMayWriteAnotherUsersReplacement", 0755, 0, 0, other, 01777, 0644, 0644,
+       "UPDATES/libQVRPCalc25.so", 53},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path program = folder_ / c.name;
+    const fs::path library = program / "libQVRPCalc25.so";
+    const fs::path replacement = program / "UPDATES" / "libQVRPCalc25.so";
+    const fs::path updateList = program / "UPDATES" / "Update.Ini";
+    fs::create_directories(program / "UPDATES");
+    std::ofstream(library) << "root's library";
+    std::ofstream(replacement) << "their library";
+    std::ofstream(updateList) << "[COPY]\n" << library.string() << "=" << replacement.string() << "\n";
+    giveTo(library, 0, 0755);
+    giveTo(replacement, c.replacementOwner, c.replacementMode);
+    giveTo(updateList, c.listOwner, c.listMode);
+    giveTo(program / "UPDATES", c.updatesOwner, c.updatesMode);
+    giveTo(program, 0, c.programMode);
+    const std::string listBefore = fileText(updateList);
+    updater_.setInstallScope({program, {}});
+
+    const auto raised = pc::testing::errorRaisedBy([&] { updater_.ProcessUpdateIni(updateList.string()); });
+    if (c.number == 0) {
+      EXPECT_FALSE(raised) << raised->description();
+      EXPECT_EQ(fileText(library), "their library");
+      EXPECT_FALSE(fs::exists(replacement));
+      continue;
+    }
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->number(), c.number);
+    // 75 names the entry refused, 53 the replacement and why.
+    const std::string refused = (program / c.refused).string() + (c.number == 75 ? ": " : " (");
+    EXPECT_NE(raised->description().find(refused), std::string::npos) << raised->description();
+    EXPECT_EQ(fileText(library), "root's library");
+    EXPECT_EQ(statOf(library).st_uid, 0u);
+    EXPECT_EQ(fileText(replacement), "their library");
+    if (c.number == 75) {
+      EXPECT_EQ(fileText(updateList), listBefore) << "nothing in the list is written";
+      EXPECT_EQ(statOf(updateList).st_uid, c.listOwner);
+    } else {
+      EXPECT_EQ(clsINI2().GetIniKey(updateList.string(), "COPY", library.string()), "");
+    }
+  }
+}
+
+// The file the list replaces goes through the check of every save: run as
+// root, a file another user left in a shared program folder is refused with
+// 75, before its read-only mode is touched, and its entry waits.
+TEST_F(ReplacementListTest, AFileAnotherUserLeftInASharedProgramFolderIsNotReplaced) {
+  const fs::path program = folder_ / "shared";
+  const fs::path planted = program / "PENDATA.MDB";
+  if (!pc::testing::plantFile(planted, "planted", pc::testing::kAnotherUser, 0444, 0))
+    GTEST_SKIP() << "only root can give a file to another user";
+  const std::string replacement = file("shared/UPDATES/PENDATA.MDB", "new");
+  const std::string path = file("shared/UPDATES/Update.Ini", "[COPY]\n" + planted.string() + "=" + replacement + "\n");
+  updater_.setInstallScope({program, {}});
+  const auto raised = pc::testing::errorRaisedBy([&] { updater_.ProcessUpdateIni(path); });
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(realErrorNumber(raised->number()), 75);
+  EXPECT_NE(raised->description().find(planted.string()), std::string::npos) << raised->description();
+  EXPECT_EQ(fileText(planted), "planted");
+  EXPECT_EQ(statOf(planted).st_uid, pc::testing::kAnotherUser);
+  EXPECT_EQ(statOf(planted).st_mode & 07777, 0444u);
+  EXPECT_EQ(fileText(replacement), "new");
+  clsINI2 ini;
+  EXPECT_EQ(ini.GetIniKey(path, "COPY", planted.string()), replacement);
 }
 
 }  // namespace

@@ -254,21 +254,27 @@ TEST_F(UpdateFileTest, ReplacedInPlaceAFileFailingItsChecksLeavesTheGoodOneStand
 }
 
 // Replaced in place, the file keeps its mode and owner: the new copy is
-// made as a temporary file of the program's own, which must not show.
-// A file new to its folder has the mode any new file gets.
+// made as a temporary file of the program's own, which must not show. Not
+// the set-user-id or set-group-id bit, though: the new program file would
+// run as the old one's owner or group. A file new to its folder has the
+// mode any new file gets.
 TEST_F(UpdateFileTest, ReplacedInPlaceTheFileKeepsItsModeAndOwner) {
   const uid_t owner = ::geteuid() == 0 ? pc::testing::nobodyUid() : ::geteuid();
-  for (const mode_t mode : {mode_t{0644}, mode_t{0640}, mode_t{0444}}) {
-    SCOPED_TRACE(mode);
+  const struct {
+    mode_t before, after;
+  } modes[] = {{0644, 0644}, {0640, 0640}, {0444, 0444}, {04755, 0755}, {06755, 0755}, {02750, 0750}};
+  for (const auto& [before, after] : modes) {
+    SCOPED_TRACE(before);
     write(currentFile(), currentData());
-    ASSERT_EQ(::chmod(currentFile().c_str(), mode), 0);
+    // Given away first: a change of owner clears the set-id bits.
     ASSERT_EQ(::chown(currentFile().c_str(), owner, ::getegid()), 0);
+    ASSERT_EQ(::chmod(currentFile().c_str(), before), 0);
     std::string version = "51", target, list;
     ASSERT_EQ(updater_.UpdateFile(infUrl(), currentFile(), version, target, list, UP_Direct), DLR_Okay);
     EXPECT_EQ(fileText(currentFile()), newData());
     struct stat st {};
     ASSERT_EQ(::stat(currentFile().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, mode);
+    EXPECT_EQ(st.st_mode & 07777, after);
     EXPECT_EQ(st.st_uid, owner);
     EXPECT_EQ(std::distance(fs::directory_iterator(programFolder()), {}), 1) << "no temporary file";
   }
@@ -278,6 +284,50 @@ TEST_F(UpdateFileTest, ReplacedInPlaceTheFileKeepsItsModeAndOwner) {
   struct stat st {};
   ASSERT_EQ(::stat(updateTarget().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+}
+
+// Run as root, an update over a file another user left in a folder all
+// may write would hand the installed file to them (their owner, mode
+// 0666): it is refused with 75, and their file stays as it was, whether it
+// is the file to update or the download's target in the update folder.
+TEST_F(UpdateFileTest, AnUpdateOverAFileAnotherUserLeftInASharedFolderIsRefused) {
+  const fs::path shared = programFolder() / "shared";
+  const std::string planted = (shared / "PENDATA.MDB").string();
+  const std::string plantedTarget = (shared / "UPDATES" / "PENDATA.MDB").string();
+  if (!pc::testing::plantFile(planted, "planted", pc::testing::kAnotherUser, 0666, 0) ||
+      !pc::testing::plantFile(plantedTarget, "planted", pc::testing::kAnotherUser, 0666, 0))
+    GTEST_SKIP() << "only root can give a file to another user";
+  const struct {
+    const char* name;
+    std::string current, target;
+    Enum_UpdateType type;
+  } cases[] = {
+      {"InPlace", planted, "", UP_Direct},
+      {"IntoTheUpdateFolder", currentFile(), plantedTarget, UP_AddToINI},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string version = "51", target = c.target, list = updateList();
+    const auto raised = pc::testing::errorRaisedBy(
+        [&] { updater_.UpdateFile(infUrl(), c.current, version, target, list, c.type); });
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(realErrorNumber(raised->number()), 75);
+    const std::string refused = c.target.empty() ? c.current : c.target;
+    EXPECT_NE(raised->description().find(refused), std::string::npos) << raised->description();
+    for (const std::string& file : {planted, plantedTarget}) {
+      EXPECT_EQ(fileText(file), "planted");
+      struct stat st {};
+      ASSERT_EQ(::stat(file.c_str(), &st), 0);
+      EXPECT_EQ(st.st_uid, pc::testing::kAnotherUser);
+      EXPECT_EQ(st.st_mode & 07777, 0666u);
+    }
+  }
+  EXPECT_EQ(fileText(currentFile()), currentData());
+  EXPECT_EQ(listed(), "");
+  for (const auto& entry : fs::recursive_directory_iterator(programFolder())) {
+    const std::string extension = entry.path().extension().string();
+    EXPECT_TRUE(extension != ".TMP" && extension != ".tmp") << "left " << entry.path();
+  }
 }
 
 TEST_F(UpdateFileTest, WithoutAListNameTheListGoesBesideTheTarget) {

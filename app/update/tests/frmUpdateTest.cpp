@@ -3,6 +3,8 @@
 #include "app/update/frmUpdate.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include "common/core/ScopeExit.h"
 #include "common/core/clsINI2.h"
 #include "common/tests/core/ErrorHandlerTestSupport.h"
+#include "common/tests/support/OrdinaryUser.h"
 #include "updater/tests/support/UpdateServerFixture.h"
 
 namespace pc::app {
@@ -335,6 +338,66 @@ TEST_F(frmUpdateTest, UpdatePathsTakeOneSlashAfterTheProgramFolder) {
   s.programFolder = "/opt/pc";
   window_.setSettings(s);
   EXPECT_EQ(window_.updateTargetPath("PENDATA.MDB"), "/opt/pc/UPDATES/PENDATA.MDB");
+}
+
+// The update folder the program makes is one no other user may write,
+// whatever the umask allows: another user's list there would have the next
+// start install their files. The group keeps what the umask gives it.
+TEST_F(frmUpdateTest, TheUpdateFolderIsMadeSoThatNoOtherUserMayWriteIt) {
+  fs::remove_all(programFolder() / "UPDATES");
+  const mode_t mask = ::umask(0);
+  const ScopeExit restore([mask] { ::umask(mask); });
+  answerVersionCheck("Update");
+  box_.answer = mb::AnswerNo;
+  EXPECT_FALSE(getUpdates("51"));
+  EXPECT_EQ(listed(), updateTarget());
+  struct stat st {};
+  ASSERT_EQ(::stat((programFolder() / "UPDATES").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0775u);
+}
+
+// In a program folder every user may write, another user makes "UPDATES"
+// and in it a list naming their own file as the replacement of the engine
+// library. The start, run as root, refuses the list with 75 naming the
+// folder they made, installs nothing and leaves their files as they are.
+TEST_F(frmUpdateTest, AnotherUsersListInAProgramFolderAllMayWriteIsRefusedAtTheStart) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const fs::path updates = programFolder() / "UPDATES";
+  const fs::path library = programFolder() / "libQVRPCalc25.so";
+  write(library, "root's library");
+  ASSERT_EQ(::chmod(library.c_str(), 0755), 0);
+  const std::string theirs = (updates / "libQVRPCalc25.so").string();
+  const std::string list = "[COPY]\n" + library.string() + "=" + theirs + "\n";
+  ASSERT_TRUE(pc::testing::plantFile(theirs, "their library", pc::testing::kAnotherUser, 0755,
+                                     pc::testing::kAnotherUser, 0755));
+  ASSERT_TRUE(pc::testing::plantFile(updateList(), list, pc::testing::kAnotherUser, 0644,
+                                     pc::testing::kAnotherUser, 0755));
+  ASSERT_EQ(::chmod(programFolder().c_str(), 01777), 0);
+
+  const auto raised = pc::testing::errorRaisedBy([&] { window_.InstallUpdates(); });
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(realErrorNumber(raised->number()), 75);
+  EXPECT_NE(raised->description().find(updates.string() + ": "), std::string::npos) << raised->description();
+  EXPECT_NE(fileText(logs_ / "ZORIQPC_Error.log").find(updates.string()), std::string::npos);
+  EXPECT_EQ(fileText(library), "root's library");
+  EXPECT_EQ(fileText(theirs), "their library");
+  EXPECT_EQ(fileText(updateList()), list);
+}
+
+// In a program folder only trusted users may write (a team's), a
+// colleague's download is installed at the start as before.
+TEST_F(frmUpdateTest, AColleaguesDownloadInATrustedProgramFolderIsInstalled) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const uid_t colleague = pc::testing::kAnotherUser;
+  ASSERT_TRUE(pc::testing::plantFile(updateTarget(), newData(), colleague, 0644, colleague, 0775));
+  ASSERT_TRUE(pc::testing::plantFile(updateList(), "[COPY]\n" + currentFile() + "=" + updateTarget() + "\n",
+                                     colleague, 0644, colleague, 0775));
+  ASSERT_EQ(::chmod(programFolder().c_str(), 0775), 0);
+  window_.InstallUpdates();
+  EXPECT_EQ(fileText(currentFile()), newData());
+  EXPECT_EQ(listed(), "");
+  EXPECT_FALSE(fs::exists(updateTarget()));
+  EXPECT_TRUE(box_.shown.empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -110,6 +111,46 @@ TEST(AtomicFile, ALinkIsFollowedAndTheModeKept) {
   struct stat st {};
   ASSERT_EQ(::stat(real.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// The new file takes the replaced file's owner and permissions but never
+// its set-user-id or set-group-id bit: new content (an installed program
+// file, say) would otherwise run as the old file's owner or group. Under
+// root a colleague's file in a folder only trusted users may write keeps
+// its owner, as it did.
+TEST(AtomicFile, TheSetIdBitsOfAReplacedFileAreNotCarriedOver) {
+  pc::testing::TempFolder folder;
+  const bool root = ::geteuid() == 0;
+  const uid_t owner = root ? pc::testing::kAnotherUser : ::geteuid();
+  const struct {
+    mode_t before, after;
+  } cases[] = {{04755, 0755}, {02750, 0750}, {06775, 0775}, {0640, 0640}};
+  const fs::path target = folder / "program";
+  writeFile(folder / "download", "new");
+  const std::pair<const char*, std::function<void()>> saves[] = {
+      {"write", [&] { writeFileAtomically(target.string(), "new", "Test"); }},
+      {"copy", [&] { copyFileAtomically((folder / "download").string(), target.string(), "Test"); }},
+  };
+  for (const auto& [name, save] : saves) {
+    for (const auto& c : cases) {
+      std::ostringstream trace;
+      trace << name << " over mode " << std::oct << c.before;
+      SCOPED_TRACE(trace.str());
+      writeFile(target, "old");
+      if (root) {
+        ASSERT_EQ(::chown(target.c_str(), owner, ::getegid()), 0);
+      }
+      ASSERT_EQ(::chmod(target.c_str(), c.before), 0);
+      struct stat st {};
+      ASSERT_EQ(::stat(target.c_str(), &st), 0);
+      ASSERT_EQ(st.st_mode & 07777, c.before);
+      save();
+      ASSERT_EQ(::stat(target.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, c.after);
+      EXPECT_EQ(st.st_uid, owner);
+      EXPECT_EQ(fileText(target), "new");
+    }
+  }
 }
 
 // Every way of saving a file the user chose refuses one the user may not
