@@ -70,14 +70,16 @@ bool isRegisteredDriver(const std::string& name) {
   return false;
 }
 
-// An item as the SQLite3 ODBC driver reads a string: from ";" to ";"
-// whatever the braces, and with every space left out of the key, so that
-// no spelling slips by.
+// An item as one reader of a connection string takes it.
 struct DriverItem {
-  std::string key;    // without spaces
-  std::string value;  // trimmed, braces and all
+  std::string key;    // the key the reader matches
+  std::string value;  // the value it is given
 };
 
+// The items as the SQLite3 ODBC driver reads a string: from ";" to ";"
+// whatever the braces, the value trimmed, braces and all, and with every
+// space left out of the key, so that no spelling slips by. The server's
+// driver reads a string the same way where it meets no brace.
 std::vector<DriverItem> asTheDriverReadsIt(std::string_view connection) {
   std::vector<DriverItem> items;
   size_t pos = 0;
