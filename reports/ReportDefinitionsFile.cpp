@@ -1,10 +1,10 @@
 #include "reports/ReportDefinitionsFile.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
 
 #include "common/core/Error.h"
 #include "common/core/MessageTables.h"
+#include "common/core/RegularFile.h"
 #include "common/core/Text.h"
 #include "reports/ReportErrors.h"
 #include "reports/ReportLimits.h"
@@ -159,15 +159,11 @@ class Reader {
 }  // namespace
 
 std::vector<ReportDefinition> readReportDefinitions(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) invalid("cannot read " + path);
-  // One byte past the bound tells a file too large, however it grows
-  // while it is read; a larger one is never read whole.
-  const QByteArray content = file.read(static_cast<qint64>(kMaxDefinitionsFileBytes) + 1);
-  if (file.error() != QFileDevice::NoError) invalid("cannot read " + path);
-  if (static_cast<size_t>(content.size()) > kMaxDefinitionsFileBytes)
-    invalid(path + " is larger than " + std::to_string(kMaxDefinitionsFileBytes) + " bytes");
-  return Reader(content, path).reports();
+  // Opened without waiting and checked as opened: a pipe or a device in
+  // its place would hold the window up for ever.
+  const RegularFileBytes file = readRegularFile(path, kMaxDefinitionsFileBytes);
+  if (!file.bytes) invalid(path + " " + file.refusal);
+  return Reader(QByteArray::fromStdString(*file.bytes), path).reports();
 }
 
 }  // namespace pc::reports

@@ -23,8 +23,9 @@ namespace pc::reports {
 //
 // The reports come in the file's order. A file that cannot be read or is
 // not of this form raises 2001 naming the line and column; the file is the
-// definitions' only source, so nothing is guessed. A file larger than
-// kMaxDefinitionsFileBytes raises 2001 without being read whole.
+// definitions' only source, so nothing is guessed. Anything but a regular
+// file (a pipe, a device) raises 2001 before it is read, as does a file
+// larger than kMaxDefinitionsFileBytes, which is never read whole.
 std::vector<ReportDefinition> readReportDefinitions(const std::string& path);
 
 }  // namespace pc::reports

@@ -103,9 +103,20 @@ Attempt connectDriver(const std::string& driverString, const std::vector<std::st
                      attempt.failure + " (connecting with " + maskConnectionString(full) + ")");
 }
 
-// What no setting may do, whichever driver it names: load a library the
-// driver manager has not registered, or make a driver write or load a file.
+// What no setting may do, whichever driver it names: make the driver
+// manager read anything but a regular file as a file data source, load a
+// library it has not registered, or make it or a driver write or load a
+// file or write to memory.
 void refuseWhatNoSettingMayDo(const OdbcDataSource& source, const std::string& full) {
+  if (const auto& file = source.refusedFileDataSource) {
+    const std::string path = withoutSecrets(file->path, passwordsIn(full));
+    if (file->missing) raiseFileNotFound(kOdbcBackend, path);
+    raiseDriverFailure(kOdbcBackend,
+                       "The file data source " + path + " " + file->why +
+                           ": only a regular file of at most " +
+                           std::to_string(kMaxFileDataSourceBytes) +
+                           " bytes is read (connecting with " + maskConnectionString(full) + ")");
+  }
   if (source.unregisteredDriver)
     raiseDriverFailure(kOdbcBackend,
                        "The driver " + withoutSecrets(*source.unregisteredDriver, passwordsIn(full)) +

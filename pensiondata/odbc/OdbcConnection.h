@@ -11,9 +11,12 @@ namespace pc::pensiondata {
 // password given is passed to the driver as UID and PWD items after it.
 // Any driver the driver manager has registered takes the string as
 // written; a driver named by anything else (a library's path) is refused
-// before it is loaded (3146), as is a string, data source, user or
-// password that gives the SQLite3 driver a key that writes or loads a file
-// (DriverFileKeys.h). A driver that works through the program's SQLite,
+// before it is loaded (3146), as is a string, data source, file data
+// source, user or password that gives the driver manager or a driver a key
+// that writes or loads a file or writes to memory (DriverFileKeys.h). A
+// file data source must be a regular file of at most
+// kMaxFileDataSourceBytes (3146; 3024 when missing), checked before
+// anything reads it. A driver that works through the program's SQLite,
 // whatever its name, gets that driver's form of the string: it must name
 // an existing database file (3024 otherwise, and no file is created), is
 // told never to create one (NoCreat=1) and to step SQLite directly

@@ -18,10 +18,13 @@
 
 #include "Fixture.h"
 #include "LoadMarkerFile.h"
+#include "OdbcRegistry.h"
 #include "common/core/Text.h"
+#include "common/tests/support/ChildRun.h"
 #include "common/tests/support/FileText.h"
 #include "common/tests/support/ScopedEnv.h"
 #include "pensiondata/odbc/OdbcConnection.h"
+#include "pensiondata/odbc/OdbcDataSource.h"
 #include "pensiondata/odbc/OdbcPCData.h"
 #include "pensiondata/query/Snapshot.h"
 #include "pensiondata/sqlite/SqliteGuard.h"
@@ -180,6 +183,187 @@ TEST_F(OdbcDrivers, KeysThatWriteOrLoadAFileAreRefusedWhereverTheyStand) {
     EXPECT_EQ(filesHere(), kBefore);
   }
   EXPECT_EQ(pc::testing::fileText(db_.path()), before);
+}
+
+// The driver manager's own keys set attributes on the driver's handles as
+// the text says, or make it write a file data source: refused in every
+// place, whichever way the text is read.
+TEST_F(OdbcDrivers, DriverManagerKeysAreRefusedWhereverTheyStand) {
+  // Harmless here; an address in its place is tried in a child below.
+  const std::string fetchedAt = "DMStmtAttr={SQL_ATTR_MAX_ROWS=5}";
+  const std::string database = "Database=" + db_.path();
+  const std::string saved = here("saved");
+  dataSources("[pcStmtAttr]\nDriver=SQLite3\n" + database + "\n" + fetchedAt +
+              "\n[pcConnAttr]\nDriver=SQLite3\n" + database +
+              "\nDMConnAttr={SQL_ATTR_ACCESS_MODE=0}\n");
+  std::ofstream(here("attr.dsn")) << "[ODBC]\nDriver=SQLite3\n" << database << "\n" << fetchedAt << "\n";
+  // A value the driver manager's reading of the file's lines splits.
+  std::ofstream(here("hidden.dsn")) << "[ODBC]\nDriver=SQLite3\n"
+                                    << database << "\nDescription=x;SAVEFILE=" << saved << "\n";
+  const std::string plain = db_.connectionString();
+  const struct {
+    std::string setting;
+    std::string user;
+    std::string password;
+    std::string key;
+  } cases[] = {
+      {plain + ";" + fetchedAt, "", "", "DMStmtAttr"},
+      {plain + "; dmstmtattr =" + fetchedAt.substr(fetchedAt.find('=') + 1), "", "", "DMStmtAttr"},
+      {plain + ";DMConnAttr={SQL_ATTR_ACCESS_MODE=0}", "", "", "DMConnAttr"},
+      {plain + ";DMEnvAttr={SQL_ATTR_UNIXODBC_ENVATTR={HOME=/tmp}}", "", "", "DMEnvAttr"},
+      {plain + ";SAVEFILE=" + saved, "", "", "SAVEFILE"},
+      // Only the driver manager reads a key straight after a braced value.
+      {plain + ";Description={x}" + fetchedAt, "", "", "DMStmtAttr"},
+      {"DSN=pcStmtAttr", "", "", "DMStmtAttr"},
+      {"DSN=pcConnAttr", "", "", "DMConnAttr"},
+      {"FILEDSN=" + here("attr.dsn"), "", "", "DMStmtAttr"},
+      {"FILEDSN=" + here("hidden"), "", "", "SAVEFILE"},
+      {plain, "u;SAVEFILE=" + saved, "", "SAVEFILE"},
+      {plain, "", "x;" + fetchedAt + ";y", "DMStmtAttr"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting + " / " + c.user + " / " + c.password);
+    OdbcPCData data;
+    data.setUser(c.user);
+    data.setPassword(c.password);
+    const Raised e = raisedBy([&] { data.setPensionDatabase(c.setting); });
+    EXPECT_EQ(e.number, 3146);
+    EXPECT_NE(e.description.find(c.key + " is refused: it would "), std::string::npos)
+        << e.description;
+    if (!c.password.empty()) {
+      EXPECT_EQ(e.description.find(c.password), std::string::npos) << e.description;
+    }
+    EXPECT_EQ(filesHere(),
+              (std::vector<std::string>{"PENDATA.MDB", "attr.dsn", "hidden.dsn", "odbc.ini"}));
+  }
+}
+
+// An address in the statement attributes is where the SQLite3 driver
+// writes the count of rows it fetched: the first lookup would crash the
+// program (the driver manager of today takes the attributes from the text
+// and a data source, not from a file data source, which is refused all
+// the same). Run in a child, which is refused and never reaches a fetch.
+TEST_F(OdbcDrivers, AStatementAttributeNeverReachesAFetch) {
+  const std::string fetchedAt = "DMStmtAttr={SQL_ATTR_ROWS_FETCHED_PTR=4660}";
+  dataSources("[pcStmtAttr]\nDriver=SQLite3\nDatabase=" + db_.path() + "\n" + fetchedAt + "\n");
+  std::ofstream(here("attr.dsn")) << "[ODBC]\nDriver=SQLite3\nDatabase=" << db_.path() << "\n"
+                                  << fetchedAt << "\n";
+  for (const std::string& setting : {db_.connectionString() + ";" + fetchedAt,
+                                     std::string("DSN=pcStmtAttr"), "FILEDSN=" + here("attr.dsn")}) {
+    SCOPED_TRACE(setting);
+    // 0: refused as it should be; 1: refused otherwise; 2: looked up.
+    EXPECT_EQ(pc::testing::howChildEnded([&] {
+                OdbcPCData data;
+                const Raised e = raisedBy([&] {
+                  data.setPensionDatabase(setting);
+                  data.CheckGrade("Deputy");
+                });
+                if (!e.raised) return 2;
+                return e.number == 3146 &&
+                               e.description.find("DMStmtAttr is refused") != std::string::npos
+                           ? 0
+                           : 1;
+              }),
+              "exited 0");
+  }
+}
+
+// The server's driver writes a log under /tmp, or the folder its set-up
+// names, when a connection turns its logging on: by name, by its
+// abbreviation, or by a bit of its abbreviated switches. Refused before
+// the driver is loaded; nothing is logged.
+TEST_F(OdbcDrivers, KeysThatTurnADriversLoggingOnAreRefusedWhereverTheyStand) {
+  const std::string server = "Driver=PensionServer;Servername=127.0.0.1;Port=" +
+                             std::to_string(closedPort()) + ";Database=pensions";
+  dataSources("[pcDebug]\n" + text::replaceAll(server, ";", "\n") + "\nDebug=1\n");
+  std::ofstream(here("commlog.dsn")) << "[ODBC]\n" << text::replaceAll(server, ";", "\n") << "\nCommLog=1\n";
+  const struct {
+    std::string setting;
+    std::string user;
+    std::string key;
+  } cases[] = {
+      {server + ";Debug=1", "", "Debug"},
+      {server + "; debug = 1", "", "Debug"},
+      {server + ";CommLog=1", "", "CommLog"},
+      {server + ";B2=1", "", "B2"},
+      {server + ";B3=2", "", "B3"},
+      // The abbreviated switches: their count, then their bits in hex.
+      {server + ";CX=1c800", "", "CX"},
+      {server + ";CX=1c400", "", "CX"},
+      {server + ";CX=1c", "", "CX"},
+      {server + ";CX= 4c800", "", "CX"},
+      {"DSN=pcDebug", "", "Debug"},
+      {"FILEDSN=" + here("commlog.dsn"), "", "CommLog"},
+      {server, "x;B3=1", "B3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting + " / " + c.user);
+    OdbcPCData data;
+    data.setUser(c.user);
+    const Raised e = raisedBy([&] { data.setPensionDatabase(c.setting); });
+    EXPECT_EQ(e.number, 3146);
+    EXPECT_NE(e.description.find(c.key + " is refused: it would "), std::string::npos)
+        << e.description;
+    EXPECT_TRUE(std::filesystem::is_empty(driverLogFolder()));
+  }
+  // Logging left off, as its set-up writes it, reaches the server.
+  OdbcPCData data;
+  const Raised e = raisedBy(
+      [&] { data.setPensionDatabase(server + ";Debug=0;CommLog=;B2=0;B3=;CX=1c305b"); });
+  EXPECT_EQ(e.number, 3146);
+  EXPECT_NE(e.description.find("Connection refused"), std::string::npos) << e.description;
+  EXPECT_TRUE(std::filesystem::is_empty(driverLogFolder()));
+  for (const auto& entry : std::filesystem::directory_iterator("/tmp"))
+    EXPECT_FALSE(entry.path().filename().string().ends_with(std::to_string(::getpid()) + ".log"))
+        << entry.path();
+}
+
+// A file data source is read, by the component and by the driver manager,
+// only when it is a regular file of bounded size: a pipe would hold the
+// reader up for ever and a device never end (each is tried in a child, so
+// that a wait shows as a failure), and a missing one the driver manager
+// would create.
+TEST_F(OdbcDrivers, AFileDataSourceMustBeARegularFileOfBoundedSize) {
+  ASSERT_EQ(::mkfifo(here("pipe.dsn").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", here("zero.dsn"));
+  std::filesystem::create_directory(here("folder.dsn"));
+  const std::string lines = "[ODBC]\nDriver=SQLite3\nDatabase=" + db_.path() + "\n";
+  std::ofstream(here("big.dsn")) << lines;
+  std::filesystem::resize_file(here("big.dsn"), kMaxFileDataSourceBytes + 1);
+  // At the bound, padded with blank lines.
+  std::ofstream(here("source.dsn")) << lines << std::string(kMaxFileDataSourceBytes - lines.size(), '\n');
+  const std::string tooLarge = "is larger than " + std::to_string(kMaxFileDataSourceBytes) + " bytes";
+  const struct {
+    std::string name;  // as the setting names it
+    std::string file;  // as the driver manager reads it
+    std::string why;
+  } cases[] = {
+      {"pipe.dsn", "pipe.dsn", "is not a regular file"},
+      {"pipe", "pipe.dsn", "is not a regular file"},
+      {"zero.dsn", "zero.dsn", "is not a regular file"},
+      {"folder.dsn", "folder.dsn", "is not a regular file"},
+      {"big.dsn", "big.dsn", tooLarge},
+  };
+  const std::vector<std::string> before = filesHere();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(pc::testing::howChildEnded([&] {
+                OdbcPCData data;
+                const Raised e = raisedBy([&] { data.setPensionDatabase("FILEDSN=" + here(c.name)); });
+                return e.number == 3146 && e.description.find("The file data source " + here(c.file) +
+                                                              " " + c.why) != std::string::npos
+                           ? 0
+                           : 1;
+              }),
+              "exited 0");
+  }
+  OdbcPCData data;
+  const Raised missing = raisedBy([&] { data.setPensionDatabase("FILEDSN=" + here("none")); });
+  EXPECT_EQ(missing.number, 3024);
+  EXPECT_NE(missing.description.find(here("none.dsn")), std::string::npos) << missing.description;
+  EXPECT_EQ(filesHere(), before);
+  data.setPensionDatabase("FILEDSN=" + here("source.dsn"));
+  EXPECT_TRUE(data.CheckGrade("Deputy"));
 }
 
 // What the driver's own set-up writes, blanks and a one-word setting,

@@ -119,7 +119,8 @@ TEST(ReportConnection, APasswordCannotLoadNativeCode) {
 }
 
 // The report window opens its connections through the data component's
-// code, and gets its refusals: no library by its path, no trace file.
+// code, and gets its refusals: no library by its path, no trace file, no
+// file data source written by the driver manager.
 TEST(ReportConnection, ASettingCannotLoadALibraryOrWriteATrace) {
   TempFolder folder;
   std::filesystem::copy_file(samplePensionData(), folder / "PENDATA.MDB");
@@ -133,6 +134,8 @@ TEST(ReportConnection, ASettingCannotLoadALibraryOrWriteATrace) {
       {"Driver=" + pensiondata::testing::LoadMarkerFile::library() + ";" + database,
        "is not registered with the ODBC driver manager"},
       {"Driver=SQLite3;" + database + ";Tracefile=" + trace.string(), "Tracefile is refused"},
+      {"Driver=SQLite3;" + database + ";SAVEFILE=" + (folder / "saved").string(),
+       "SAVEFILE is refused"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting);
@@ -144,6 +147,7 @@ TEST(ReportConnection, ASettingCannotLoadALibraryOrWriteATrace) {
   }
   EXPECT_FALSE(marker.loaded());
   EXPECT_FALSE(std::filesystem::exists(trace));
+  EXPECT_FALSE(std::filesystem::exists(folder / "saved.dsn"));
 }
 
 TEST(ReportConnection, ARecordSourceValueOverTheMostAValueMayHoldIsRefused) {

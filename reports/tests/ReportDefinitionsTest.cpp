@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "common/core/Date.h"
+#include "common/tests/support/ChildRun.h"
 #include "common/tests/support/RaisedError.h"
 #include "reports/FieldFormat.h"
 #include "reports/ReportDefinitionsFile.h"
@@ -152,6 +154,30 @@ TEST(ReportDefinitions, AFileLargerThanItsBoundIsRefusedUnread) {
     EXPECT_EQ(raised->number(), reperr::DefinitionsInvalid);
     EXPECT_NE(raised->description().find(file.string() + refusal), std::string::npos)
         << raised->description();
+  }
+}
+
+// Anything but a regular file is refused before it is read: a pipe would
+// hold the window up for ever, so each is tried in a child, where a wait
+// shows as a failure.
+TEST(ReportDefinitions, AnythingButARegularFileIsRefusedUnread) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "PIPE.XML").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder / "ZERO.XML");
+  std::filesystem::create_directory(folder / "FOLDER.XML");
+  for (const char* name : {"PIPE.XML", "ZERO.XML", "FOLDER.XML"}) {
+    SCOPED_TRACE(name);
+    const std::string file = (folder / name).string();
+    EXPECT_EQ(pc::testing::howChildEnded([&] {
+                const auto raised =
+                    pc::testing::errorRaisedBy([&] { readReportDefinitions(file); });
+                return raised && raised->number() == reperr::DefinitionsInvalid &&
+                               raised->description().find(file + " is not a regular file") !=
+                                   std::string::npos
+                           ? 0
+                           : 1;
+              }),
+              "exited 0");
   }
 }
 
