@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <string_view>
 
 #include "app/mainwin/FieldControls.h"
@@ -40,6 +41,18 @@ constexpr int32_t kFirstMenuHelp = 2094;
 
 // Typing replaces a value of up to this many characters in the life-expectancy numbers.
 constexpr int kSelectedOnFocus = 20;
+
+// Puts a proposed text into an empty box, selected so that typing replaces
+// it. A click that brought the focus places the cursor only after the focus
+// has come, so the proposal is selected again once the click is over,
+// unless the user has changed it or chosen a part of it by then.
+void propose(QLineEdit& edit, const QString& proposal) {
+  edit.setText(proposal);
+  edit.selectAll();
+  QTimer::singleShot(0, &edit, [&edit, proposal] {
+    if (edit.hasFocus() && edit.text() == proposal && !edit.hasSelectedText()) edit.selectAll();
+  });
+}
 
 }  // namespace
 
@@ -133,13 +146,13 @@ void ContextHelp::focusChanged(QWidget* now) {
   if (is(Field::txtAddressee) && edit->text().isEmpty()) {
     trapped(window_.state_, {"Creating default Addressee text",
                              "An error occurred while setting focus to the addressee field"}, [&] {
-      edit->setText(toQString(AssembleAddressee(text(Field::txtTitle), text(Field::txtFirstname), Variant(""),
-                                                text(Field::txtSurname))));
+      propose(*edit, toQString(AssembleAddressee(text(Field::txtTitle), text(Field::txtFirstname), Variant(""),
+                                                 text(Field::txtSurname))));
     });
   } else if (is(Field::txtSalutation) && edit->text().isEmpty()) {
     trapped(window_.state_, {"Creating default Salutation text",
                              "An error occurred while setting focus to the salutation field"}, [&] {
-      edit->setText(toQString(AssembleSalutation(text(Field::txtTitle), text(Field::txtSurname))));
+      propose(*edit, toQString(AssembleSalutation(text(Field::txtTitle), text(Field::txtSurname))));
     });
   } else if (is(Field::txtCoMorbid) || is(Field::txtImpC) || is(Field::txtImpO)) {
     edit->setSelection(0, kSelectedOnFocus);

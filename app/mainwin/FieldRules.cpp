@@ -334,6 +334,10 @@ void FieldRules::SetLastEmployer() try {
   group(P::elCMCPS)->setVisible(layout == kContractor);
   arrangePanels(*window_.panel(1));
   employerLayout_ = layout;
+  // The contractor layout opened the expected leaving date; back in the
+  // small mine its reason decides again, so a date typed meanwhile cannot
+  // stand beside "Age 62".
+  if (layout == kSmallMine) once(&FieldRules::SetSmallMineERL, [this] { SetSmallMineERL(); });
 } catch (...) {
   passOnRuleError(window_.state_, "SetLastEmployer");
 }

@@ -102,6 +102,8 @@ void frmMAIN::mnuToolsRefresh_Click() {
     // claimant shown before are dropped here.
     if (!hasRows()) datClaimant_->repositioned();
     SetCaption(true);
+    // Rows found where there were none: browse them, as after a search.
+    if (hasRows() && CurrentEditMode() == EditModes::NoRecords) EditMode(EditModes::Browse);
   });
 }
 

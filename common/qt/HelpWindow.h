@@ -8,7 +8,8 @@ namespace pc {
 
 // The help window: one HTML page at a time, with contents, back and forward.
 // Links between pages stay in the window; web and mail links go to the
-// desktop's opener.
+// desktop's opener. It opens over its owner, inside the desktop's work
+// area, and Esc closes it.
 class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* owner);
@@ -20,6 +21,9 @@ class HelpWindow : public QWidget {
 
  private:
   void followLink(const QUrl& link);
+  // Centres the window, frame and all, over its owner's window, moved and if
+  // need be shrunk so that the whole of it lies inside the work area.
+  void placeOverOwner();
 
   QTextBrowser* browser_;
   QUrl contentsPage_;

@@ -123,6 +123,48 @@ TEST_F(ContextHelpTest, TheAddresseeAndSalutationProposeTheClaimantsName) {
   EXPECT_EQ(edit("txtSalutation")->text(), "Smith");
 }
 
+// The default that appears as the focus arrives is selected, so what the
+// user types replaces it, whether the focus came by Tab or by a click.
+TEST_F(ContextHelpTest, TypingIntoAProposedAddresseeOrSalutationReplacesIt) {
+  struct Case {
+    const char* field;
+    const char* before;    // the field Tab leaves to reach it
+    const char* proposed;  // the default that appears
+  };
+  const Case cases[] = {
+      {"txtAddressee", "txtPostcode", "Mr Sean Obrien"},
+      {"txtSalutation", "txtAddressee", "Mr Obrien"},
+  };
+  const auto typeInto = [this](const char* name, const char* text) {
+    QTest::mouseClick(edit(name), Qt::LeftButton);
+    QTest::keyClicks(edit(name), QString::fromLatin1(text));
+  };
+  for (const bool byClick : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.field) + (byClick ? " by a click" : " by Tab"));
+      click("cmdAdd");
+      typeInto("txtTitle", "Mr");
+      typeInto("txtFirstname", "Sean");
+      typeInto("txtSurname", "Obrien");
+      edit("txtAddressee")->clear();
+      edit("txtSalutation")->clear();
+      if (byClick) {
+        QTest::mouseClick(edit(c.field), Qt::LeftButton);
+      } else {
+        QTest::mouseClick(edit(c.before), Qt::LeftButton);
+        QTest::keyClick(edit(c.before), Qt::Key_Tab);
+      }
+      QApplication::processEvents();  // the window's own work before the next key
+      ASSERT_TRUE(hasFocus(c.field));
+      EXPECT_EQ(edit(c.field)->text().toStdString(), c.proposed);
+      EXPECT_EQ(edit(c.field)->selectedText().toStdString(), c.proposed);
+      QTest::keyClicks(QApplication::focusWidget(), "Mr S Obrien");
+      EXPECT_EQ(edit(c.field)->text().toStdString(), "Mr S Obrien");
+      click("cmdCancel");
+    }
+  }
+}
+
 TEST_F(ContextHelpTest, TheLifeExpectancyNumbersSelectTheirTextOnFocus) {
   click("cmdAdd");
   window->RequestTab(1);

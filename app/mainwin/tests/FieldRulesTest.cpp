@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "app/mainwin/FieldRules.h"
 #include "app/mainwin/tests/EditingFixture.h"
@@ -149,6 +151,53 @@ TEST_F(FieldRulesTest, Age62ClosesTheExpectedSmallMineLeavingDate) {
   choose("qcboSmallMineERL", 3);
   EXPECT_TRUE(date("dtpDoLCIE")->isEnabled());
   EXPECT_TRUE(value("dtpDoLCIE").isNull());
+}
+
+// Back in the small-mine layout the reason's rule holds again: a date typed
+// while the contractor layout had it open does not slip through with "Age 62".
+TEST_F(FieldRulesTest, BackToSmallMineTheReasonClosesAndEmptiesTheExpectedLeavingDate) {
+  editSmith();
+  messages.answer = mb::AnswerYes;  // to the case input's question at Save
+  const auto clickTab = [this](int tab) {
+    QTabBar* bar = window->tbCoal()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+    QApplication::processEvents();
+    ASSERT_EQ(window->tbCoal()->currentIndex(), tab);
+  };
+  // Clicks into a list and types the start of an entry in place of its text.
+  const auto typeInto = [this](const char* name, const char* typed) {
+    QComboBox* box = combo(name)->innerBox();
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, typed);
+  };
+  clickTab(0);
+  typeInto("qcboLastEmployer", "Sm");
+  clickTab(1);
+  typeInto("qcboSmallMineERL", "Age");
+  ASSERT_EQ(combo("qcboSmallMineERL")->Text(), "Age 62");
+  EXPECT_FALSE(date("dtpDoLCIE")->isEnabled());
+
+  clickTab(0);
+  typeInto("qcboLastEmployer", "Co");
+  clickTab(1);
+  ASSERT_TRUE(date("dtpDoLCIE")->isEnabled());
+  typeDate("dtpDoLCIE", "01", "02", "2013");
+  ASSERT_EQ(value("dtpDoLCIE"), day(2013, 2, 1));
+
+  clickTab(0);
+  typeInto("qcboLastEmployer", "Sm");
+  ASSERT_EQ(window->rules().EmployerLayout(), FieldRules::kSmallMine);
+  clickTab(1);
+  EXPECT_FALSE(date("dtpDoLCIE")->isEnabled());
+  EXPECT_TRUE(value("dtpDoLCIE").isNull());
+
+  click("cmdSave");
+  ASSERT_EQ(window->CurrentEditMode(), EditModes::Browse) << ::testing::PrintToString(prompts());
+  EXPECT_EQ(db("SELECT LASTEMPLOYER || ' ' || ERLCI || ' ' || COALESCE(InputDOLCIE, 'none') FROM PENSIONDATA "
+               "WHERE CLAIMANTID = 1"),
+            "2 1 none");
 }
 
 // Ticking "paid from a different date" takes the first leaving date that applies.

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -129,6 +130,36 @@ TEST_F(MainMenuCommands, RefreshKeepsTheSearchAndShowsNewRows) {
   runSql("INSERT INTO CLAIMANT (ID, SURNAME) VALUES (4, 'Smart');");
   item("mnuToolsRefresh")->trigger();
   EXPECT_EQ(window->datClaimant()->caption(), "Filtered record: 1 of 3");
+}
+
+// Another copy of the program adds the first claimant to an empty
+// database; Refresh finds him and the window browses him as a search would.
+TEST_F(MainMenuCommands, RefreshThatFindsTheFirstClaimantGoesToBrowse) {
+  ASSERT_TRUE(load());
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_EQ(window->CurrentEditMode(), EditModes::NoRecords);
+
+  runSql("INSERT INTO CLAIMANT (ID, SURNAME, FIRSTNAME) VALUES (1, 'Dunn', 'Colin');"
+         "INSERT INTO PENSIONDATA (CLAIMANTID, BIRTHDATE, LASTEMPLOYER) VALUES (1, '1950-03-04', 1);");
+  // Tools, then Refresh, with the mouse.
+  QMenuBar* bar = window->menus();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(item("mnuTools")).center());
+  auto* tools = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(tools, nullptr);
+  QTest::mouseClick(tools, Qt::LeftButton, Qt::NoModifier, tools->actionGeometry(item("mnuToolsRefresh")).center());
+  QApplication::processEvents();
+
+  EXPECT_EQ(window->datClaimant()->caption(), "Record: 1 of 1");
+  EXPECT_EQ(window->CurrentEditMode(), EditModes::Browse);
+  EXPECT_TRUE(window->datClaimant()->isEnabled());
+  EXPECT_TRUE(window->tbCoal()->isTabEnabled(2));
+  EXPECT_EQ(static_cast<QLineEdit*>(window->bound("txtSurname")->widget())->text(), "Dunn");
+  for (const char* shown : {"cmdAdd", "cmdEdit", "cmdDelete"})
+    EXPECT_TRUE(window->findChild<QPushButton*>(shown)->isVisible()) << shown;
+  QTest::mouseClick(window->findChild<QPushButton*>("cmdEdit"), Qt::LeftButton);
+  EXPECT_EQ(window->CurrentEditMode(), EditModes::Edit);
 }
 
 // A claimant calculated in the preview, found by a search, then removed

@@ -172,6 +172,38 @@ TEST_F(MainWindowSizeTest, AStoredPositionOffTheWorkAreaOpensInsideIt) {
   }
 }
 
+// A window closed minimised comes back where it was, normal, so the next
+// start shows it; normal and maximised windows come back as they were.
+TEST_F(MainWindowSizeTest, AWindowClosedMinimisedOpensNormalAtItsStoredPlace) {
+  struct Case {
+    int stored;              // the window state in the settings file
+    Qt::WindowStates shown;  // the state the window opens in
+  };
+  const Case cases[] = {
+      {0, Qt::WindowNoState},
+      {1, Qt::WindowNoState},
+      {2, Qt::WindowMaximized},
+  };
+  for (const Case& c : cases) {
+    // 15 twips to the pixel: 60,40 and 800 x 600.
+    state.IniPath = writeFile("ZORIQPC.INI", "[Screen]\nLeft=900\nTop=600\nWidth=12000\nHeight=9000\nWindowState=" +
+                                                 std::to_string(c.stored) + "\n");
+    ASSERT_TRUE(load());
+    window->show();
+    settle();
+    EXPECT_EQ(window->windowState(), c.shown) << "stored " << c.stored;
+    EXPECT_TRUE(window->isVisible()) << "stored " << c.stored;
+    const QRect normal = c.shown == Qt::WindowMaximized ? window->normalGeometry()
+                                                        : QRect(window->pos(), window->size());
+    EXPECT_EQ(normal.size(), QSize(800, 600)) << "stored " << c.stored;
+    if (c.shown != Qt::WindowMaximized) {
+      EXPECT_EQ(window->pos(), QPoint(60, 40)) << "stored " << c.stored;
+    }
+    window.reset();
+    opening.reset();
+  }
+}
+
 // From a fresh settings file and an empty claimant file, through every edit
 // mode and navigator caption, and after closing and opening again: the
 // window stays at the size it opened with, then at the size the user gave it.
@@ -293,10 +325,11 @@ TEST_F(MainWindowSizeTest, OnA1024By768ScreenTheWindowKeepsItsSizeAndTheFormStay
   const auto self = std::filesystem::read_symlink("/proc/self/exe");
   const pc::testing::ProgramRun run = pc::testing::runProgram(
       {self.string(), "--gtest_filter=MainWindowSizeTest.TheWindowKeepsTheSizeItWasGivenInEveryMode:"
-                      "MainWindowSizeTest.TheHelpLineKeepsItsHeightAndHoldsEveryHelpText"},
+                      "MainWindowSizeTest.TheHelpLineKeepsItsHeightAndHoldsEveryHelpText:"
+                      "MainWindowSizeTest.AWindowClosedMinimisedOpensNormalAtItsStoredPlace"},
       folder.path());
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-  EXPECT_NE(run.out.find("[  PASSED  ] 2 tests"), std::string::npos) << run.out << run.err;
+  EXPECT_NE(run.out.find("[  PASSED  ] 3 tests"), std::string::npos) << run.out << run.err;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
+#include <QTextBrowser>
 #include <QWidget>
 #include <fstream>
+#include <vector>
 
 #include "RecordingServices.h"
 #include "common/core/Error.h"
@@ -167,6 +170,58 @@ TEST_F(QtHelpEngineTest, AModalWindowAskingTakesTheHelpWindowOver) {
   engine.call(&owner, folder.path().string(), helpcmd::Context, HelpData(9000));
   ASSERT_NE(engine.window(), nullptr);
   EXPECT_EQ(engine.window()->parentWidget(), &owner);
+}
+
+// The help window opens centred over its owner where it fits, else moved
+// (and shrunk if it must be) into the work area, here below a panel at the
+// top; Esc closes it. The frame a window manager adds: the main window's
+// test on a virtual X screen.
+TEST_F(QtHelpEngineTest, OpensOverItsOwnerInsideTheWorkAreaAndEscClosesIt) {
+  testing::FixedDesktop desktop;
+  desktop.area = {0, 24, 1024, 744};
+  const QRect area(0, 24, 1024, 744);
+  ScopedWindowServices screen{WindowServices{.help = &engine, .desktop = &desktop}};
+  struct Case {
+    const char* name;
+    QRect owner;
+    QSize closedAt;                // the help window's size when the user last closed it
+    std::vector<Qt::Edge> against;  // the work area's edges it keeps to; none: centred over the owner
+  };
+  const Case cases[] = {
+      {"fits over the owner", QRect(142, 99, 740, 570), QSize(640, 480), {}},
+      {"owner's foot below the screen", QRect(142, 400, 740, 570), QSize(640, 480), {Qt::BottomEdge}},
+      {"owner past the right edge", QRect(700, 99, 740, 570), QSize(640, 480), {Qt::RightEdge}},
+      {"owner above the panel", QRect(0, -300, 740, 570), QSize(640, 480), {Qt::TopEdge}},
+      {"larger than the work area", QRect(142, 99, 740, 570), QSize(1200, 900),
+       {Qt::LeftEdge, Qt::TopEdge, Qt::RightEdge, Qt::BottomEdge}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    owner.setGeometry(c.owner);
+    owner.show();
+    if (HelpWindow* open = engine.window()) open->resize(c.closedAt);
+    engine.call(&owner, folder.path().string(), helpcmd::Context, HelpData(2000));
+    HelpWindow* window = engine.window();
+    ASSERT_NE(window, nullptr);
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(area.contains(frame));
+    if (c.against.empty()) {
+      EXPECT_EQ(window->size(), c.closedAt);
+      EXPECT_LE((frame.center() - owner.frameGeometry().center()).manhattanLength(), 1);
+    }
+    for (const Qt::Edge edge : c.against) {
+      switch (edge) {
+        case Qt::LeftEdge: EXPECT_EQ(frame.left(), area.left()); break;
+        case Qt::TopEdge: EXPECT_EQ(frame.top(), area.top()); break;
+        case Qt::RightEdge: EXPECT_EQ(frame.right(), area.right()); break;
+        case Qt::BottomEdge: EXPECT_EQ(frame.bottom(), area.bottom()); break;
+      }
+    }
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->browser(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+  }
 }
 
 TEST(ShippedHelpPages, HoldTheContentsAndTheSupportTopic) {
