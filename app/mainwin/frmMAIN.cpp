@@ -269,10 +269,6 @@ void frmMAIN::Form_Load() {
     formSize_->SetDefaultSizeInPixels(left, top, kSmallest.width(), kSmallest.height(), true);
     formSize_->SetMinimumSizeInPixels(kSmallest.width(), kSmallest.height());
     formSize_->Form(*this, "Screen");
-    // A window closed minimised would open as nothing on the screen, and the
-    // user would think the program had not started: it opens normal, in the
-    // place and at the size it had.
-    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
 
     step = "Setting help contexts";
     help().SetMyHelp();

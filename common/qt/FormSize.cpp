@@ -119,6 +119,10 @@ void FormSize::Form(std::unique_ptr<FormWindow> rForm, std::string_view vName) {
   current_.Width = storedNumber("Width", default_.Width, positive);
   current_.Height = storedNumber("Height", default_.Height, positive);
   current_.WindowState = storedNumber("WindowState", default_.WindowState, windowState);
+  // A window closed minimised would open as nothing on the screen, and the
+  // user would think the program had not started: it opens normal, in the
+  // place and at the size it had.
+  if (current_.WindowState == windowstate::Minimised) current_.WindowState = windowstate::Normal;
   ApplyPosition(current_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "RecordingServices.h"
 #include "common/core/Error.h"
@@ -142,6 +143,22 @@ TEST_F(FormSizeTest, AMaximisedWindowStoresItsNormalBoundsAndComesBackMaximised)
   attach();
   EXPECT_EQ(window->normal, (PixelRect{100, 50, 740, 570}));
   EXPECT_EQ(window->state, windowstate::Maximised);
+}
+
+// A window that came back minimised would show nothing, as if the program
+// had not started; normal and maximised come back as they were.
+TEST_F(FormSizeTest, AStoredStateComesBackAsItWasSaveMinimisedWhichOpensNormal) {
+  const std::pair<int32_t, int32_t> cases[] = {{windowstate::Normal, windowstate::Normal},
+                                               {windowstate::Minimised, windowstate::Normal},
+                                               {windowstate::Maximised, windowstate::Maximised}};
+  for (const auto& [stored, opened] : cases) {
+    SCOPED_TRACE(stored);
+    window = std::make_shared<WindowModel>();
+    storeBounds(1500, 750, 11100, 8550, stored);
+    attach();
+    EXPECT_EQ(window->normal, (PixelRect{100, 50, 740, 570}));
+    EXPECT_EQ(window->state, opened);
+  }
 }
 
 TEST_F(FormSizeTest, FirstRunKeepsTheDesignedBoundsOrTheDefault) {
