@@ -2,11 +2,15 @@
 
 #include "app/db/DbErrors.h"
 #include "app/db/JetLike.h"
+#include "app/db/SharedFolderVfs.h"
 #include "pensiondata/sqlite/SqliteValues.h"
 
 namespace pc::claimantdb {
 
 void raiseSqliteError(sqlite3* db) {
+  // What SQLite met may be a file the layer it opens files through refused.
+  if (const char* database = sqlite3_db_filename(db, "main"); database && *database)
+    if (const auto refused = takeRefusedFile(database)) raiseLeftByAnotherUser(*refused);
   const std::string message = sqlite3_errmsg(db);
   switch (sqlite3_errcode(db) & 0xff) {
     case SQLITE_CONSTRAINT: raiseRowNotStored(message);
