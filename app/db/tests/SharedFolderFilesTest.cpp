@@ -12,9 +12,11 @@
 #include <fstream>
 
 #include "app/db/Database.h"
+#include "app/db/SharedFolderVfs.h"
 #include "app/db/tests/ClaimantFileTest.h"
 #include "common/core/Error.h"
 #include "common/tests/support/OrdinaryUser.h"
+#include "pensiondata/sqlite/SqliteGuard.h"
 
 namespace pc::claimantdb {
 namespace {
@@ -152,6 +154,29 @@ TEST_F(SharedFolderFiles, ALogSharedMemoryOrPipeAnotherUserLeftIsRefused) {
   ASSERT_EQ(::chown(pipe.c_str(), kAnotherUser, kAnotherUser), 0);
   expectRefused(pipe);
 }
+
+// The guard the ODBC component puts over every SQLite file-system layer
+// (SqliteGuard.h) and this layer each keep their say, whichever came first.
+// Each test runs in a process of its own, so the order is the test's.
+class UnderTheConnectionGuard : public SharedFolderFiles, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnderTheConnectionGuard, AnotherUsersJournalIsStillRefusedAndTheUsersOwnRolledBack) {
+  if (GetParam()) pensiondata::guardEverySqliteConnection();
+  sharedFolderVfs();
+  pensiondata::guardEverySqliteConnection();
+  const fs::path journal = database_.string() + "-journal";
+  const std::string forged = hotJournalOf(forgedCopy(), "UPDATE CLAIMANT SET SURNAME = 'Anyone'");
+  ASSERT_TRUE(pc::testing::plantFile(journal, forged, kAnotherUser, 0644, kRoot));
+  expectRefused(journal);
+  EXPECT_EQ(surname(), "Smith");
+  ASSERT_EQ(::chown(journal.c_str(), kRoot, kRoot), 0);
+  const auto raised = errorRaisedBy([&] { Database::open(database_.string(), Database::Mode::Shared); });
+  EXPECT_FALSE(raised) << raised->description();
+  EXPECT_EQ(surname(), "Forged");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, UnderTheConnectionGuard, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "GuardFirst" : "GuardSecond"; });
 
 }  // namespace
 }  // namespace pc::claimantdb
