@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -52,9 +53,11 @@ class OpeningScope {
 // SQLite's own layer, which this one wraps, and the system call through
 // which that layer opens every file (the shared-memory file included,
 // which it opens by itself while mapping it).
+// The call is read on every thread that opens a file through SQLite, the
+// other components' included, so it is set before SQLite is given this one.
 sqlite3_vfs* own = nullptr;
 using OpenCall = int (*)(const char*, int, int);
-OpenCall systemOpen = nullptr;
+std::atomic<OpenCall> systemOpen = nullptr;
 
 // The database a file SQLite keeps beside it belongs to; "" for none.
 std::string databaseOf(std::string_view file) {
@@ -83,9 +86,9 @@ bool leftThereByAnotherUser(const char* path, int fd) {
 // opens a database's file, the file is looked at on the descriptor just
 // opened and, when another user left it, closed unread.
 int openChecked(const char* path, int flags, int mode) {
-  if (opening == Opening::Other) return systemOpen(path, flags, mode);
+  if (opening == Opening::Other) return systemOpen.load()(path, flags, mode);
   // Without waiting: a pipe left under a journal's name would block here.
-  const int fd = systemOpen(path, flags | O_NONBLOCK, mode);
+  const int fd = systemOpen.load()(path, flags | O_NONBLOCK, mode);
   if (fd < 0) return fd;
   if (!leftThereByAnotherUser(path, fd)) {
     if ((flags & O_NONBLOCK) == 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -149,7 +152,7 @@ const char* sharedFolderVfs() {
     if (!own || own->iVersion < 3 || !own->xGetSystemCall || !own->xSetSystemCall)
       raiseError(err::Internal, kDbSource, "SQLite has no file-system layer that opens databases safely");
     systemOpen = reinterpret_cast<OpenCall>(own->xGetSystemCall(own, "open"));
-    if (!systemOpen ||
+    if (!systemOpen.load() ||
         own->xSetSystemCall(own, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openChecked)) != SQLITE_OK)
       raiseError(err::Internal, kDbSource, "SQLite's file-system layer cannot be checked");
     layer = *own;
