@@ -37,9 +37,9 @@ std::string readText(const std::string& path) {
 // The starting file: a new SQLite file made from the SQL source.
 void createFromSql(const std::string& file, const std::string& sql) {
   sqlite3* db = nullptr;
-  // Made as the program opens its databases: never through a link, and
-  // never over another user's file or beside their journal.
-  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+  // Made through the layer the program opens its databases through: never
+  // over another user's file, nor beside their journal.
+  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                  pc::claimantdb::sharedFolderVfs());
   char* message = nullptr;
   if (rc != SQLITE_OK || sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
