@@ -7,8 +7,11 @@
 #include "app/db/JetLike.h"
 #include "app/db/QueryDef.h"
 #include "app/db/Recordset.h"
+#include "app/db/SharedFolderVfs.h"
 #include "app/db/SqlStatement.h"
+#include "common/core/AtomicFile.h"
 #include "common/core/Error.h"
+#include "common/core/SaveTarget.h"
 #include "pensiondata/query/ParameterDeclarations.h"
 
 namespace pc::claimantdb {
@@ -33,9 +36,21 @@ std::unique_ptr<Database> Database::open(const std::string& path, Mode mode) {
   std::unique_ptr<Database> database(new Database(path, mode));
   database->lock_ = std::make_unique<LockFile>(
       file, mode == Mode::Exclusive ? LockFile::Mode::Exclusive : LockFile::Mode::Shared);
-  const int rc = sqlite3_open_v2(file.c_str(), &database->db_, SQLITE_OPEN_READWRITE, nullptr);
+  // The database may lie in a shared folder too: its name is checked as
+  // every save's target is (a link or a file another user left there is
+  // refused with 75), and the file that check found is opened without
+  // following a link put in its place since, through the layer that
+  // refuses another user's journal or log beside it. SQLite names the
+  // file by its normal form, as the layer's refusals do.
+  const std::string checked =
+      std::filesystem::path(checkSaveTarget(file, ExistingFile::Replace, kDbSource).path).lexically_normal().string();
+  const int rc = sqlite3_open_v2(checked.c_str(), &database->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                                 sharedFolderVfs());
   if (rc != SQLITE_OK) {
     if (!database->db_) raiseError(err::OutOfMemory);
+    if (const auto refused = takeRefusedFile(checked)) raiseLeftByAnotherUser(*refused);
+    if (sqlite3_extended_errcode(database->db_) == SQLITE_CANTOPEN_SYMLINK)
+      raiseFileAccessError(kDbSource, file, std::make_error_code(std::errc::too_many_symbolic_link_levels));
     raiseSqliteError(database->db_);
   }
   sqlite3_extended_result_codes(database->db_, 1);

@@ -35,7 +35,11 @@ struct ColumnInfo {
 
 // An open claimant (or test-results) database file: a SQLite file opened
 // read/write, never created. Every opener holds the lock file beside it,
-// shared or exclusive (3045 when another opener prevents it). The journal is
+// shared or exclusive (3045 when another opener prevents it). In a folder
+// every user may write, a link or a file another user left under its name,
+// or a journal, log or shared-memory file another user left beside it, is
+// refused with 75 naming it (SharedFolderVfs.h), never followed, rolled
+// back or read in. The journal is
 // kept apart and removed at each commit, so the closed file alone is a whole
 // copy. JETLIKE(text, pattern) is available to its SQL. Record sets and
 // stored queries opened from it must be closed before it.
@@ -44,7 +48,7 @@ class Database {
   enum class Mode { Shared, Exclusive };
 
   // 3024 when the file is missing, 3045 when it is locked, 3343 when it is
-  // not a database.
+  // not a database, 75 for what another user left in a shared folder.
   static std::unique_ptr<Database> open(const std::string& path, Mode mode);
   ~Database();
   Database(const Database&) = delete;

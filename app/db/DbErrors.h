@@ -24,6 +24,9 @@ inline constexpr std::string_view kDbSource = "ClaimantDatabase";
 
 [[noreturn]] void raiseFileInUse(std::string_view path);
 [[noreturn]] void raiseRowNotStored(std::string_view reason);
+// 75 (Path/File access error) naming a file another user left beside a
+// database in a shared folder (SharedFolderVfs.h), which was not used.
+[[noreturn]] void raiseLeftByAnotherUser(std::string_view path);
 [[noreturn]] void raiseDbError(int32_t number, std::string_view description);
 
 }  // namespace pc::claimantdb

@@ -2,11 +2,17 @@
 
 #include "app/db/DbErrors.h"
 #include "app/db/JetLike.h"
+#include "app/db/SharedFolderVfs.h"
 #include "pensiondata/sqlite/SqliteValues.h"
 
 namespace pc::claimantdb {
 
 void raiseSqliteError(sqlite3* db) {
+  // A file SQLite could not open may be one the layer it opens files
+  // through refused.
+  if (const char* database = sqlite3_db_filename(db, "main");
+      (sqlite3_errcode(db) & 0xff) == SQLITE_CANTOPEN && database && *database)
+    if (const auto refused = takeRefusedFile(database)) raiseLeftByAnotherUser(*refused);
   const std::string message = sqlite3_errmsg(db);
   switch (sqlite3_errcode(db) & 0xff) {
     case SQLITE_CONSTRAINT: raiseRowNotStored(message);

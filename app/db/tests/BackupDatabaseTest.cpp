@@ -99,6 +99,38 @@ TEST_F(BackupDatabase, AFileTheUserMayNotWriteIsRefusedAndKept) {
   EXPECT_EQ(fileBytes(target), "an older copy");
 }
 
+// The copy is a claimant database too: in a shared folder (as /tmp is) a
+// link another user left under its name would have the copy written over a
+// private file, and a file of theirs there would hand them the claimants'
+// data. Both are refused as any save refuses them, and left alone.
+TEST_F(BackupDatabase, ANameAnotherUserLeftInASharedFolderIsRefused) {
+  const auto shared = folder_ / "shared";
+  const auto target = shared / "copy.mdb";
+  const auto privateFile = folder_ / "private.mdb";
+  std::ofstream(privateFile) << "private";
+  if (!pc::testing::plantLink(privateFile, target, pc::testing::kAnotherUser, 0))
+    GTEST_SKIP() << "only root can leave a file that another user owns";
+  for (const bool link : {true, false}) {
+    SCOPED_TRACE(link ? "link" : "file");
+    if (!link) {
+      std::filesystem::remove(target);
+      ASSERT_TRUE(pc::testing::plantFile(target, "theirs", pc::testing::kAnotherUser, 0666, 0));
+    }
+    box_.shown.clear();
+    saveBackupAs(target);
+    EXPECT_FALSE(backup());
+    const auto shown = errorsShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("(75)"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find(target.string()), std::string::npos) << shown[0];
+    EXPECT_EQ(fileBytes(privateFile), "private");
+    if (link)
+      EXPECT_TRUE(std::filesystem::is_symlink(target));
+    else
+      EXPECT_EQ(fileBytes(target), "theirs");
+  }
+}
+
 TEST_F(BackupDatabase, ACancelledDialogMakesNoCopyAndNoMessage) {
   dialogs_.answer = {};
   EXPECT_FALSE(backup());

@@ -79,6 +79,54 @@ std::string scalar(const std::filesystem::path& file, const std::string& sql) {
   return values.empty() ? "no row" : values.front();
 }
 
+std::string scalarAsStored(const std::filesystem::path& file, const std::string& sql) {
+  Connection c("file:" + file.string() + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(c.db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    throw std::runtime_error(std::string("fixture query failed: ") + sqlite3_errmsg(c.db));
+  const bool row = sqlite3_step(statement) == SQLITE_ROW;
+  const auto* text = row ? sqlite3_column_text(statement, 0) : nullptr;
+  const std::string value = !row ? "no row" : text ? reinterpret_cast<const char*>(text) : "NULL";
+  sqlite3_finalize(statement);
+  return value;
+}
+
+namespace {
+
+void execute(sqlite3* db, const std::string& sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    const std::string reason = message ? message : "";
+    sqlite3_free(message);
+    throw std::runtime_error("fixture SQL failed: " + reason + " in " + sql);
+  }
+}
+
+}  // namespace
+
+std::string hotJournalOf(const std::filesystem::path& file, const std::string& sql) {
+  Connection c(file);
+  // Unsynced, the journal is whole on disk from the first change on, as a
+  // synced one is once the writer has begun writing the file.
+  execute(c.db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = OFF; BEGIN; " + sql);
+  std::string journal = fileBytes(file.string() + "-journal");
+  execute(c.db, "ROLLBACK");
+  return journal;
+}
+
+std::string logOf(const std::filesystem::path& file, const std::string& sql) {
+  const std::filesystem::path writer = file.string() + ".writer";
+  std::filesystem::copy_file(file, writer, std::filesystem::copy_options::overwrite_existing);
+  std::string log;
+  {
+    Connection c(writer);
+    execute(c.db, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; " + sql);
+    log = fileBytes(writer.string() + "-wal");
+  }
+  std::filesystem::remove(writer);
+  return log;
+}
+
 std::string fileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream bytes;

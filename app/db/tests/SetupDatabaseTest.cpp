@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "app/db/AppErrors.h"
 #include "app/db/DbErrors.h"
 #include "app/db/UpgradeSteps.h"
 #include "app/db/tests/SetupSupport.h"
+#include "common/tests/support/OrdinaryUser.h"
 
 namespace pc::claimantdb {
 namespace {
@@ -232,6 +235,35 @@ TEST_F(SetupDatabase, AMissingStoredQueryIsReportedWithItsStep) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NE(shown[0].find("While: Setting claimant update results data query"), std::string::npos) << shown[0];
   EXPECT_FALSE(handlesReady());
+}
+
+// At the start, a hot journal another user left beside the claimant
+// database in a shared folder (as /tmp is) would rename a claimant: the
+// opening is refused with 75 naming the journal, and the data stay as
+// they are.
+TEST_F(SetupDatabase, AJournalAnotherUserLeftInASharedFolderIsRefusedByName) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can leave a file that another user owns";
+  const auto shared = folder_ / "shared";
+  const auto database = shared / "ZORIQ.MDB";
+  const auto journal = database.string() + "-journal";
+  std::filesystem::create_directories(shared);
+  createFileAtStep(database, kCurrentSchemaStep);
+  runSql(database, "INSERT INTO CLAIMANT (SURNAME) VALUES ('Smith')");
+  const auto forged = folder_ / "forged.mdb";
+  std::filesystem::copy_file(database, forged);
+  runSql(forged, "UPDATE CLAIMANT SET SURNAME = 'Forged'");
+  ASSERT_TRUE(pc::testing::plantFile(journal, hotJournalOf(forged, "UPDATE CLAIMANT SET SURNAME = 'Anyone'"),
+                                     pc::testing::kAnotherUser, 0644, 0));
+
+  EXPECT_FALSE(setup(database));
+
+  const auto shown = errorsShown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("(75)"), std::string::npos) << shown[0];
+  EXPECT_NE(shown[0].find(journal), std::string::npos) << shown[0];
+  EXPECT_NE(shown[0].find("While: Opening database " + database.string()), std::string::npos) << shown[0];
+  EXPECT_FALSE(handlesReady());
+  EXPECT_EQ(scalarAsStored(database, "SELECT SURNAME FROM CLAIMANT"), "Smith");
 }
 
 }  // namespace

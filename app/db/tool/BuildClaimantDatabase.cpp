@@ -15,12 +15,16 @@
 
 #include "app/db/Database.h"
 #include "app/db/SchemaUpgrade.h"
+#include "app/db/SharedFolderVfs.h"
+#include "common/core/AtomicFile.h"
 #include "common/core/Error.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using pc::claimantdb::Database;
+
+constexpr std::string_view kSource = "pc_claimantdb_build";
 
 std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -33,7 +37,10 @@ std::string readText(const std::string& path) {
 // The starting file: a new SQLite file made from the SQL source.
 void createFromSql(const std::string& file, const std::string& sql) {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Made through the layer the program opens its databases through: never
+  // over another user's file, nor beside their journal.
+  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 pc::claimantdb::sharedFolderVfs());
   char* message = nullptr;
   if (rc != SQLITE_OK || sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
     const std::string reason = message ? message : sqlite3_errmsg(db);
@@ -70,11 +77,8 @@ int main(int argc, char** argv) {
     createFromSql(partial, readText(argv[1]));
     upgrade(partial);
     fs::remove(pc::claimantdb::LockFile::pathFor(partial), ec);
-    for (int i = 3; i < argc; ++i) {
-      const std::string copy = std::string(argv[i]) + ".partial";
-      fs::copy_file(partial, copy, fs::copy_options::overwrite_existing);
-      fs::rename(copy, argv[i]);
-    }
+    // Each copy passes the saves' target check and replaces its file whole.
+    for (int i = 3; i < argc; ++i) pc::copyFileAtomically(partial, argv[i], kSource, pc::ExistingFile::Replace);
     fs::rename(partial, argv[2]);
   } catch (const pc::Error& e) {
     std::cerr << argv[0] << ": error " << e.number() << " in " << e.source() << ": " << e.description() << "\n";
