@@ -509,7 +509,7 @@ TEST_P(QueryLayer, ARunThatOutlastsTheTimeLimitIsStopped) {
 TEST_P(QueryLayer, ASlowStepIsStoppedSoonAfterTheTimeLimit) {
   db_.execute("INSERT INTO StoredQuery VALUES ('qSlow', '', "
               "'WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-              "SELECT max(instr(printf(''%.*c'', 80000, ''a''), printf(''%.*c'', 40000, ''a'') || i))"
+              "SELECT max(instr(printf(''%.*c'', 120000, ''a''), printf(''%.*c'', 60000, ''a'') || i))"
               " AS C FROM n')");
   const auto limit = std::chrono::milliseconds(300);
   auto s = store(limit);
