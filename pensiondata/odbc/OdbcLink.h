@@ -34,9 +34,9 @@ struct Link {
   const std::chrono::milliseconds timeLimit;  // how long one run may take
   // What bounds every run, one of the two once connected. A driver over
   // this process's SQLite is bounded through SQLite, whose interrupt only
-  // raises a flag: it does not survive a cancel through the driver from
-  // another thread while it hands out a value. Any other driver is
-  // cancelled by a watchdog.
+  // raises a flag SQLite reads as it steps: the driver itself does not
+  // survive a cancel from another thread while it hands out a value. Any
+  // other driver is cancelled by a watchdog.
   std::unique_ptr<SqliteRunClock> sqliteClock;
   std::unique_ptr<RunWatchdog> watchdog;
   // With the clock, what a run returns is bounded inside SQLite too: the
