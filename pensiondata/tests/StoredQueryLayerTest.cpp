@@ -639,11 +639,15 @@ TEST_P(QueryLayer, AResultWithoutEndIsStoppedBeforeTheMemoryRunsOut) {
   }
 }
 
+// The address space the watchdog thread of a connection takes (its stack
+// of 8 MiB), with room to spare.
+constexpr size_t kHeadroomForStack = 16u << 20;
+
 // The same through the component, whose grade list reads a whole table.
 TEST_P(QueryLayer, TheComponentStopsAResultWithoutEnd) {
   db_.execute("UPDATE StoredQuery SET SqlText = 'WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
               "SELECT i + 1 FROM n) SELECT i AS Grade FROM n' WHERE Name = 'qGRADELIST'");
-  const int code = exitCodeUnderMemoryLimit(kMaxResultBytes, [&] {
+  const int code = exitCodeUnderMemoryLimit(kMaxResultBytes + kHeadroomForStack, [&] {
     auto data = openComponent(GetParam(), db_);
     const Raised e = raisedBy([&] { data->GradeList(); });
     if (e.number == 3183 && e.description.find("qGRADELIST") != std::string::npos) return 0;
