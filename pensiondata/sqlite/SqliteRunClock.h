@@ -17,9 +17,10 @@ namespace pc::pensiondata {
 // SQLite reads as it steps or prepares: it never pulls a result from under
 // a reader (a driver's included) as a cancel through the driver would. It
 // holds for every statement of the connection still active, and the runs
-// leave none active when they end. A function call that SQLite makes in
-// one piece still ends before the run stops: text lengths are bounded
-// (SqliteLimits.h).
+// leave none active when they end. One call of a built-in function runs
+// to its end before the run stops: only the bound on text lengths
+// (SqliteLimits.h) bounds it, and a search of one long text in another
+// grows with the product of their lengths.
 class SqliteRunClock {
  public:
   explicit SqliteRunClock(std::chrono::milliseconds timeLimit);
