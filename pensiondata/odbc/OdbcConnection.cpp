@@ -155,6 +155,7 @@ std::unique_ptr<Connection> openSqliteDriver(std::string full, const OdbcDataSou
                            maskConnectionString(full) + ")");
   link.sqliteClock = std::make_unique<SqliteRunClock>(timeLimit);
   link.sqliteBound = std::make_unique<SqliteResultBound>(*link.sqliteClock);
+  link.sqliteConnections = attempt.opened;
   for (sqlite3* db : attempt.opened) {
     // Whatever the driver switched on while connecting is off again.
     guardSqliteConnection(db);

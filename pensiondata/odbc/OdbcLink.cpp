@@ -1,9 +1,11 @@
 #include "pensiondata/odbc/OdbcLink.h"
 
 #include <sqlext.h>
+#include <sqlite3.h>
 
 #include "pensiondata/query/DbErrors.h"
 #include "pensiondata/query/Secrets.h"
+#include "pensiondata/sqlite/SqliteLimits.h"
 
 namespace pc::pensiondata {
 
@@ -46,6 +48,13 @@ Link::RunEnd Link::finishRun() {
     end.timedOut = watchdog->finish();
   }
   return end;
+}
+
+std::string Link::sqliteBoundPassed() const {
+  for (sqlite3* db : sqliteConnections)
+    if (std::string why = pensiondata::sqliteBoundPassed(sqlite3_errcode(db)); !why.empty())
+      return why;
+  return {};
 }
 
 void Link::fail(SQLSMALLINT type, SQLHANDLE handle) const {

@@ -88,7 +88,10 @@ void OdbcStatement::run(std::span<const BindValue> values, Snapshot& result) {
     cutShort = result.cutShort();
     if (cutShort) raiseResultTooLarge(kOdbcBackend, name_, result.whyCutShort());
   } catch (...) {
+    // Read before the cursor is closed, while SQLite still tells why.
+    const std::string boundPassed = cutShort ? std::string() : link_->sqliteBoundPassed();
     end();
+    if (!boundPassed.empty()) raiseResultTooLarge(kOdbcBackend, name_, boundPassed);
     throw;
   }
   end();

@@ -20,4 +20,17 @@ inline constexpr std::size_t kMaxResultRows = 100'000;
 // columns, and a small share of any machine's memory.
 inline constexpr std::size_t kMaxResultBytes = 64 * 1024 * 1024;
 
+// The most columns of one result (or table) the database engine makes:
+// the widest table has eleven, a report shows at most 255.
+inline constexpr std::size_t kMaxResultColumns = 1000;
+
+// The most memory the database engine (SQLite) may hold for the whole
+// process, every connection together. The real data need a few MiB (a
+// page cache of 2 MiB a connection, values of a few hundred bytes), a
+// test run's databases as little; a run at the bounds above holds its
+// result several times over (SQLite's rows, the SQLite3 ODBC driver's
+// copies) and stays inside it. With the reader's own result beside it,
+// any one run stays below 600 MiB, however hostile the data.
+inline constexpr std::size_t kMaxSqliteMemoryBytes = 384 * 1024 * 1024;
+
 }  // namespace pc::pensiondata

@@ -6,8 +6,8 @@
 
 #include "common/core/Error.h"
 #include "pensiondata/query/DbErrors.h"
-#include "pensiondata/query/QueryLimits.h"
 #include "pensiondata/sqlite/SqliteGuard.h"
+#include "pensiondata/sqlite/SqliteLimits.h"
 #include "pensiondata/sqlite/SqliteRunClock.h"
 #include "pensiondata/sqlite/SqliteValues.h"
 
@@ -31,6 +31,14 @@ struct Database {
   raiseEngineFailure(kBackend, sqlite3_errmsg(db));
 }
 
+// The same for a statement named `name`: one that passed a bound of the
+// connection (a value's length, SQLite's memory) says so, naming it.
+[[noreturn]] void raiseFrom(sqlite3* db, std::string_view name) {
+  if (const std::string why = sqliteBoundPassed(sqlite3_errcode(db)); !why.empty())
+    raiseResultTooLarge(kBackend, name, why);
+  raiseFrom(db);
+}
+
 class SqliteStatement : public Statement {
  public:
   SqliteStatement(std::shared_ptr<Database> db, sqlite3_stmt* statement, std::string_view name)
@@ -47,25 +55,30 @@ class SqliteStatement : public Statement {
   }
 
   void run(std::span<const BindValue> values, Snapshot& result) override {
-    if (running_) sqlite3_reset(statement_);  // a run left by an exception
-    running_ = true;
     for (size_t i = 0; i < values.size(); ++i) bind(static_cast<int>(i + 1), values[i]);
     result.begin(columns_);
-    db_->clock.start();
     const auto read = [this](size_t c) {
       return storedSqliteValue(statement_, static_cast<int>(c));
     };
     int rc;
-    while ((rc = sqlite3_step(statement_)) == SQLITE_ROW)
-      if (!result.addRowFrom(read)) break;  // past a bound of what a result holds
+    db_->clock.start();
+    try {
+      while ((rc = sqlite3_step(statement_)) == SQLITE_ROW)
+        if (!result.addRowFrom(read)) break;  // past a bound of what a result holds
+    } catch (...) {
+      // No statement is left active, so an interrupt for its time holds
+      // for no later one.
+      sqlite3_reset(statement_);
+      db_->clock.finish();
+      throw;
+    }
     sqlite3_reset(statement_);
-    running_ = false;
     const bool stopped = db_->clock.finish();
     if (result.cutShort()) raiseResultTooLarge(kBackend, name_, result.whyCutShort());
     if (rc == SQLITE_DONE) return;
     if (rc == SQLITE_INTERRUPT && stopped)
       raiseQueryTimeout(kBackend, name_, db_->clock.timeLimit());
-    raiseFrom(db_->handle);
+    raiseFrom(db_->handle, name_);
   }
 
  private:
@@ -77,7 +90,6 @@ class SqliteStatement : public Statement {
   sqlite3_stmt* statement_;
   std::string name_;
   ColumnNames columns_;  // the statement's column names, shared with its results
-  bool running_ = false;  // stepped and not yet reset
 };
 
 class SqliteConnection : public Connection {
@@ -92,7 +104,7 @@ class SqliteConnection : public Connection {
     db_->clock.finish();
     if (!prepared) {
       sqlite3_finalize(statement);
-      raiseFrom(db_->handle);
+      raiseFrom(db_->handle, name);
     }
     return std::make_unique<SqliteStatement>(db_, statement, name);
   }
@@ -149,9 +161,9 @@ std::unique_ptr<Connection> openSqliteFile(const std::string& path,
   }
   guardSqliteConnection(db->handle);
   db->clock.watch(db->handle);
-  // No value may grow past the layer's bound, however a query makes it: a
-  // longer one fails as "string or blob too big" before it is made.
-  sqlite3_limit(db->handle, SQLITE_LIMIT_LENGTH, static_cast<int>(kMaxValueBytes));
+  // No value may grow past the layer's bound, however a query makes it, nor
+  // SQLite's memory past the process's.
+  limitSqliteConnection(db->handle);
   // SQLite reads the header lazily: make it look now, so a file that is no
   // database fails here rather than at its first query.
   db->clock.start();

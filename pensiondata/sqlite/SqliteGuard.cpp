@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pensiondata/query/OutsideFunctions.h"
+#include "pensiondata/sqlite/SqliteLimits.h"
 
 namespace pc::pensiondata {
 
@@ -28,6 +29,9 @@ int refuseOutsideFunctions(void*, int action, const char*, const char* function,
 
 int guardNewConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
   guardSqliteConnection(db);
+  // A connection an ODBC driver opens reads pension data: it gets the
+  // bounds of the SQLite component's own before the driver runs anything.
+  if (collecting) limitSqliteConnection(db);
   noteGuardedConnection(db);
   return SQLITE_OK;
 }
@@ -93,6 +97,7 @@ void guardSqliteConnection(sqlite3* db) {
 
 void guardEverySqliteConnection() {
   static const bool registered = [] {
+    limitSqliteMemory();
     guardEveryFileSystemLayer();
     // SQLite declares the entry point without arguments and calls it with them.
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&guardNewConnection));

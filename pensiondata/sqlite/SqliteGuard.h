@@ -17,8 +17,9 @@ void guardSqliteConnection(sqlite3* db);
 // library: the driver turns extension loading on by itself and gives no
 // handle to turn it off. So SQLite is also kept from loading native code
 // at all, whatever a connection allows: no connection can load an
-// extension, the driver's own loading included. Registered once; later
-// calls do nothing.
+// extension, the driver's own loading included. SQLite's memory is bounded
+// for the whole process (SqliteLimits.h). Registered once; later calls do
+// nothing.
 void guardEverySqliteConnection();
 
 // The connections guarded on the calling thread while this object lives:
@@ -26,7 +27,9 @@ void guardEverySqliteConnection();
 // driver opened, whatever the driver is called. Meanwhile every database
 // such a connection opens (or attaches) must be an existing regular file,
 // and is opened read-only: a driver never creates one nor writes to it,
-// whatever string it was given. Objects may nest; the innermost one collects.
+// whatever string it was given, and each connection gets the bounds of one
+// that reads pension data (limitSqliteConnection). Objects may nest; the
+// innermost one collects.
 class GuardedOnThisThread {
  public:
   GuardedOnThisThread();

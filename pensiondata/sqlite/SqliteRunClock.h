@@ -1,26 +1,38 @@
 #pragma once
+#include <atomic>
 #include <chrono>
+#include <vector>
+
+#include "pensiondata/query/RunWatchdog.h"
 
 struct sqlite3;
 
 namespace pc::pensiondata {
 
-// Bounds the time of one run on an SQLite connection from inside SQLite:
-// its progress handler interrupts the statement being stepped once the run
-// has outlasted its limit. It acts only on the thread doing the run and
-// only between virtual-machine steps, so it never pulls a result from under
-// a reader (a driver's included) as a cancel from another thread would.
+// Bounds the time of one run on SQLite connections. The deadline starts
+// with the run; a watchdog thread interrupts SQLite once it passes
+// (sqlite3_interrupt), so a run is stopped even while one step takes long,
+// between two rows it makes or inside SQLite's own long loops, where the
+// progress handler is not called. The interrupt only raises a flag that
+// SQLite reads as it steps or prepares: it never pulls a result from under
+// a reader (a driver's included) as a cancel through the driver would. It
+// holds for every statement of the connection still active, and the runs
+// leave none active when they end. One call of a built-in function runs
+// to its end before the run stops: only the bound on text lengths
+// (SqliteLimits.h) bounds it, and a search of one long text in another
+// grows with the product of their lengths.
 class SqliteRunClock {
  public:
-  explicit SqliteRunClock(std::chrono::milliseconds timeLimit) : timeLimit_(timeLimit) {}
+  explicit SqliteRunClock(std::chrono::milliseconds timeLimit);
   SqliteRunClock(const SqliteRunClock&) = delete;
   SqliteRunClock& operator=(const SqliteRunClock&) = delete;
 
-  std::chrono::milliseconds timeLimit() const { return timeLimit_; }
+  std::chrono::milliseconds timeLimit() const { return watchdog_.timeLimit(); }
 
-  // Bounds the runs on `db` from now on; the clock must outlive it.
+  // Bounds the runs on `db` from now on; the clock must outlive it, and
+  // every connection must be watched before the first run.
   void watch(sqlite3* db);
-  // A run starts: it may take the time limit from its first progress call.
+  // A run starts, and with it its time.
   void start();
   // The run has ended: nothing is interrupted until the next start.
   // True when the clock interrupted it for its time.
@@ -32,18 +44,15 @@ class SqliteRunClock {
   void stopSoon() { stopSoon_ = running_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
-  static constexpr Clock::time_point kNoDeadline = Clock::time_point::max();
   static int stopWhenLate(void* clock);
+  // The watchdog's stop action, on its own thread.
+  void interrupt();
 
-  const std::chrono::milliseconds timeLimit_;  // how long one run may take
-  // When the run is interrupted; kNoDeadline until its first progress call
-  // sets it. Most runs end long before that call, and a look at the clock
-  // costs as much as a small lookup's own work.
-  Clock::time_point deadline_ = kNoDeadline;
-  bool running_ = false;  // a run is in progress and may be interrupted
-  bool stopped_ = false;  // ... and was interrupted for its time
-  bool stopSoon_ = false; // ... and is to be interrupted for the caller's reason
+  std::vector<sqlite3*> watched_;  // the connections a late run is interrupted on
+  std::atomic<bool> late_ = false;  // the run in progress passed its time
+  bool running_ = false;   // a run is in progress and may be interrupted
+  bool stopSoon_ = false;  // ... and is to be interrupted for the caller's reason
+  RunWatchdog watchdog_;   // last, so its thread ends before the rest goes
 };
 
 }  // namespace pc::pensiondata

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -28,7 +30,27 @@ size_t mappedBytes() {
   return pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
 }
 
+// A size of /proc/self/status ("VmRSS", "VmHWM"), in bytes; 0 when unread.
+size_t statusBytes(const char* field) {
+  size_t bytes = 0;
+  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    const size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, f))
+      if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
+        bytes = std::strtoull(line + length + 1, nullptr, 10) * 1024;  // kB
+        break;
+      }
+    std::fclose(f);
+  }
+  return bytes;
+}
+
 }  // namespace
+
+size_t residentBytes() { return statusBytes("VmRSS"); }
+
+size_t peakResidentBytes() { return statusBytes("VmHWM"); }
 
 bool memoryLimitIsSkipped() {
 #ifdef PC_TEST_UNDER_ASAN

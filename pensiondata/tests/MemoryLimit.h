@@ -14,4 +14,9 @@ int exitCodeUnderMemoryLimit(std::size_t headroom, const std::function<int()>& a
 // True when the child runs without the address-space limit.
 bool memoryLimitIsSkipped();
 
+// The memory the calling process holds now, and the most it has held since
+// it started (a forked child: since the fork), in bytes.
+std::size_t residentBytes();
+std::size_t peakResidentBytes();
+
 }  // namespace pc::pensiondata::testing

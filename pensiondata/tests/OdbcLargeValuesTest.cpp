@@ -27,10 +27,11 @@ std::string repeatedDigits(size_t bytes) {
   return text;
 }
 
-// The same text made by SQL.
+// The same text made by SQL, no step of it longer than the text.
 std::string digitsSql(size_t bytes) {
-  return "substr(replace(printf('%.*c', " + std::to_string(bytes / 10 + 1) +
-         ", 'x'), 'x', '0123456789'), 1, " + std::to_string(bytes) + ")";
+  return "(replace(printf('%.*c', " + std::to_string(bytes / 10) +
+         ", 'x'), 'x', '0123456789') || substr('0123456789', 1, " + std::to_string(bytes % 10) +
+         "))";
 }
 
 // The pension data with one more grade, of `bytes` bytes, read last.
@@ -51,40 +52,54 @@ constexpr size_t kFewMegabytes = 4 * 1024 * 1024 + 7;
 
 // A run's time limit used to cancel the statement from another thread,
 // which the SQLite3 driver did not survive while it was handing out a long
-// value. Such a read is never cut short now: its time is bounded where the
-// value is made, inside SQLite.
-TEST(OdbcLargeValues, AreReadWholeHoweverSmallTheTimeLimit) {
+// value. Now SQLite's own interrupt stops a run, which only raises a flag
+// SQLite reads as it steps: however small the time limit, a run reads
+// every value whole or is stopped with 3234, and the connection goes on.
+TEST(OdbcLargeValues, AreReadWholeOrNotAtAllHoweverSmallTheTimeLimit) {
   const FixtureDatabase db = withLongGrade(kFewMegabytes);
-  QueryStore store(openOdbc(db.connectionString(), "", "", std::chrono::milliseconds(20)));
-  const auto grades = store.query("qGRADELIST");
   const std::string expected = repeatedDigits(kFewMegabytes);
-  for (int run = 0; run < 5; ++run) {
-    SCOPED_TRACE(run);
-    const Snapshot& rs = grades->run();
-    ASSERT_EQ(rs.rowCount(), 4u);
-    EXPECT_EQ(rs.field(0, "Grade"), Variant("Deputy"));
-    const std::string read = rs.field(3, "Grade").toString();
-    EXPECT_EQ(read.size(), expected.size());
-    EXPECT_TRUE(read == expected) << "the long value differs from what was stored";
+  for (const auto limit : {std::chrono::milliseconds(20), kQueryTimeLimit}) {
+    QueryStore store(openOdbc(db.connectionString(), "", "", limit));
+    for (int run = 0; run < 5; ++run) {
+      SCOPED_TRACE(std::to_string(limit.count()) + " ms, run " + std::to_string(run));
+      std::unique_ptr<StoredQuery> grades;
+      const Snapshot* rs = nullptr;
+      const Raised e = raisedBy([&] {
+        grades = store.query("qGRADELIST");
+        rs = &grades->run();
+      });
+      if (e.raised) {
+        EXPECT_EQ(e.number, 3234) << e.description;
+        EXPECT_LT(limit, kQueryTimeLimit);
+        continue;
+      }
+      ASSERT_EQ(rs->rowCount(), 4u);
+      EXPECT_EQ(rs->field(0, "Grade"), Variant("Deputy"));
+      const std::string read = rs->field(3, "Grade").toString();
+      EXPECT_EQ(read.size(), expected.size());
+      EXPECT_TRUE(read == expected) << "the long value differs from what was stored";
+    }
   }
 }
 
 // Far above any real value, and a clear error rather than memory running
-// short: a stored query's value and one the data members read alike. One
-// of exactly the most is read whole.
+// short: a stored query's value and one the data members read alike. The
+// driver's SQLite connection refuses to make it, as the SQLite component's
+// does. One of exactly the most is read whole.
 TEST(OdbcLargeValues, OneOverTheMostAValueMayHoldIsRefused) {
   FixedToday today;
-  const std::string refused = "Value too large: column Grade of stored query ";
-  const std::string most = " holds more than " + std::to_string(kMaxValueBytes) + " bytes.";
+  const std::string refused = "The query result is too large: stored query ";
+  const std::string most =
+      " holds a value or text of more than " + std::to_string(kMaxValueBytes) + " bytes";
   {
     SCOPED_TRACE("a stored query making the value");
     const FixtureDatabase db({"lookups.sql"},
                              "INSERT INTO StoredQuery VALUES ('qHuge', '', "
-                             "'SELECT printf(''%.*c'', " + std::to_string(kMaxValueBytes + 1) +
-                                 ", ''x'') AS Grade')");
+                             "'SELECT hex(zeroblob(" + std::to_string(kMaxValueBytes / 2 + 1) +
+                                 ")) AS Grade')");
     QueryStore store(openOdbc(db.connectionString(), "", ""));
     const Raised e = raisedBy([&] { store.query("qHuge")->run(); });
-    EXPECT_EQ(e.number, 3146);
+    EXPECT_EQ(e.number, 3183);
     EXPECT_NE(e.description.find(refused + "qHuge" + most), std::string::npos) << e.description;
     // The connection goes on.
     EXPECT_EQ(store.query("qGRADELIST")->run().rowCount(), 3u);
@@ -94,7 +109,7 @@ TEST(OdbcLargeValues, OneOverTheMostAValueMayHoldIsRefused) {
     const FixtureDatabase db = withLongGradeListed(kMaxValueBytes + 1);
     const auto data = openComponent(Kind::Odbc, db);
     const Raised e = raisedBy([&] { data->GradeList(); });
-    EXPECT_EQ(e.number, 3146);
+    EXPECT_EQ(e.number, 3183);
     EXPECT_NE(e.description.find(refused + "qGRADELIST" + most), std::string::npos)
         << e.description;
   }
@@ -134,7 +149,7 @@ TEST(OdbcLargeValues, ARunWithParametersStopsAtItsBoundHoweverLongTheRows) {
 
 // The SQLite3 driver hands a binary value out in hex, twice its length: it
 // is read as its own bytes, as the SQLite component reads it, and bounded
-// by them.
+// by them (a longer one stored in the file is refused as SQLite reads it).
 TEST(OdbcLargeValues, ABinaryValueIsBoundedByItsOwnBytes) {
   const std::string most = std::to_string(kMaxValueBytes);
   const FixtureDatabase db({}, "CREATE TABLE Packed(Seq INTEGER PRIMARY KEY, V BLOB);"
@@ -157,9 +172,9 @@ TEST(OdbcLargeValues, ABinaryValueIsBoundedByItsOwnBytes) {
   }
   packed->setParameter("Which", Variant(int32_t{3}));
   const Raised e = raisedBy([&] { packed->run(); });
-  EXPECT_EQ(e.number, 3146);
-  EXPECT_NE(e.description.find("Value too large: column V of stored query qPacked holds more than " +
-                               most + " bytes."),
+  EXPECT_EQ(e.number, 3183);
+  EXPECT_NE(e.description.find("stored query qPacked holds a value or text of more than " + most +
+                               " bytes"),
             std::string::npos)
       << e.description;
 }

@@ -501,6 +501,33 @@ TEST_P(QueryLayer, ARunThatOutlastsTheTimeLimitIsStopped) {
   EXPECT_EQ(grade->run().rowCount(), 1u);
 }
 
+// A run's time starts with the run, and a step that takes long is stopped
+// from outside it: here one step makes four hundred rows, each with a call
+// that takes a few hundredths of a second, far fewer steps than SQLite
+// counts between two looks of its progress handler. The run stops within
+// a call or two of its time limit, and the connection goes on.
+TEST_P(QueryLayer, ASlowStepIsStoppedSoonAfterTheTimeLimit) {
+  db_.execute("INSERT INTO StoredQuery VALUES ('qSlow', '', "
+              "'WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+              "SELECT max(instr(printf(''%.*c'', 120000, ''a''), printf(''%.*c'', 60000, ''a'') || i))"
+              " AS C FROM n')");
+  const auto limit = std::chrono::milliseconds(300);
+  auto s = store(limit);
+  auto slow = s->query("qSlow");
+  const auto started = std::chrono::steady_clock::now();
+  const Raised e = raisedBy([&] { slow->run(); });
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(e.number, 3234) << e.description;
+  EXPECT_NE(e.description.find("stored query qSlow ran longer than 300 milliseconds"),
+            std::string::npos)
+      << e.description;
+  EXPECT_LT(took, 10 * limit);
+  EXPECT_EQ(s->query("qGRADELIST")->run().rowCount(), 3u);
+  auto grade = s->query("qCHECKGRADE");
+  grade->setParameter("WhatGrade", Variant("Deputy"));
+  EXPECT_EQ(grade->run().rowCount(), 1u);
+}
+
 // A statement stops at its result's bounds with an error that names it
 // and the bound, and the connection goes on.
 TEST_P(QueryLayer, AResultPastItsBoundsIsRefusedNamingTheBound) {
@@ -612,11 +639,15 @@ TEST_P(QueryLayer, AResultWithoutEndIsStoppedBeforeTheMemoryRunsOut) {
   }
 }
 
+// The address space the watchdog thread of a connection takes (its stack
+// of 8 MiB), with room to spare.
+constexpr size_t kHeadroomForStack = 16u << 20;
+
 // The same through the component, whose grade list reads a whole table.
 TEST_P(QueryLayer, TheComponentStopsAResultWithoutEnd) {
   db_.execute("UPDATE StoredQuery SET SqlText = 'WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
               "SELECT i + 1 FROM n) SELECT i AS Grade FROM n' WHERE Name = 'qGRADELIST'");
-  const int code = exitCodeUnderMemoryLimit(kMaxResultBytes, [&] {
+  const int code = exitCodeUnderMemoryLimit(kMaxResultBytes + kHeadroomForStack, [&] {
     auto data = openComponent(GetParam(), db_);
     const Raised e = raisedBy([&] { data->GradeList(); });
     if (e.number == 3183 && e.description.find("qGRADELIST") != std::string::npos) return 0;
@@ -656,6 +687,59 @@ TEST_P(QueryLayer, AWideRowIsStoppedAtTheValuePastTheBound) {
   EXPECT_EQ(code, 0);
 }
 
+// SQL of one row of `columns` values of `value`.
+std::string oneRowOf(size_t columns, const std::string& value) {
+  std::string sql = "SELECT ";
+  for (size_t c = 0; c < columns; ++c)
+    sql += (c ? ", " : "") + value + " AS V" + std::to_string(c);
+  return sql;
+}
+
+// A hostile data file's query that asks SQLite for more memory than the
+// real data ever need ends with an error that names the bound it passed,
+// holding at most 600 MiB on the way (here in a child that may map a GiB
+// more): one row of many long values, one value of a gigabyte or of twice
+// the most one may hold, a row too wide to prepare. The connection's own
+// bounds are the same over ODBC.
+TEST_P(QueryLayer, AQueryPastSqlitesBoundsEndsNamingTheBound) {
+  if (memoryLimitIsSkipped()) GTEST_SKIP() << "the memory is not limited under AddressSanitizer";
+  const std::string memory = "qHostile needs more than " +
+                             std::to_string(kMaxSqliteMemoryBytes >> 20) +
+                             " MiB of the database engine's memory";
+  const std::string length =
+      "qHostile holds a value or text of more than " + std::to_string(kMaxValueBytes) + " bytes";
+  const struct {
+    std::string sql;
+    int32_t number;
+    std::string why;
+  } cases[] = {
+      {oneRowOf(250, "randomblob(16000000)"), 3183, memory},
+      {"SELECT randomblob(1000000000) AS V", 3183, length},
+      {"SELECT zeroblob(1000000000) AS V", 3183, length},
+      {"SELECT replace(hex(zeroblob(8000000)), '0', '00') AS V", 3183, length},
+      {"SELECT length(randomblob(1000000000)) AS V", 3183, length},
+      {oneRowOf(2000, "randomblob(16000000)"), refusal(), "too many columns"},
+  };
+  constexpr size_t kMostHeld = 600u << 20;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sql.substr(0, 60));
+    db_.execute("DELETE FROM StoredQuery WHERE Name = 'qHostile'");
+    db_.execute("INSERT INTO StoredQuery VALUES ('qHostile', '', '" +
+                text::replaceAll(c.sql, "'", "''") + "')");
+    const int code = exitCodeUnderMemoryLimit(size_t{1} << 30, [&] {
+      const size_t before = residentBytes();
+      const Raised e = raisedBy([&] { store()->query("qHostile")->run(); });
+      const size_t held = peakResidentBytes() - before;
+      if (e.number == c.number && e.description.find(c.why) != std::string::npos && held <= kMostHeld)
+        return 0;
+      std::fprintf(stderr, "raised %d holding %zu MiB: %s\n", e.number, held >> 20,
+                   e.description.c_str());
+      return 1;
+    });
+    EXPECT_EQ(code, 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, QueryLayer, ::testing::Values(Kind::Sqlite, Kind::Odbc),
                          [](const auto& info) { return kindName(info.param); });
 
@@ -678,8 +762,10 @@ TEST(SqliteBackEnd, AValuePastItsBoundIsRefused) {
                                  "SELECT hex(zeroblob(" + half + ")) AS V"}) {
     SCOPED_TRACE(sql);
     const Raised e = raisedBy([&] { connection->prepare(sql, "qHuge")->run({}, rows); });
-    EXPECT_EQ(e.number, 3000);
-    EXPECT_NE(e.description.find("too big"), std::string::npos) << e.description;
+    EXPECT_EQ(e.number, 3183);
+    EXPECT_NE(e.description.find("qHuge holds a value or text of more than " + most + " bytes"),
+              std::string::npos)
+        << e.description;
   }
 }
 

@@ -155,12 +155,13 @@ TEST(ReportConnection, ARecordSourceValueOverTheMostAValueMayHoldIsRefused) {
   std::filesystem::copy_file(samplePensionData(), folder / "PENDATA.MDB");
   auto connection = openReportConnection("QVRPData2.PCData", (folder / "PENDATA.MDB").string(), "");
   const auto raised = pc::testing::errorRaisedBy([&] {
-    rowCount(*connection, "SELECT printf('%.*c', " +
-                              std::to_string(pensiondata::kMaxValueBytes + 1) + ", 'x') AS V");
+    rowCount(*connection, "SELECT hex(zeroblob(" +
+                              std::to_string(pensiondata::kMaxValueBytes / 2 + 1) + ")) AS V");
   });
   ASSERT_TRUE(raised);
-  EXPECT_EQ(raised->number(), pensiondata::dberr::DriverFailure);
-  EXPECT_NE(raised->description().find("Value too large: column V of test holds more than"),
+  EXPECT_EQ(raised->number(), pensiondata::dberr::ResultTooLarge);
+  EXPECT_NE(raised->description().find("test holds a value or text of more than " +
+                                       std::to_string(pensiondata::kMaxValueBytes) + " bytes"),
             std::string::npos)
       << raised->description();
   EXPECT_GT(rowCount(*connection, "SELECT * FROM StatePension"), 10u);

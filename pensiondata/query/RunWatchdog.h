@@ -7,10 +7,11 @@
 
 namespace pc::pensiondata {
 
-// Stops a run that takes too long, for a back end that cannot bound a run
-// itself: a thread of its own watches the run in progress and, when its
-// time is up, calls the stop action given for it (from that thread, so the
-// action must be one a driver allows during a call, like SQLCancel).
+// Stops a run that takes too long, counted from the run's start: a thread
+// of its own watches the run in progress and, when its time is up, calls
+// the stop action given for it (from that thread, so the action must be
+// one the back end allows during a call, like SQLCancel for a driver or
+// sqlite3_interrupt for SQLite).
 class RunWatchdog {
  public:
   explicit RunWatchdog(std::chrono::milliseconds timeLimit);

@@ -1,4 +1,4 @@
-#include "pensiondata/odbc/RunWatchdog.h"
+#include "pensiondata/query/RunWatchdog.h"
 
 namespace pc::pensiondata {
 
