@@ -19,9 +19,6 @@ inline const passwd& nobodyAccount() {
   return *nobody;
 }
 
-// The uid of "nobody", whom AsOrdinaryUser acts as under root.
-inline uid_t nobodyUid() { return nobodyAccount().pw_uid; }
-
 // Gives `path` to the account of AsOrdinaryUser when the tests run as root,
 // so that what that account makes or logs there is written; elsewhere it
 // changes nothing.
@@ -98,6 +95,11 @@ inline bool plantLink(const std::filesystem::path& target, const std::filesystem
       ::lchown(link.c_str(), owner, owner) != 0)
     throw std::runtime_error("cannot plant the link " + link.string());
   return true;
+}
+
+// The uid of "nobody", whom AsOrdinaryUser acts as under root.
+inline uid_t nobodyUid() {
+  return nobodyAccount().pw_uid;
 }
 
 }  // namespace pc::testing
