@@ -19,6 +19,7 @@
 #include "app/mainwin/tests/StartupUpdateServer.h"
 #include "app/shell/Startup.h"
 #include "common/tests/support/OrdinaryUser.h"
+#include "common/tests/support/ProgramFolderCopy.h"
 
 namespace pc::app {
 namespace {
@@ -120,7 +121,8 @@ TEST_F(UnexaminableTestResults, ALinkLoop) {
 }
 
 // Under root the program runs as an ordinary user who owns the program
-// folder, with the test-results file in a folder that user may not search.
+// folder, with the test-results file in a folder that user may not search;
+// its components come from a copy that user can read, wherever the build is.
 TEST_F(UnexaminableTestResults, AFolderTheUserMayNotSearch) {
   const fs::path shut = folder / "shut";
   fs::create_directory(shut);
@@ -135,6 +137,7 @@ TEST_F(UnexaminableTestResults, AFolderTheUserMayNotSearch) {
     }
   }
   {
+    const ProgramFolderCopy components(programFolder(), folder / "components");
     const AsOrdinaryUser user(folder.path());
     startWithTestResults(shut / "RESULTS.MDB");
     expectStartedWithoutTestCommands();
@@ -202,12 +205,7 @@ TEST(ProgramSmokeTest, AFreshProgramFolderStartsIntoTheMainWindow) {
   const fs::path copy = folder / "program";
   const fs::path built = programFolder();
   ASSERT_TRUE(fs::is_regular_file(built / "ZORIQPC.INI")) << "the build lays out the settings file";
-  fs::create_directory(copy);
-  for (const auto& entry : fs::directory_iterator(built)) {
-    const std::string name = entry.path().filename().string();
-    if (name.ends_with("_Error.log") || name.ends_with(".lock")) continue;
-    fs::copy(entry.path(), copy / name, fs::copy_options::recursive);
-  }
+  copyProgramFolder(built, copy);
   // The default settings, not whatever an earlier run wrote into the build's.
   fs::copy_file(fs::path(PC_SOURCE_DIR) / "app/shell/ZORIQPC.INI", copy / "ZORIQPC.INI",
                 fs::copy_options::overwrite_existing);

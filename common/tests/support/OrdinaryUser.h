@@ -13,34 +13,61 @@
 
 namespace pc::testing {
 
+// The account "nobody", whom AsOrdinaryUser acts as under root.
+inline const passwd& nobodyAccount() {
+  const passwd* nobody = ::getpwnam("nobody");
+  if (!nobody) throw std::runtime_error("no account \"nobody\" to run as");
+  return *nobody;
+}
+
+// Gives `path` to the account of AsOrdinaryUser when the tests run as root,
+// so that what that account makes or logs there is written; elsewhere it
+// changes nothing.
+inline void handToOrdinaryUser(const std::filesystem::path& path) {
+  if (::geteuid() != 0) return;
+  const passwd& nobody = nobodyAccount();
+  if (::chown(path.c_str(), nobody.pw_uid, nobody.pw_gid) != 0)
+    throw std::runtime_error("cannot hand " + path.string() + " to \"nobody\"");
+}
+
 // For the scope, the process acts as the account "nobody" when it runs as
 // root, and `folder` (the test's own temporary folder) is handed to that
 // account first, so that what the test makes there belongs to it. Both the
 // real and the effective user change, since access() asks of the real one;
 // root stays the saved user to come back to. Elsewhere it changes nothing.
-// The tests run one to a process.
+// The tests run one to a process. What the account reads beyond `folder`
+// the test gives it too (see ProgramFolderCopy.h): it may not reach the
+// build's folders, as when the checkout sits in a private folder.
 class AsOrdinaryUser {
  public:
   explicit AsOrdinaryUser(const std::filesystem::path& folder) {
     if (::geteuid() != 0) return;
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody) throw std::runtime_error("no account \"nobody\" to run as");
-    if (::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) != 0 ||
-        ::setresgid(nobody->pw_gid, nobody->pw_gid, 0) != 0 ||
-        ::setresuid(nobody->pw_uid, nobody->pw_uid, 0) != 0)
+    const passwd& nobody = nobodyAccount();
+    handToOrdinaryUser(folder);
+    if (::setresgid(nobody.pw_gid, nobody.pw_gid, 0) != 0 || ::setresuid(nobody.pw_uid, nobody.pw_uid, 0) != 0)
       throw std::runtime_error("cannot act as \"nobody\" in " + folder.string());
     dropped_ = true;
+    // A folder out of the account's reach would have every step of the test
+    // refused for that alone, whatever the test means to show.
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+      backToRoot();
+      throw std::runtime_error("\"nobody\" cannot reach " + folder.string() +
+                               ": a folder above it is closed to other accounts");
+    }
   }
   ~AsOrdinaryUser() {
-    if (!dropped_) return;
-    // Back to root: the saved user is still root, so this cannot be refused.
-    if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0) std::terminate();
+    if (dropped_) backToRoot();
   }
   AsOrdinaryUser(const AsOrdinaryUser&) = delete;
   AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
 
  private:
-  bool dropped_ = false;
+  // The saved user is still root, so this cannot be refused.
+  static void backToRoot() {
+    if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0) std::terminate();
+  }
+
+  bool dropped_ = false;  // whether the process acts as "nobody" until the scope ends
 };
 
 // Makes `file` one the account of AsOrdinaryUser may not write, before the
@@ -91,9 +118,7 @@ inline bool plantFile(const std::filesystem::path& file, const std::string& text
 
 // The uid of "nobody", whom AsOrdinaryUser acts as under root.
 inline uid_t nobodyUid() {
-  const passwd* nobody = ::getpwnam("nobody");
-  if (!nobody) throw std::runtime_error("no account \"nobody\"");
-  return nobody->pw_uid;
+  return nobodyAccount().pw_uid;
 }
 
 }  // namespace pc::testing

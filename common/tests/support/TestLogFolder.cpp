@@ -1,11 +1,14 @@
 // Linked into every test program. Components log beside their own file,
 // which for a test run is the build's program folder: a run logs into a
-// temporary folder of its own instead, removed when the run ends.
+// temporary folder of its own instead, removed when the run ends. Under
+// root it belongs to the account the tests act as, so that what a step
+// run as that account logs is written there as well.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <memory>
 
+#include "common/tests/support/OrdinaryUser.h"
 #include "common/tests/support/TempFolder.h"
 
 namespace {
@@ -14,6 +17,7 @@ class TestLogFolder : public ::testing::Environment {
  public:
   void SetUp() override {
     folder_ = std::make_unique<pc::testing::TempFolder>();
+    pc::testing::handToOrdinaryUser(folder_->path());
     setenv("PCALC_LOG_DIR", folder_->path().c_str(), 1);
   }
   void TearDown() override {
