@@ -32,6 +32,22 @@
 namespace pc::pensiondata::testing {
 namespace {
 
+// A setting (with its user and password) that names `key` is refused with
+// 3146 naming the key and what it would do, and never shows the password.
+void expectKeyRefused(const std::string& setting, const std::string& user,
+                      const std::string& password, const std::string& key) {
+  OdbcPCData data;
+  data.setUser(user);
+  data.setPassword(password);
+  const Raised e = raisedBy([&] { data.setPensionDatabase(setting); });
+  EXPECT_EQ(e.number, 3146);
+  EXPECT_NE(e.description.find(key + " is refused: it would "), std::string::npos)
+      << e.description;
+  if (!password.empty()) {
+    EXPECT_EQ(e.description.find(password), std::string::npos) << e.description;
+  }
+}
+
 // A port on this machine where nothing listens.
 int closedPort() {
   const int s = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -171,15 +187,7 @@ TEST_F(OdbcDrivers, KeysThatWriteOrLoadAFileAreRefusedWhereverTheyStand) {
   const std::string before = pc::testing::fileText(db_.path());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting + " / " + c.password);
-    OdbcPCData data;
-    data.setPassword(c.password);
-    const Raised e = raisedBy([&] { data.setPensionDatabase(c.setting); });
-    EXPECT_EQ(e.number, 3146);
-    EXPECT_NE(e.description.find(c.key + " is refused: it would "), std::string::npos)
-        << e.description;
-    if (!c.password.empty()) {
-      EXPECT_EQ(e.description.find(c.password), std::string::npos) << e.description;
-    }
+    expectKeyRefused(c.setting, "", c.password, c.key);
     EXPECT_EQ(filesHere(), kBefore);
   }
   EXPECT_EQ(pc::testing::fileText(db_.path()), before);
@@ -223,16 +231,7 @@ TEST_F(OdbcDrivers, DriverManagerKeysAreRefusedWhereverTheyStand) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting + " / " + c.user + " / " + c.password);
-    OdbcPCData data;
-    data.setUser(c.user);
-    data.setPassword(c.password);
-    const Raised e = raisedBy([&] { data.setPensionDatabase(c.setting); });
-    EXPECT_EQ(e.number, 3146);
-    EXPECT_NE(e.description.find(c.key + " is refused: it would "), std::string::npos)
-        << e.description;
-    if (!c.password.empty()) {
-      EXPECT_EQ(e.description.find(c.password), std::string::npos) << e.description;
-    }
+    expectKeyRefused(c.setting, c.user, c.password, c.key);
     EXPECT_EQ(filesHere(),
               (std::vector<std::string>{"PENDATA.MDB", "attr.dsn", "hidden.dsn", "odbc.ini"}));
   }
@@ -298,12 +297,7 @@ TEST_F(OdbcDrivers, KeysThatTurnADriversLoggingOnAreRefusedWhereverTheyStand) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.setting + " / " + c.user);
-    OdbcPCData data;
-    data.setUser(c.user);
-    const Raised e = raisedBy([&] { data.setPensionDatabase(c.setting); });
-    EXPECT_EQ(e.number, 3146);
-    EXPECT_NE(e.description.find(c.key + " is refused: it would "), std::string::npos)
-        << e.description;
+    expectKeyRefused(c.setting, c.user, "", c.key);
     EXPECT_TRUE(std::filesystem::is_empty(driverLogFolder()));
   }
   // Logging left off, as its set-up writes it, reaches the server.

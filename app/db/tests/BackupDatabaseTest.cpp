@@ -40,6 +40,15 @@ class BackupDatabase : public ProgramFixture {
     before_ = fileBytes(file_);
   }
   bool backup() { return zoriq_.BackupDatabase(file_.string()); }
+  // A backup to `target` fails with one message: 75, naming the target.
+  void expectBackupRefusedWith75(const std::filesystem::path& target) {
+    saveBackupAs(target);
+    EXPECT_FALSE(backup());
+    const auto shown = errorsShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("(75)"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find(target.string()), std::string::npos) << shown[0];
+  }
 
   modZORIQDatabase zoriq_{errors_};
   std::string before_;
@@ -90,12 +99,7 @@ TEST_F(BackupDatabase, AFileTheUserMayNotWriteIsRefusedAndKept) {
   std::ofstream(target) << "an older copy";
   pc::testing::keepFromOrdinaryUser(target);
   const pc::testing::AsOrdinaryUser user(folder_.path());
-  saveBackupAs(target);
-  EXPECT_FALSE(backup());
-  const auto shown = errorsShown();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].find("(75)"), std::string::npos) << shown[0];
-  EXPECT_NE(shown[0].find(target.string()), std::string::npos) << shown[0];
+  expectBackupRefusedWith75(target);
   EXPECT_EQ(fileBytes(target), "an older copy");
 }
 
@@ -117,12 +121,7 @@ TEST_F(BackupDatabase, ANameAnotherUserLeftInASharedFolderIsRefused) {
       ASSERT_TRUE(pc::testing::plantFile(target, "theirs", pc::testing::kAnotherUser, 0666, 0));
     }
     box_.shown.clear();
-    saveBackupAs(target);
-    EXPECT_FALSE(backup());
-    const auto shown = errorsShown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find("(75)"), std::string::npos) << shown[0];
-    EXPECT_NE(shown[0].find(target.string()), std::string::npos) << shown[0];
+    expectBackupRefusedWith75(target);
     EXPECT_EQ(fileBytes(privateFile), "private");
     if (link)
       EXPECT_TRUE(std::filesystem::is_symlink(target));
