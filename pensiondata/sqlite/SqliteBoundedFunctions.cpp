@@ -104,6 +104,30 @@ struct Registration {
   size_t which;                        // the function, in kBounded
 };
 
+// Characters in a text as SQLite counts them: a byte from 0xC0 up starts
+// one that takes the continuation bytes after it, any other byte is one.
+size_t sqliteCharacters(const unsigned char* text) {
+  size_t characters = 0;
+  while (*text) {
+    if (*text++ >= 0xc0)
+      while ((*text & 0xc0) == 0x80) ++text;
+    ++characters;
+  }
+  return characters;
+}
+
+// The built-in like or glob answers before any work: a pattern longer
+// than the connection lets one be is refused, and so is an escape of
+// other than one character; a NULL escape makes NULL.
+bool patternAnswersAtOnce(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  const int most = sqlite3_limit(sqlite3_context_db_handle(context),
+                                 SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1);
+  if (sqlite3_value_bytes(arguments[0]) > most) return true;
+  if (count < 3) return false;
+  const unsigned char* escape = sqlite3_value_text(arguments[2]);
+  return !escape || sqliteCharacters(escape) != 1;
+}
+
 void callBounded(sqlite3_context* context, int count, sqlite3_value** arguments) {
   const auto* registration = static_cast<const Registration*>(sqlite3_user_data(context));
   const Bounded& function = kBounded[registration->which];
@@ -111,12 +135,8 @@ void callBounded(sqlite3_context* context, int count, sqlite3_value** arguments)
     return static_cast<unsigned long long>(sqlite3_value_bytes(arguments[i]));
   };
   const unsigned long long shorter = bytes(function.shorter);
-  // A pattern too long is refused by the built-in before any work.
-  const bool builtInRefuses =
-      function.pattern && shorter > static_cast<unsigned long long>(sqlite3_limit(
-                                        sqlite3_context_db_handle(context),
-                                        SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1));
-  if (!builtInRefuses && shorter != 0 &&
+  const bool answersAtOnce = function.pattern && patternAnswersAtOnce(context, count, arguments);
+  if (!answersAtOnce && shorter != 0 &&
       bytes(function.longer) > kMaxFunctionWorkBytePairs / shorter) {
     const std::string why = refusal(function.name);
     sqlite3_result_error(context, why.c_str(), -1);

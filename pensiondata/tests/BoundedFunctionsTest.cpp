@@ -65,7 +65,9 @@ class BoundedFunctions : public ::testing::TestWithParam<Kind> {
 // exactly what SQLite's own functions give: texts, binary values, numbers,
 // NULLs, UTF-8, escapes, GLOB's classes, and the built-ins' own errors
 // (an escape of two characters, a pattern past SQLite's length for one, a
-// result past the value bound) raised as they raise them.
+// result past the value bound) raised as they raise them, even where the
+// texts' lengths pass the bound on work, since the built-in answers
+// those at once.
 TEST_P(BoundedFunctions, OrdinaryCallsGiveTheBuiltInsResults) {
   const size_t atBound = kMaxFunctionWorkBytePairs / 10000;
   const std::vector<std::string> expressions = {
@@ -91,6 +93,9 @@ TEST_P(BoundedFunctions, OrdinaryCallsGiveTheBuiltInsResults) {
       repeated(atBound, 'a') + " LIKE " + repeated(10000, 'b'),
       // The built-ins' own errors.
       "'a' LIKE 'a' ESCAPE 'ab'", "'a' LIKE " + repeated(50001, 'a'),
+      repeated(atBound + 1, 'a') + " LIKE " + repeated(10000, 'b') + " ESCAPE 'ab'",
+      repeated(atBound + 1, 'a') + " LIKE " + repeated(10000, 'b') + " ESCAPE x'8080'",
+      repeated(atBound + 1, 'a') + " LIKE " + repeated(10000, 'b') + " ESCAPE NULL",
       repeated(50000, 'a') + " GLOB " + repeated(60000, 'a'),
       "replace(" + repeated(1000, 'a') + ", 'a', zeroblob(20000))"};
   auto connection = connect();
