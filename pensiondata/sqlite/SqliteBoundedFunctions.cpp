@@ -16,9 +16,10 @@ struct Bounded {
   const char* name;  // the built-in's name
   int arguments;     // the form replaced; other forms stay the built-in's
   const char* call;  // the built-in's call on the private connection
-  int longer;        // the two arguments whose lengths multiply into its work...
-  int shorter;
-  bool pattern;  // ... the shorter being a pattern whose length the built-in checks first
+  int text;          // the argument it works through...
+  int by;            // ... and the one it searches or trims it by: their lengths
+                     // multiply into its work
+  bool pattern;      // `by` is a like or glob pattern, which the built-in checks first
 };
 
 // Like and glob take the pattern first, as the LIKE and GLOB operators
@@ -134,10 +135,9 @@ void callBounded(sqlite3_context* context, int count, sqlite3_value** arguments)
   const auto bytes = [&](int i) {
     return static_cast<unsigned long long>(sqlite3_value_bytes(arguments[i]));
   };
-  const unsigned long long shorter = bytes(function.shorter);
+  const unsigned long long by = bytes(function.by);
   const bool answersAtOnce = function.pattern && patternAnswersAtOnce(context, count, arguments);
-  if (!answersAtOnce && shorter != 0 &&
-      bytes(function.longer) > kMaxFunctionWorkBytePairs / shorter) {
+  if (!answersAtOnce && by != 0 && bytes(function.text) > kMaxFunctionWorkBytePairs / by) {
     const std::string why = refusal(function.name);
     sqlite3_result_error(context, why.c_str(), -1);
     sqlite3_result_error_code(context, SQLITE_TOOBIG);
