@@ -52,7 +52,7 @@ Link::RunEnd Link::finishRun() {
 
 std::string Link::sqliteBoundPassed() const {
   for (sqlite3* db : sqliteConnections)
-    if (std::string why = pensiondata::sqliteBoundPassed(sqlite3_errcode(db)); !why.empty())
+    if (std::string why = pensiondata::sqliteBoundPassed(db); !why.empty())
       return why;
   return {};
 }

@@ -24,6 +24,15 @@ inline constexpr std::size_t kMaxResultBytes = 64 * 1024 * 1024;
 // the widest table has eleven, a report shows at most 255.
 inline constexpr std::size_t kMaxResultColumns = 1000;
 
+// The most work one call of a text function whose work grows with the
+// product of two of its arguments' lengths may take (instr, replace,
+// ltrim, rtrim or trim with a set of characters, like, glob): the product
+// of their lengths in bytes. The slowest of them, trimming a text by a
+// long set of characters, makes about one comparison per pair at a few
+// nanoseconds each, so a call at the bound ends within a second; the real
+// data call them on texts of a few hundred bytes.
+inline constexpr unsigned long long kMaxFunctionWorkBytePairs = 250'000'000;
+
 // The most memory the database engine (SQLite) may hold for the whole
 // process, every connection together. The real data need a few MiB (a
 // page cache of 2 MiB a connection, values of a few hundred bytes), a

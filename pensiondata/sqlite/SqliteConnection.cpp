@@ -34,7 +34,7 @@ struct Database {
 // The same for a statement named `name`: one that passed a bound of the
 // connection (a value's length, SQLite's memory) says so, naming it.
 [[noreturn]] void raiseFrom(sqlite3* db, std::string_view name) {
-  if (const std::string why = sqliteBoundPassed(sqlite3_errcode(db)); !why.empty())
+  if (const std::string why = sqliteBoundPassed(db); !why.empty())
     raiseResultTooLarge(kBackend, name, why);
   raiseFrom(db);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pensiondata/query/OutsideFunctions.h"
+#include "pensiondata/sqlite/SqliteBoundedFunctions.h"
 #include "pensiondata/sqlite/SqliteLimits.h"
 
 namespace pc::pensiondata {
@@ -28,6 +29,9 @@ int refuseOutsideFunctions(void*, int action, const char*, const char* function,
 }
 
 int guardNewConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
+  // A bounded function's own connection runs only the built-ins' calls;
+  // bounding its functions in turn would never end.
+  if (openingPrivateSqliteConnection()) return SQLITE_OK;
   guardSqliteConnection(db);
   // A connection an ODBC driver opens reads pension data: it gets the
   // bounds of the SQLite component's own before the driver runs anything.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "pensiondata/query/QueryLimits.h"
+#include "pensiondata/sqlite/SqliteBoundedFunctions.h"
 
 namespace pc::pensiondata {
 
@@ -23,10 +24,13 @@ void limitSqliteConnection(sqlite3* db) {
   // A stored query's text is itself a value.
   sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, static_cast<int>(kMaxValueBytes));
   sqlite3_limit(db, SQLITE_LIMIT_COLUMN, static_cast<int>(kMaxResultColumns));
+  // No one call of a function runs long on texts within those lengths.
+  boundSqliteFunctions(db);
 }
 
-std::string sqliteBoundPassed(int errorCode) {
-  switch (errorCode & 0xff) {
+std::string sqliteBoundPassed(sqlite3* db) {
+  if (std::string why = sqliteFunctionWorkPassed(db); !why.empty()) return why;
+  switch (sqlite3_errcode(db) & 0xff) {
     case SQLITE_NOMEM:
       return "needs more than " + std::to_string(kMaxSqliteMemoryBytes / (1024 * 1024)) +
              " MiB of the database engine's memory";

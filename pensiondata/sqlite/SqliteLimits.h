@@ -16,11 +16,13 @@ void limitSqliteMemory();
 // Gives one connection that reads pension data the bounds of what one
 // statement may make (QueryLimits.h): no value or row longer than one
 // value may hold, no SQL text longer, no result or table wider than
-// kMaxResultColumns. Also sets the process's memory bound.
+// kMaxResultColumns, no one call of a function that long texts make slow
+// past kMaxFunctionWorkBytePairs (SqliteBoundedFunctions.h). Also sets the
+// process's memory bound.
 void limitSqliteConnection(sqlite3* db);
 
-// What a run's error code says of the bounds above, in words ("holds a
+// What the last error on `db` says of the bounds above, in words ("holds a
 // value or text of more than 16777216 bytes"): "" when the error is of another kind.
-std::string sqliteBoundPassed(int errorCode);
+std::string sqliteBoundPassed(sqlite3* db);
 
 }  // namespace pc::pensiondata

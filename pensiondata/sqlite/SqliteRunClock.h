@@ -17,10 +17,10 @@ namespace pc::pensiondata {
 // SQLite reads as it steps or prepares: it never pulls a result from under
 // a reader (a driver's included) as a cancel through the driver would. It
 // holds for every statement of the connection still active, and the runs
-// leave none active when they end. One call of a built-in function runs
-// to its end before the run stops: only the bound on text lengths
-// (SqliteLimits.h) bounds it, and a search of one long text in another
-// grows with the product of their lengths.
+// leave none active when they end. One call of a function runs to its
+// end before the run stops: the connections that read pension data bound
+// each call whose work grows with the product of two texts' lengths
+// (SqliteBoundedFunctions.h), so none of them runs long.
 class SqliteRunClock {
  public:
   explicit SqliteRunClock(std::chrono::milliseconds timeLimit);

@@ -509,8 +509,8 @@ TEST_P(QueryLayer, ARunThatOutlastsTheTimeLimitIsStopped) {
 TEST_P(QueryLayer, ASlowStepIsStoppedSoonAfterTheTimeLimit) {
   db_.execute("INSERT INTO StoredQuery VALUES ('qSlow', '', "
               "'WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-              "SELECT max(instr(printf(''%.*c'', 120000, ''a''), printf(''%.*c'', 60000, ''a'') || i))"
-              " AS C FROM n')");
+              "SELECT max(length(ltrim(printf(''%.*c'', 4000, ''a''), printf(''%.*c'', 4000, ''b'')"
+              " || i || ''a''))) AS C FROM n')");
   const auto limit = std::chrono::milliseconds(300);
   auto s = store(limit);
   auto slow = s->query("qSlow");

@@ -62,7 +62,8 @@ TEST(RecordSource, ASlowStepIsStoppedSoonAfterTheTimeLimit) {
       limit);
   const std::string slow =
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-      "SELECT max(instr(printf('%.*c', 120000, 'a'), printf('%.*c', 60000, 'a') || i)) AS C FROM n";
+      "SELECT max(length(ltrim(printf('%.*c', 4000, 'a'), printf('%.*c', 4000, 'b') || i || 'a')))"
+      " AS C FROM n";
   const auto started = std::chrono::steady_clock::now();
   const auto raised =
       pc::testing::errorRaisedBy([&] { readRecordSource(*connection, slow, "Slow", "test"); });
