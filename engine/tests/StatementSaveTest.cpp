@@ -39,6 +39,16 @@ class StatementSave : public StatementTest {
     return all;
   }
 
+  // A save to `path` in `mode` is refused with 75 naming the path, and the
+  // file it would have written (`kept`, the path's own file or the one a
+  // link there leads to) still holds `text`.
+  void expectSaveRefused(const fs::path& path, OutputModes mode, const fs::path& kept, const std::string& text) {
+    const Raised raised = raisedBy([&] { engine.SaveOutputToFile(path.string(), false, mode); });
+    EXPECT_EQ(raised.number, err::PathFileAccess);
+    EXPECT_NE(raised.description.find(path.string()), std::string::npos) << raised.description;
+    EXPECT_EQ(pc::testing::fileText(kept), text);
+  }
+
   pc::testing::TempFolder folder;
   const fs::path target = folder / "QVRPENL.HTM";
 };
@@ -96,10 +106,7 @@ TEST_F(StatementSave, AFileTheUserMayNotWriteIsRefusedAndKept) {
   const pc::testing::AsOrdinaryUser user(folder.path());
   for (OutputModes mode : {OM_RTFBox, OM_RTFTabs, OM_HTML}) {
     SCOPED_TRACE(mode);
-    const Raised raised = raisedBy([&] { engine.SaveOutputToFile(target.string(), false, mode); });
-    EXPECT_EQ(raised.number, err::PathFileAccess);
-    EXPECT_NE(raised.description.find(target.string()), std::string::npos) << raised.description;
-    EXPECT_EQ(pc::testing::fileText(target), "an earlier statement");
+    expectSaveRefused(target, mode, target, "an earlier statement");
   }
   EXPECT_EQ(names(), std::vector<std::string>{"QVRPENL.HTM"});
 }
@@ -117,10 +124,7 @@ TEST_F(StatementSave, ALinkAnotherUserLeftInASharedFolderIsRefused) {
   // The statement the links lead to is the saver's own.
   ASSERT_EQ(::chown(target.c_str(), pc::testing::nobodyUid(), 0), 0);
   const pc::testing::AsOrdinaryUser user(folder.path());
-  const Raised raised = raisedBy([&] { engine.SaveOutputToFile(planted.string(), false, OM_HTML); });
-  EXPECT_EQ(raised.number, err::PathFileAccess);
-  EXPECT_NE(raised.description.find(planted.string()), std::string::npos) << raised.description;
-  EXPECT_EQ(pc::testing::fileText(target), "an earlier statement");
+  expectSaveRefused(planted, OM_HTML, target, "an earlier statement");
 
   ASSERT_TRUE(engine.SaveOutputToFile(own.string(), false, OM_HTML));
   EXPECT_EQ(pc::testing::fileText(target), engine.ReturnAllOutput(false, OM_HTML));
@@ -139,10 +143,7 @@ TEST_F(StatementSave, AFileAnotherUserLeftInASharedFolderIsRefused) {
     GTEST_SKIP() << "only root can give a file to another user";
   for (OutputModes mode : {OM_RTFBox, OM_RTFTabs, OM_HTML}) {
     SCOPED_TRACE(mode);
-    const Raised raised = raisedBy([&] { engine.SaveOutputToFile(planted.string(), true, mode); });
-    EXPECT_EQ(raised.number, err::PathFileAccess);
-    EXPECT_NE(raised.description.find(planted.string()), std::string::npos) << raised.description;
-    EXPECT_EQ(pc::testing::fileText(planted), "planted");
+    expectSaveRefused(planted, mode, planted, "planted");
     struct stat after {};
     ASSERT_EQ(::stat(planted.c_str(), &after), 0);
     EXPECT_EQ(after.st_uid, pc::testing::kAnotherUser);

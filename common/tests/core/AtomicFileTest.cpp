@@ -38,6 +38,22 @@ std::vector<std::string> namesIn(const fs::path& folder) {
   return names;
 }
 
+// What a save through `path` did: with `saved`, it went ahead and `file`
+// holds "new"; otherwise it was refused with 75 naming `path`, and `file`
+// still holds "old".
+void expectSavedOrRefused(const std::optional<Error>& e, bool saved, const std::string& path,
+                          const fs::path& file) {
+  if (saved) {
+    EXPECT_FALSE(e) << e->description();
+    EXPECT_EQ(fileText(file), "new");
+    return;
+  }
+  ASSERT_TRUE(e);
+  EXPECT_EQ(realErrorNumber(e->number()), err::PathFileAccess);
+  EXPECT_NE(e->description().find(path), std::string::npos) << e->description();
+  EXPECT_EQ(fileText(file), "old");
+}
+
 TEST(AtomicFile, TheTargetChangesOnlyAtCommit) {
   pc::testing::TempFolder folder;
   const fs::path target = folder / "statement.rtf";
@@ -173,11 +189,7 @@ TEST(AtomicFile, EverySaveRefusesAFileTheUserMayNotWrite) {
   };
   for (const auto& [name, save] : saves) {
     SCOPED_TRACE(name);
-    const auto e = pc::testing::errorRaisedBy(save);
-    ASSERT_TRUE(e);
-    EXPECT_EQ(realErrorNumber(e->number()), err::PathFileAccess);
-    EXPECT_NE(e->description().find(target.string()), std::string::npos) << e->description();
-    EXPECT_EQ(fileText(target), "old");
+    expectSavedOrRefused(pc::testing::errorRaisedBy(save), false, target.string(), target);
   }
   EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"source.mdb", "statement.rtf"}));
 }
@@ -226,15 +238,7 @@ TEST(AtomicFile, ALinkAnotherUserLeftInASharedFolderIsRefused) {
       const auto e = pc::testing::errorRaisedBy([&] {
         writeFileAtomically(path, c.followed ? "new" : "planted", "Test", existing);
       });
-      if (c.followed) {
-        EXPECT_FALSE(e) << e->description();
-        EXPECT_EQ(fileText(written), "new");
-      } else {
-        ASSERT_TRUE(e);
-        EXPECT_EQ(realErrorNumber(e->number()), err::PathFileAccess);
-        EXPECT_NE(e->description().find(path), std::string::npos) << e->description();
-        EXPECT_EQ(fileText(written), "old");
-      }
+      expectSavedOrRefused(e, c.followed, path, written);
     }
     EXPECT_TRUE(fs::is_symlink(folder / c.link));
   }
@@ -284,15 +288,7 @@ TEST(AtomicFile, AFileAnotherUserLeftInASharedFolderIsRefused) {
       ASSERT_EQ(::stat(path.c_str(), &after), 0);
       EXPECT_EQ(after.st_uid, c.fileOwner);
       EXPECT_EQ(after.st_mode & 07777, 0666u);
-      if (c.replaced) {
-        EXPECT_FALSE(e) << e->description();
-        EXPECT_EQ(fileText(path), "new");
-      } else {
-        ASSERT_TRUE(e);
-        EXPECT_EQ(realErrorNumber(e->number()), err::PathFileAccess);
-        EXPECT_NE(e->description().find(path.string()), std::string::npos) << e->description();
-        EXPECT_EQ(fileText(path), "old");
-      }
+      expectSavedOrRefused(e, c.replaced, path.string(), path);
     }
   }
 }
