@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "common/core/AtomicFile.h"
 #include "common/core/Error.h"
+#include "common/core/SharedFolder.h"
 
 namespace pc::claimantdb {
 
@@ -16,8 +18,7 @@ void raiseRowNotStored(std::string_view reason) {
 }
 
 void raiseLeftByAnotherUser(std::string_view path) {
-  raiseDbError(err::PathFileAccess, runtimeErrorText(err::PathFileAccess) + " on " + std::string(path) +
-                                        ": a file another user left in a shared folder");
+  raiseFileAccessError(kDbSource, std::string(path), kFileLeftByAnotherUser);
 }
 
 void raiseDbError(int32_t number, std::string_view description) {

@@ -169,8 +169,12 @@ void copyFileAtomically(const std::string& from, const std::string& to, std::str
 
 void raiseFileAccessError(std::string_view source, const std::string& path,
                           const std::error_code& ec) {
+  raiseFileAccessError(source, path, ec.message());
+}
+
+void raiseFileAccessError(std::string_view source, const std::string& path, std::string_view why) {
   raiseError(err::PathFileAccess, source,
-             runtimeErrorText(err::PathFileAccess) + " on " + path + ": " + ec.message());
+             runtimeErrorText(err::PathFileAccess) + " on " + path + ": " + std::string(why));
 }
 
 }  // namespace pc

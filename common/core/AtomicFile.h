@@ -73,5 +73,8 @@ void copyFileAtomically(const std::string& from, const std::string& to, std::str
 // Raises 75 with the file and the system's reason in the description.
 [[noreturn]] void raiseFileAccessError(std::string_view source, const std::string& path,
                                        const std::error_code& ec);
+// The same with the reason in words ("not a plain file").
+[[noreturn]] void raiseFileAccessError(std::string_view source, const std::string& path,
+                                       std::string_view why);
 
 }  // namespace pc

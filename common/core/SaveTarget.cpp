@@ -22,12 +22,6 @@ constexpr int kSaveTargetMaxLinks = 40;
 
 std::error_code saveTargetErrno() { return {errno, std::generic_category()}; }
 
-[[noreturn]] void refuseSaveTarget(std::string_view source, const std::string& path,
-                                   std::string_view why) {
-  raiseError(err::PathFileAccess, source,
-             runtimeErrorText(err::PathFileAccess) + " on " + path + std::string(why));
-}
-
 // Walks `given` one name at a time as the kernel would, following every
 // symbolic link on the way (the folders' as well as the file's own) under
 // the rule above. The path the links lead to, or `given` itself when no
@@ -72,7 +66,7 @@ class LinkWalk {
       if (::stat(done_.c_str(), &folder) != 0) fail(saveTargetErrno());
       // Like the kernel's protected-links rule: follow only the saving
       // user's link or the folder owner's.
-      if (leftByAnotherUser(entry.st_uid, folder)) refuse(": a link in a shared folder that belongs to another user");
+      if (leftByAnotherUser(entry.st_uid, folder)) refuse(kLinkLeftByAnotherUser);
       const fs::path content = fs::read_symlink(next, ec);
       if (ec) fail(ec);
       if (pending_.empty()) lastNamedByLink = true;
@@ -92,7 +86,7 @@ class LinkWalk {
   }
 
   [[noreturn]] void fail(const std::error_code& ec) const { raiseFileAccessError(source_, shown_, ec); }
-  [[noreturn]] void refuse(std::string_view why) const { refuseSaveTarget(source_, shown_, why); }
+  [[noreturn]] void refuse(std::string_view why) const { raiseFileAccessError(source_, shown_, why); }
 
   // The path as the caller gave it, shown in errors.
   const std::string& shown_;
@@ -117,7 +111,7 @@ SaveTarget checkSaveTarget(const std::string& path, ExistingFile existing,
     raiseFileAccessError(source, path, std::make_error_code(std::errc::is_a_directory));
   // A pipe or a device is no file to replace: renaming over it would put a
   // plain file where the pipe or device was.
-  if (!S_ISREG(old.st_mode)) refuseSaveTarget(source, path, ": not a plain file");
+  if (!S_ISREG(old.st_mode)) raiseFileAccessError(source, path, "not a plain file");
   // A file another user left in a shared folder is theirs to read and
   // change whatever is written into it, and the new file would take their
   // ownership: like the kernel's protected-regular rule, write over only
@@ -127,7 +121,7 @@ SaveTarget checkSaveTarget(const std::string& path, ExistingFile existing,
   if (::stat(folderPath.empty() ? "." : folderPath.c_str(), &folder) != 0)
     raiseFileAccessError(source, path, saveTargetErrno());
   if (leftByAnotherUser(old.st_uid, folder))
-    refuseSaveTarget(source, path, ": a file in a shared folder that belongs to another user");
+    raiseFileAccessError(source, path, kFileLeftByAnotherUser);
   // The rename that replaces the file asks only for the folder's permission,
   // so the file's own is asked here, of the user the process acts as.
   if (existing == ExistingFile::MustBeWritable &&

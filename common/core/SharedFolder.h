@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <string_view>
+
 namespace pc {
 
 // A folder every user may write, as /tmp is (normally sticky as well):
@@ -18,5 +20,9 @@ bool leftByAnotherUser(uid_t owner, const struct stat& folder, uid_t trusted);
 inline bool leftByAnotherUser(uid_t owner, const struct stat& folder) {
   return leftByAnotherUser(owner, folder, folder.st_uid);
 }
+
+// Why such a file or link is refused, in the words of the error that names it.
+inline constexpr std::string_view kFileLeftByAnotherUser = "a file in a shared folder that belongs to another user";
+inline constexpr std::string_view kLinkLeftByAnotherUser = "a link in a shared folder that belongs to another user";
 
 }  // namespace pc

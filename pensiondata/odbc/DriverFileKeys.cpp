@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 
 #include "common/core/Text.h"
@@ -24,10 +25,7 @@ bool leavesLoggingOff(std::string_view value) {
     return false;
   const auto hex = [](std::string_view digits) {
     uint64_t n = 0;
-    for (const char c : digits)
-      n = n * 16 + static_cast<uint64_t>(std::isdigit(static_cast<unsigned char>(c))
-                                             ? c - '0'
-                                             : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+    std::from_chars(digits.data(), digits.data() + digits.size(), n, 16);
     return n;
   };
   return hex(value.substr(0, 2)) < 4 || (hex(value.substr(2)) & kLoggingBits) == 0;

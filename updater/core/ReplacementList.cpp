@@ -122,8 +122,7 @@ bool FileUpdater::ProcessUpdateIni(const std::string& UpdateINI) {
   // Another user's list, or one they may change, would install their files:
   // it is neither read nor written.
   if (const auto untrusted = untrustedOnTheWay(scope.namedProgramFolder, UpdateINI))
-    raiseError(err::PathFileAccess, kSource,
-               runtimeErrorText(err::PathFileAccess) + " on " + untrusted->entry.string() + ": " + untrusted->why);
+    raiseFileAccessError(kSource, untrusted->entry.string(), untrusted->why);
   const clsINI2::Pairs entries = ini_.ReadSection(kCopySection);
   // The entries that were not installed, each with why: the error at the end
   // names them.
